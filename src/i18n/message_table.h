@@ -1,0 +1,16 @@
+// The message table ma_mg_message: 31 rows of texts in each of the 19 languages. Rows 0, 7
+// and 8 are web addresses built from the site address the build was configured with.
+#pragma once
+
+#include <string_view>
+
+#include "i18n/languages.h"
+
+namespace trivelda {
+
+inline constexpr int kMessageRows = 31;
+
+// The text of message row `row` in language `language`; both must be in range.
+std::string_view message(int language, int row);
+
+}  // namespace trivelda

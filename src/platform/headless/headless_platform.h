@@ -1,0 +1,123 @@
+// The platform in memory: the display tree kept as plain records that a test or the command
+// line can find by name, tap and read back; files in a real directory; device facts, screen
+// size and clock set by the caller.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace trivelda::platform {
+
+struct headless_node {
+  node_id id = 0;
+  node_kind kind = node_kind::rectangle;
+  std::string name;
+  frame where;
+  node_style style;
+  std::string text;
+  bool visible = false;
+  bool enabled = true;
+  std::vector<dropdown_item> items;
+  std::int32_t selected = -1;
+  bool open = false;
+  bool attached = false;  // html_view only
+  std::string document;   // html_view only: the last loaded document
+};
+
+struct opened_url {
+  std::string url;
+  std::string target;
+};
+
+class headless_platform final : public platform {
+ public:
+  // Files live in `storage_dir`, which must exist.
+  explicit headless_platform(std::filesystem::path storage_dir);
+
+  // --- what a test sets ---
+  void set_full_size(size s) { full_ = s; }
+  void set_visible_area(size s) { visible_ = s; }
+  void set_resolution(size s) { resolution_ = s; }
+  void set_os_string(std::string s) { os_ = std::move(s); }
+  void set_manufacturer(std::string s) { manufacturer_ = std::move(s); }
+  void set_device_language(std::string s) { language_ = std::move(s); }
+  void set_app_version(std::string s) { version_ = std::move(s); }
+  void set_surface_ready(bool ready) { surface_ready_ = ready; }
+  void set_time(double ms) { clock_ = ms; }
+  // Every read of the clock moves it on by this many milliseconds, so that waits end.
+  void set_clock_step(double ms) { clock_step_ = ms; }
+
+  // --- what a test reads and does ---
+  // The live node with this name (the newest if several share it), or nullptr.
+  const headless_node* find(std::string_view name) const;
+  const headless_node* node(node_id id) const;
+  std::vector<const headless_node*> nodes() const;
+  // Taps a visible, enabled node by name as a finger would; false when there is none.
+  bool tap(std::string_view name);
+  bool choose(std::string_view dropdown_name, std::int32_t index);
+  bool open_dropdown(std::string_view dropdown_name);
+  bool close_dropdown(std::string_view dropdown_name);
+  void resize(size full);  // sets the full size, visible area and resolution, then reports it
+  void activate();
+  void exit();
+  const std::vector<opened_url>& opened_urls() const { return opened_; }
+  const std::filesystem::path& storage_dir() const { return dir_; }
+
+  // --- platform ---
+  node_id create(node_kind kind, std::string_view name) override;
+  void place(node_id node, const frame& where) override;
+  void set_style(node_id node, const node_style& style) override;
+  void set_text(node_id node, std::string_view text) override;
+  void set_visible(node_id node, bool visible) override;
+  void set_enabled(node_id node, bool enabled) override;
+  void set_items(node_id node, std::span<const dropdown_item> items,
+                 std::int32_t selected) override;
+  void set_selected(node_id node, std::int32_t index) override;
+  void set_open(node_id node, bool open) override;
+  void focus(node_id node) override { focused_ = node; }
+  void remove(node_id node) override;
+  void attach_html_view(node_id view, bool attached) override;
+  void load_html(node_id view, std::string_view document) override;
+  bool surface_ready() override { return surface_ready_; }
+  size full_size() override { return full_; }
+  size visible_area() override { return visible_; }
+  size resolution() override { return resolution_; }
+  std::string os_string() override { return os_; }
+  std::string manufacturer() override { return manufacturer_; }
+  std::string device_language() override { return language_; }
+  std::string app_version() override { return version_; }
+  bool file_exists(std::string_view name) override;
+  std::optional<std::string> read_file(std::string_view name) override;
+  bool write_file(std::string_view name, std::string_view content) override;
+  void open_url(std::string_view url, std::string_view target) override;
+  double now_ms() override;
+  void set_listener(listener* events) override { listener_ = events; }
+
+ private:
+  headless_node* live(node_id id);
+  headless_node* live_by_name(std::string_view name);
+  std::filesystem::path file_path(std::string_view name) const;
+
+  std::filesystem::path dir_;
+  std::map<node_id, headless_node> nodes_;
+  node_id next_id_ = 1;
+  node_id focused_ = 0;
+  listener* listener_ = nullptr;
+  std::vector<opened_url> opened_;
+  size full_{640, 1136};
+  size visible_{640, 1136};
+  size resolution_{640, 1136};
+  std::string os_ = "Headless";
+  std::string manufacturer_ = "Trivelda";
+  std::string language_ = "en";
+  std::string version_ = "0.0.0";
+  bool surface_ready_ = true;
+  double clock_ = 0;
+  double clock_step_ = 1;
+};
+
+}  // namespace trivelda::platform

@@ -1,0 +1,143 @@
+// The seam between the app and whatever draws it: a display tree of named nodes, the HTML
+// view, device facts, file storage, URL opening and a clock, plus the listener through which
+// touches and application events come back. The headless platform (tests, command line) and
+// the browser platform implement it; nothing here knows the app.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace trivelda::platform {
+
+// A handle to one node of the display tree; 0 is never a valid node.
+using node_id = std::int32_t;
+
+enum class node_kind : std::int32_t {
+  rectangle,  // a filled rectangle (plates, frames, lines, swatches)
+  triangle,   // a filled triangle pointing up or down (drop-down arrows)
+  text,       // a text field with plain text
+  html_text,  // a text field that renders its text as HTML (the copyright notice)
+  button,     // a push button with normal, pressed and disabled looks
+  dropdown,   // a list of label/data entries with one selected, opened and closed by touch
+  link,       // a tappable text (the version line)
+  html_view,  // the embedded HTML view that shows the result document
+};
+
+enum class text_align : std::int32_t { left, center, right };
+enum class triangle_point : std::int32_t { up, down };
+
+struct frame {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool operator==(const frame&) const = default;
+};
+
+// Colours are 0xrrggbb values.
+struct node_style {
+  std::optional<std::uint32_t> fill;  // none: transparent
+  std::uint32_t border_color = 0;
+  std::int32_t border_width = 0;  // 0: no border
+  double opacity = 1.0;
+  std::string font = "Helvetica";  // "Helvetica", or a symbol font such as "Webdings"
+  std::int32_t font_size = 0;      // device pixels
+  std::uint32_t text_color = 0;
+  text_align align = text_align::left;
+  bool bold = false;
+  std::int32_t text_top = 0;  // distance of the label from the top; 0 centres it vertically
+  triangle_point point = triangle_point::down;
+  // Looks while a finger is on the node (buttons, swatches).
+  double pressed_opacity = 1.0;
+  std::optional<std::uint32_t> pressed_border_color;
+  std::int32_t pressed_border_width = 0;
+  // Label colour of a disabled button; none keeps the normal text colour.
+  std::optional<std::uint32_t> disabled_text_color;
+  // Drop-downs: entries shown at once when open, the colour of open entries, entry height.
+  std::int32_t visible_items = 0;
+  std::optional<std::uint32_t> item_text_color;
+  std::int32_t item_height = 0;
+};
+
+struct dropdown_item {
+  std::string label;
+  std::string data;
+};
+
+struct size {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool operator==(const size&) const = default;
+};
+
+// Events into the app. Names are the names the app gave its nodes.
+class listener {
+ public:
+  virtual ~listener() = default;
+  // A tap on a button, a key, a link, a text field or a swatch (on touch-down for swatches).
+  virtual void on_tap(std::string_view name, std::string_view label) = 0;
+  // A touch on a node ended (buttons return to their normal look).
+  virtual void on_touch_end(std::string_view name) = 0;
+  virtual void on_dropdown_opened(std::string_view name) = 0;
+  virtual void on_dropdown_closed(std::string_view name) = 0;
+  // The user chose entry `index` of a drop-down (also when it is the one already selected).
+  virtual void on_dropdown_chosen(std::string_view name, std::int32_t index) = 0;
+  // The display surface changed size or orientation.
+  virtual void on_resize() = 0;
+  // The app came back to the foreground.
+  virtual void on_activate() = 0;
+  // The app is going away; the last chance to save.
+  virtual void on_exit() = 0;
+};
+
+class platform {
+ public:
+  virtual ~platform() = default;
+
+  // Display tree. Nodes are created hidden at frame 0; the app places, styles and shows them.
+  virtual node_id create(node_kind kind, std::string_view name) = 0;
+  virtual void place(node_id node, const frame& where) = 0;
+  virtual void set_style(node_id node, const node_style& style) = 0;
+  virtual void set_text(node_id node, std::string_view text) = 0;
+  virtual void set_visible(node_id node, bool visible) = 0;
+  virtual void set_enabled(node_id node, bool enabled) = 0;
+  virtual void set_items(node_id node, std::span<const dropdown_item> items,
+                         std::int32_t selected) = 0;
+  virtual void set_selected(node_id node, std::int32_t index) = 0;
+  virtual void set_open(node_id node, bool open) = 0;
+  virtual void focus(node_id node) = 0;
+  virtual void remove(node_id node) = 0;
+
+  // The HTML view (a node of kind html_view): attached views are on screen.
+  virtual void attach_html_view(node_id view, bool attached) = 0;
+  virtual void load_html(node_id view, std::string_view document) = 0;
+
+  // Device facts.
+  virtual bool surface_ready() = 0;
+  virtual size full_size() = 0;     // the whole display surface, in device pixels
+  virtual size visible_area() = 0;  // the part not covered by system bars (Android)
+  virtual size resolution() = 0;    // the screen resolution the platform reports
+  virtual std::string os_string() = 0;
+  virtual std::string manufacturer() = 0;
+  virtual std::string device_language() = 0;
+  virtual std::string app_version() = 0;
+
+  // Storage: small UTF-8 files in the app's own directory, by plain file name.
+  virtual bool file_exists(std::string_view name) = 0;
+  virtual std::optional<std::string> read_file(std::string_view name) = 0;
+  virtual bool write_file(std::string_view name, std::string_view content) = 0;
+
+  // Opens a web page in a new window (target "_blank") or a mailto: URL in the mail program.
+  virtual void open_url(std::string_view url, std::string_view target) = 0;
+
+  // Milliseconds from an arbitrary start; never goes backwards.
+  virtual double now_ms() = 0;
+
+  // Where events go; set once by the app.
+  virtual void set_listener(listener* events) = 0;
+};
+
+}  // namespace trivelda::platform
