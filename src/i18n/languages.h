@@ -21,7 +21,8 @@ const std::array<language_entry, mg_language_number>& mg_lang_data();
 // compared case-sensitively; English when nothing matches.
 int detect_language(std::string_view device_language);
 
-// The two-letter code the app's own web pages use for a language ("cz", "en", "de", ...).
+// The two-letter code the app's own web pages use for a language ("cz", "en", "de", ...);
+// "en" for an index outside the list.
 std::string_view site_code(int language);
 
 }  // namespace trivelda

@@ -10,7 +10,7 @@ namespace trivelda {
 
 inline constexpr int kMessageRows = 31;
 
-// The text of message row `row` in language `language`; both must be in range.
+// The text of message row `row` in language `language`; an empty text outside the table.
 std::string_view message(int language, int row);
 
 }  // namespace trivelda

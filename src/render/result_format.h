@@ -12,7 +12,8 @@ namespace trivelda {
 
 inline constexpr int kResultFormatRows = 21;
 inline constexpr int kResultFormats = 3;
-using result_format_table = std::array<std::array<std::string_view, kResultFormats>, kResultFormatRows>;
+using result_format_table =
+    std::array<std::array<std::string_view, kResultFormats>, kResultFormatRows>;
 
 // ma_mg_resFormat: row = markup piece, column = output format (0 plain text, 1 superscript
 // and subscript, 2 stacked block markup).
@@ -32,8 +33,7 @@ inline constexpr std::string_view m_minus = "-";
 // One term of an equation or expression: sign, magnitude (integer, fraction block, mixed
 // number or decimal), variable and power, optionally in parentheses. `format` is the active
 // output format (mg_resFormat, always 2 in the app).
-std::string display_value1(const fraction& value, int power, bool first, bool empty_side,
-                           int paren, bool mixed, std::string_view variable, bool as_decimal,
-                           int format = 2);
+std::string display_value1(const fraction& value, int power, bool first, bool empty_side, int paren,
+                           bool mixed, std::string_view variable, bool as_decimal, int format = 2);
 
 }  // namespace trivelda

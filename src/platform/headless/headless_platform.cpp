@@ -136,7 +136,9 @@ void headless_platform::set_open(node_id node, bool open) {
   if (headless_node* n = live(node)) n->open = open;
 }
 
-void headless_platform::remove(node_id node) { nodes_.erase(node); }
+void headless_platform::remove(node_id node) {
+  nodes_.erase(node);
+}
 
 void headless_platform::attach_html_view(node_id view, bool attached) {
   if (headless_node* n = live(view)) {

@@ -1,0 +1,29 @@
+// Bringing document_class into being: the default grid, the device and language detection
+// and the saved settings.
+#include "app/device_detection.h"
+#include "app/document_class.h"
+#include "i18n/languages.h"
+
+namespace trivelda {
+
+document_class::document_class(platform::platform& device) : m_platform(device) {
+  // The grid a pupil sees at first start: a worked system that shows every kind of entry.
+  ma_mg_Coefficients = {{
+      {"2.8", "", "2_3/5", "1/5"},
+      {"-2", "1/2", "-5", "2"},
+      {"-", "1.2", "", "4"},
+  }};
+  mg_selected_operator = {{{0, 0}, {1, 0}, {0, 0}}};
+  mg_resFormat = 2;
+
+  const device_facts facts = detect_device(m_platform.os_string());
+  mg_device = facts.kind;
+  mgDevice = facts.model_text;
+  mg_number = facts.model_number;
+
+  mg_language = detect_language(m_platform.device_language());
+  load_dat();
+  m_platform.set_listener(this);
+}
+
+}  // namespace trivelda

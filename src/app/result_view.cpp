@@ -1,0 +1,40 @@
+// The document_class members that hand the result document to the HTML view and a finished
+// solution to the mail program.
+#include "app/document_class.h"
+#include "build_settings.h"
+#include "render/mail_export.h"
+#include "render/result_document.h"
+#include "ui/settings/colour_themes.h"
+
+namespace trivelda {
+
+void document_class::update_header_font() {
+  document_frame frame =
+      build_document_frame(mg_resFormat, mg_orientation, theme_colour(mg_bgcolor, "btnovercolor"));
+  m_header = std::move(frame.header);
+  m_header1 = std::move(frame.opening);
+  m_footter1 = std::move(frame.closing);
+}
+
+void document_class::show_results(std::string_view text, int reason) {
+  if (m_current_screen == screen::main && (reason == kShowResult || reason == kShowHistory))
+    button_hide();
+  const std::string shown = clean_result_text(text);
+  update_header_font();
+  if (m_result_view == 0) return;
+  std::string document;
+  document.reserve(m_header.size() + m_header1.size() + shown.size() + m_footter1.size());
+  document += m_header;
+  document += m_header1;
+  document += shown;
+  document += m_footter1;
+  m_platform.load_html(m_result_view, document);
+}
+
+void document_class::btn_emailClick() {
+  const std::string& shown = mg_ishistory ? mg_history : mg_result;
+  m_platform.open_url(
+      mailto_url(shown, build_settings::mail_signature1, build_settings::mail_signature2), "");
+}
+
+}  // namespace trivelda

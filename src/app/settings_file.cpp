@@ -1,0 +1,112 @@
+// Reading and writing the settings file, and the document_class members that do it through
+// the platform's storage.
+#include "app/settings_file.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/document_class.h"
+#include "app/plain_number.h"
+#include "i18n/languages.h"
+#include "ui/settings/colour_themes.h"
+
+namespace trivelda {
+namespace {
+
+// A value text as a 32-bit integer, truncated toward zero; 0 for a text that is no number.
+int settings_integer(std::string_view text) {
+  const double value = read_plain_number(text).value_or(0);
+  constexpr double lowest = std::numeric_limits<int>::min();
+  constexpr double highest = std::numeric_limits<int>::max();
+  if (!(value >= lowest)) return std::numeric_limits<int>::min();
+  if (!(value <= highest)) return std::numeric_limits<int>::max();
+  return static_cast<int>(std::trunc(value));
+}
+
+struct found_entry {
+  std::string_view value;  // between the last "_" before the ";" and the ";"
+  std::string_view first;  // for "btncolor_": between the "_" before that one and it
+};
+
+// The entry of `key`: its first occurrence and the first ";" at or after it.
+std::optional<found_entry> find_entry(std::string_view text, std::string_view key) {
+  const std::size_t start = text.find(key);
+  if (start == std::string_view::npos) return std::nullopt;
+  const std::size_t end = text.find(';', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  // The key ends in "_", so the last "_" before the ";" lies at or after the key's end.
+  const std::size_t last = text.rfind('_', end);
+  found_entry entry;
+  entry.value = text.substr(last + 1, end - last - 1);
+  if (last > start) {
+    const std::size_t previous = text.rfind('_', last - 1);
+    if (previous != std::string_view::npos && previous >= start)
+      entry.first = text.substr(previous + 1, last - previous - 1);
+  }
+  return entry;
+}
+
+}  // namespace
+
+saved_settings read_settings(std::string_view text, saved_settings current) {
+  saved_settings read = current;
+  if (auto entry = find_entry(text, "btncolor_")) {
+    const int theme = settings_integer(entry->first);
+    read.theme = (theme >= 0 && theme < kThemeCount) ? theme : kDefaultTheme;
+  }
+  if (auto entry = find_entry(text, "mg_language_")) {
+    const int language = settings_integer(entry->value);
+    if (language >= 0 && language < mg_language_number) read.language = language;
+  }
+  if (auto entry = find_entry(text, "mg_DP_max_"))
+    read.decimal_places = settings_integer(entry->value);
+  if (auto entry = find_entry(text, "mg_RF_max_"))
+    read.fraction_rounding = settings_integer(entry->value);
+  if (auto entry = find_entry(text, "mg_format_")) {
+    const int format = settings_integer(entry->value);
+    read.format = (format < 0 || format > 1) ? 1 : format;
+  }
+  return read;
+}
+
+std::string write_settings(const saved_settings& settings) {
+  std::string text = "btncolor_";
+  text += std::to_string(settings.theme);
+  text += "_";
+  text += std::to_string(settings.second_colour);
+  text += ";mg_language_";
+  text += std::to_string(settings.language);
+  text += ";mg_DP_max_";
+  text += std::to_string(settings.decimal_places);
+  text += ";mg_RF_max_";
+  text += std::to_string(settings.fraction_rounding);
+  text += ";mg_format_";
+  text += std::to_string(settings.format);
+  text += ";";
+  return text;
+}
+
+void document_class::load_dat() {
+  if (!m_platform.file_exists(kSettingsFileName)) return;
+  const std::optional<std::string> text = m_platform.read_file(kSettingsFileName);
+  if (!text) {
+    mg_bgcolor = 0;  // an unreadable file selects theme 0
+    return;
+  }
+  const saved_settings read = read_settings(
+      *text, {mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max, mg_format});
+  mg_bgcolor = read.theme;
+  mg_language = read.language;
+  mg_DP_max = read.decimal_places;
+  mg_RF_max = read.fraction_rounding;
+  mg_format = read.format;
+}
+
+void document_class::save_dat() {
+  // A failed write (full or read-only storage) leaves the settings in memory as they are.
+  m_platform.write_file(kSettingsFileName, write_settings({mg_bgcolor, mg_textcolor, mg_language,
+                                                           mg_DP_max, mg_RF_max, mg_format}));
+}
+
+}  // namespace trivelda

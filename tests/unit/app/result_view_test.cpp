@@ -1,0 +1,78 @@
+// The result document as the HTML view receives it, and the mail a shown result becomes.
+#include <gtest/gtest.h>
+
+#include "app/document_class.h"
+#include "build_settings.h"
+#include "platform/headless/headless_platform.h"
+#include "support/temporary_directory.h"
+
+namespace trivelda {
+namespace {
+
+class ResultView : public ::testing::Test {
+ protected:
+  ResultView() { app.m_result_view = device.create(platform::node_kind::html_view, "result_view"); }
+  const platform::headless_node& view() const { return *device.node(app.m_result_view); }
+
+  testing::temporary_directory storage;
+  platform::headless_platform device{storage.path()};
+  document_class app{device};
+};
+
+TEST_F(ResultView, DocumentIsHeadBodyTextAndClosing) {
+  app.show_results("  a <br>  b  ", kShowAgain);
+  const std::string& document = view().document;
+  EXPECT_TRUE(document.starts_with("<!DOCTYPE HTML><head><style type=\"text/css\">"));
+  EXPECT_EQ(document, app.m_header + app.m_header1 + "a <br>b" + app.m_footter1);
+  EXPECT_TRUE(document.ends_with("<br><br><br></div></body>"));
+}
+
+TEST_F(ResultView, EmptyTextGivesAnEmptyBody) {
+  app.show_results("", kShowAgain);
+  EXPECT_EQ(view().document, app.m_header + app.m_header1 + app.m_footter1);
+}
+
+TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
+  app.show_results("x", kShowAgain);
+  EXPECT_NE(app.m_header.find("color: #007ab7;"), std::string::npos);
+  EXPECT_NE(app.m_header.find("width: 150%; "), std::string::npos);
+  app.mg_bgcolor = 0;
+  app.mg_orientation = 1;
+  app.show_results("x", kShowAgain);
+  EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);
+  EXPECT_EQ(view().document.find("width: 150%; "), std::string::npos);
+}
+
+TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
+  app.show_results("x", kShowAgain);
+  EXPECT_TRUE(app.mg_keyboard);
+  app.show_results("x", kShowResult);
+  EXPECT_FALSE(app.mg_keyboard);
+  EXPECT_TRUE(view().attached);
+
+  app.button_show();
+  app.mg_ishistory = true;
+  app.m_current_screen = screen::settings;
+  app.show_results("x", kShowHistory);
+  EXPECT_TRUE(app.mg_keyboard);
+  app.m_current_screen = screen::main;
+  app.show_results("x", kShowHistory);
+  EXPECT_FALSE(app.mg_keyboard);
+}
+
+TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
+  app.mg_result = "<div class=\"font1\">x = 2</div>";
+  app.mg_history = "first<br>second";
+  app.btn_emailClick();
+  app.mg_ishistory = true;
+  device.tap("email");  // not on screen yet: nothing happens
+  app.btn_emailClick();
+  ASSERT_EQ(device.opened_urls().size(), 2u);
+  const std::string& result_mail = device.opened_urls()[0].url;
+  const std::string& history_mail = device.opened_urls()[1].url;
+  EXPECT_TRUE(result_mail.starts_with("mailto: ?subject=Trivelda&body=%0D%0Ax%20%3D%202"));
+  EXPECT_NE(history_mail.find("first%0D%0Asecond"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace trivelda

@@ -1,0 +1,120 @@
+// The settings file on real files: what is read back, what is written, and every kind of bad
+// or missing file.
+#include "app/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/document_class.h"
+#include "platform/headless/headless_platform.h"
+#include "support/temporary_directory.h"
+
+namespace trivelda {
+namespace {
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return storage.path() / kSettingsFileName; }
+  void put(const std::string& content) const { std::ofstream(file(), std::ios::binary) << content; }
+  std::string stored() const {
+    std::ifstream in(file(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // A fresh app started on this storage with the given device language.
+  document_class& start(const char* device_language = "en") {
+    device.set_device_language(device_language);
+    app.emplace(device);
+    return *app;
+  }
+
+  testing::temporary_directory storage;
+  platform::headless_platform device{storage.path()};
+  std::optional<document_class> app;
+};
+
+TEST_F(SettingsFile, DefaultsAreWrittenAsSixtyThreeCharacters) {
+  document_class& a = start();
+  a.save_dat();
+  EXPECT_EQ(stored(), "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+  EXPECT_EQ(stored().size(), 63u);
+}
+
+TEST_F(SettingsFile, ReadsEntriesInAnyOrderOverTheDetectedLanguage) {
+  struct Case {
+    const char* content;
+    int theme, language, decimal_places, fraction_rounding, format;
+  };
+  const Case cases[] = {
+      {"btncolor_4_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;", 4, 3, 3, 3, 1},
+      {"mg_format_0;mg_RF_max_5;mg_DP_max_2;mg_language_3;btncolor_4_1;", 4, 3, 2, 5, 0},
+      {"mg_language_13;", 1, 13, 3, 3, 1},  // missing keys keep their values
+      {"", 1, 4, 3, 3, 1},                  // empty file: defaults and the detected French
+      {"mg_format_7;", 1, 4, 3, 3, 1},
+      {"mg_format_-1;", 1, 4, 3, 3, 1},
+      {"mg_format_0;", 1, 4, 3, 3, 0},
+      {"mg_DP_max_x;mg_RF_max_;", 1, 4, 0, 0, 1},  // not a number, empty: 0
+      {"mg_language_3", 1, 4, 3, 3, 1},            // no closing ";": unchanged
+      {"mg_language_ 2 ;", 1, 2, 3, 3, 1},         // white space around a value is ignored
+      {"mg_language_2.9;", 1, 2, 3, 3, 1},         // truncated toward zero
+      // Out of the tables' range: the detected language stays and the default theme is used.
+      {"btncolor_9_1;mg_language_19;", 1, 4, 3, 3, 1},
+      {"btncolor_-1_1;mg_language_-1;", 1, 4, 3, 3, 1},
+      {"mg_language_99999999999999999999;", 1, 4, 3, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    put(c.content);
+    const document_class& a = start("fr-FR");
+    EXPECT_EQ(a.mg_bgcolor, c.theme);
+    EXPECT_EQ(a.mg_language, c.language);
+    EXPECT_EQ(a.mg_DP_max, c.decimal_places);
+    EXPECT_EQ(a.mg_RF_max, c.fraction_rounding);
+    EXPECT_EQ(a.mg_format, c.format);
+    EXPECT_EQ(a.mg_textcolor, 1);
+  }
+}
+
+TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
+  put("btncolor_5_2;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;");
+  document_class& a = start();
+  EXPECT_EQ(a.mg_bgcolor, 5);
+  EXPECT_EQ(a.mg_textcolor, 1);
+  a.save_dat();
+  EXPECT_EQ(stored(), "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;");
+}
+
+TEST_F(SettingsFile, NoFileKeepsDefaultsAndTheDetectedLanguage) {
+  const document_class& a = start("de-AT");
+  EXPECT_EQ(a.mg_language, 3);
+  EXPECT_EQ(a.mg_bgcolor, 1);
+  EXPECT_FALSE(std::filesystem::exists(file()));  // nothing is written at start-up
+}
+
+TEST_F(SettingsFile, UnreadableFileSelectsThemeZeroOnly) {
+  std::filesystem::create_directory(file());  // exists, but cannot be read as a file
+  const document_class& a = start("ja");
+  EXPECT_EQ(a.mg_bgcolor, 0);
+  EXPECT_EQ(a.mg_language, 13);
+  EXPECT_EQ(a.mg_format, 1);
+}
+
+TEST_F(SettingsFile, FailedWriteKeepsTheSettingsInMemory) {
+  std::filesystem::create_directory(file());
+  document_class& a = start();
+  a.mg_bgcolor = 3;
+  a.save_dat();
+  EXPECT_EQ(a.mg_bgcolor, 3);
+  EXPECT_TRUE(std::filesystem::is_directory(file()));
+}
+
+TEST_F(SettingsFile, ExitSavesTheSettings) {
+  document_class& a = start();
+  a.mg_bgcolor = 6;
+  device.exit();
+  EXPECT_EQ(stored(), "btncolor_6_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+}
+
+}  // namespace
+}  // namespace trivelda
