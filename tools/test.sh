@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of Trivelda: the native tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, after checking that the release tools and the WebAssembly app
-# still build.
+# UndefinedBehaviorSanitizer, a short seeded run of each fuzz target from its stored corpus,
+# after checking that the release tools and the WebAssembly app still build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,19 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm -j "$jobs"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for target in build/fuzz/tools/*_fuzz; do
+  name=$(basename "$target" _fuzz)
+  mkdir -p "$scratch/$name"
+  echo "Fuzzing $name"
+  "$target" -seed=1 -runs=20000 -max_len=64 "$scratch/$name" "tests/data/fuzz/$name" 2>"$scratch/$name.log" ||
+    { cat "$scratch/$name.log"; exit 1; }
+done
+
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
