@@ -1,0 +1,178 @@
+// The message table: every cell filled and shaped like its English row, the cells that
+// stay English, the web addresses, and the bundled pages those addresses lead to.
+#include "i18n/message_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "build_settings.h"
+
+namespace trivelda {
+namespace {
+
+constexpr int kCzech = 0;
+constexpr int kRussian = 2;
+constexpr int kFrench = 4;
+constexpr int kDanish = 7;
+constexpr int kDutch = 8;
+constexpr int kItalian = 9;
+constexpr int kFinnish = 10;
+constexpr int kJapanese = 13;
+constexpr int kKorean = 14;
+constexpr int kNorwegian = 15;
+constexpr int kSwedish = 16;
+constexpr int kChinese = 17;
+constexpr int kPolish = 18;
+
+std::vector<std::string> tags_of(std::string_view text) {
+  std::vector<std::string> tags;
+  std::size_t open = text.find('<');
+  while (open != std::string_view::npos) {
+    const std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos) {
+      tags.emplace_back(text.substr(open));  // an unclosed tag never matches a closed one
+      break;
+    }
+    tags.emplace_back(text.substr(open, close - open + 1));
+    open = text.find('<', close);
+  }
+  return tags;
+}
+
+std::size_t trailing_spaces(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? text.size() : text.size() - last - 1;
+}
+
+struct cell {
+  int language;
+  int row;
+};
+
+bool is_one_of(const std::vector<cell>& cells, int language, int row) {
+  for (const cell& c : cells) {
+    if (c.language == language && c.row == row) return true;
+  }
+  return false;
+}
+
+TEST(MessageTable, EveryCellKeepsTheShapeOfItsEnglishRow) {
+  struct spacing_exception {
+    int language;
+    int row;
+    std::size_t spaces;
+  };
+  const spacing_exception spacing_exceptions[] = {
+      {kPolish, 2, 1},   {kPolish, 4, 1},   {kKorean, 15, 1},  {kNorwegian, 15, 1},
+      {kSwedish, 15, 1}, {kChinese, 15, 1}, {kRussian, 12, 0}, {kItalian, 29, 0},
+  };
+  std::vector<cell> english_cells = {
+      {kKorean, 13},  {kKorean, 14}, {kKorean, 21}, {kKorean, 22},
+      {kFinnish, 22}, {kDutch, 9},   {kFrench, 29}, {kDanish, 29},
+  };
+  for (int language = 0; language < mg_language_number; ++language) {
+    if (language != kRussian) english_cells.push_back({language, 26});
+  }
+
+  for (int language = 0; language < mg_language_number; ++language) {
+    for (int row = 0; row < kMessageRows; ++row) {
+      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
+      const std::string_view text = message(language, row);
+      const std::string_view english = message(kEnglish, row);
+      EXPECT_FALSE(text.empty());
+      EXPECT_EQ(tags_of(text), tags_of(english));
+
+      std::size_t spaces = trailing_spaces(english);
+      for (const spacing_exception& e : spacing_exceptions) {
+        if (e.language == language && e.row == row) spaces = e.spaces;
+      }
+      EXPECT_EQ(trailing_spaces(text), spaces);
+
+      if (is_one_of(english_cells, language, row)) {
+        EXPECT_EQ(text, english);
+      }
+    }
+  }
+}
+
+TEST(MessageTable, TranslatedRowsAreNotLeftInEnglish) {
+  for (int language = 0; language < mg_language_number; ++language) {
+    if (language == kEnglish) continue;
+    for (int row : {1, 3, 5, 16, 25, 30}) {
+      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
+      EXPECT_NE(message(language, row), message(kEnglish, row));
+    }
+  }
+  EXPECT_NE(message(kRussian, 26), message(kEnglish, 26));
+  EXPECT_NE(message(kKorean, 1), message(kEnglish, 1));
+  EXPECT_NE(message(kCzech, 22), message(kEnglish, 22));
+}
+
+TEST(MessageTable, CopyrightNoticeHasTwoLines) {
+  for (int language = 0; language < mg_language_number; ++language) {
+    SCOPED_TRACE(language);
+    const std::string_view notice = message(language, 6);
+    ASSERT_TRUE(notice.starts_with("&#169; 2026 Trivelda\n"));
+    const std::string_view second_line = notice.substr(notice.find('\n') + 1);
+    EXPECT_FALSE(second_line.empty());
+    EXPECT_EQ(second_line.find('\n'), std::string_view::npos);
+  }
+  EXPECT_EQ(message(kEnglish, 6), "&#169; 2026 Trivelda\nAll rights reserved.");
+  EXPECT_EQ(message(kJapanese, 6), message(kEnglish, 6));
+}
+
+TEST(MessageTable, EnglishRowsOthersQuote) {
+  EXPECT_EQ(message(kEnglish, 1), "<font color='#E51B16'>Incorrect coefficients!</font>");
+  EXPECT_EQ(message(kEnglish, 18),
+            "<font color='#E51B16'>Error<br>The coefficients of the variable <b>X</b> are zero in "
+            "all equations.<br>There must be at least one non-zero coefficient for "
+            "<b>X</b>.</font>");
+  EXPECT_EQ(message(kEnglish, 20), "<font color='#00688B'>Solution:</font>");
+  EXPECT_EQ(message(kEnglish, 30), "Cramer's rule ");
+}
+
+TEST(MessageTable, AddressesLieBelowTheSiteBase) {
+  const std::string base = build_settings::site_base;
+  for (int language = 0; language < mg_language_number; ++language) {
+    SCOPED_TRACE(language);
+    EXPECT_EQ(message(language, 0), base);
+    EXPECT_EQ(message(language, 7),
+              base + (language == kCzech ? "/cz/eula.html" : "/en/eula.html"));
+    const std::string own_site =
+        language == kEnglish ? base : base + "/" + std::string(site_code(language)) + "/";
+    EXPECT_EQ(message(language, 8), own_site);
+  }
+  EXPECT_EQ(message(kCzech, 8), base + "/cz/");  // not "/cs/", the device code
+  EXPECT_EQ(message(kEnglish, 8), base);         // not base + "/en/"
+}
+
+// The default addresses lead to the pages bundled with the app; every one must exist.
+TEST(MessageTable, BundledSiteHoldsEveryPageTheAddressesName) {
+  const std::filesystem::path site = std::filesystem::path(TRIVELDA_TEST_DATA) / "../../web/site";
+  const std::string base = build_settings::site_base;
+  auto page = [&](std::string_view address) {
+    std::string path(address.substr(base.size()));
+    if (path.empty()) path = "/";
+    if (path.ends_with('/')) path += "index.html";
+    return site / path.substr(1);
+  };
+  EXPECT_TRUE(std::filesystem::exists(page(std::string(message(kEnglish, 0)) + "/en/support/")));
+  for (int language = 0; language < mg_language_number; ++language) {
+    SCOPED_TRACE(language);
+    EXPECT_TRUE(std::filesystem::exists(page(message(language, 7))));
+    EXPECT_TRUE(std::filesystem::exists(page(message(language, 8))));
+  }
+}
+
+TEST(MessageTable, OutsideTheTableGivesNoText) {
+  EXPECT_EQ(message(-1, 1), "");
+  EXPECT_EQ(message(mg_language_number, 1), "");
+  EXPECT_EQ(message(kEnglish, -1), "");
+  EXPECT_EQ(message(kEnglish, kMessageRows), "");
+}
+
+}  // namespace
+}  // namespace trivelda
