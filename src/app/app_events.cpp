@@ -1,24 +1,52 @@
-// The platform's events as they reach document_class: taps, drop-downs, resizes, activation
-// and exit.
+// The platform's events as they reach document_class: each tap goes to the reaction of the
+// control it names; resizes run a layout pass; activation and exit.
 #include "app/document_class.h"
 
 namespace trivelda {
 
-void document_class::on_tap(std::string_view name, std::string_view) {
-  if (name == "email") btn_emailClick();
+void document_class::on_tap(std::string_view name, std::string_view label) {
+  if (m_current_screen == screen::settings) {
+    settings_tap(name);
+    return;
+  }
+  if (name.starts_with("Coeff_")) {
+    field_select(name);
+  } else if (name.starts_with("Sign_")) {
+    operator_select();
+  } else if (name == "show_hide") {
+    btn_ClickShowHide();
+  } else if (name == "email") {
+    btn_emailClick();
+  } else if (name == "m_Triangle51") {
+    btn_triangle51Click();
+  } else if (name != "btn_bg" && name != "btn_Method" && name != "result_view") {
+    btn_Click(name, label);  // keys and toolbar buttons
+  }
 }
 
+// Buttons draw their own pressed look; nothing to restore here.
 void document_class::on_touch_end(std::string_view) {}
 
-void document_class::on_dropdown_opened(std::string_view) {}
+void document_class::on_dropdown_opened(std::string_view name) {
+  if (name == "btn_Method") btn_MethodActivate();
+}
 
-void document_class::on_dropdown_closed(std::string_view) {}
+void document_class::on_dropdown_closed(std::string_view name) {
+  if (name == "btn_Method") btn_MethodDeactivate();
+}
 
-void document_class::on_dropdown_chosen(std::string_view, std::int32_t) {}
+void document_class::on_dropdown_chosen(std::string_view name, std::int32_t index) {
+  if (name == "btn_Method") btn_MethodClick(index);
+  if (name.starts_with("Sign_")) btn_operatorChange(name, index);
+}
 
-void document_class::on_resize() {}
+void document_class::on_resize() {
+  handleResize();
+}
 
-void document_class::on_activate() {}
+void document_class::on_activate() {
+  onAppActivate();
+}
 
 void document_class::on_exit() {
   onAppExit();

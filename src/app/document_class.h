@@ -7,8 +7,13 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/screen_geometry.h"
+#include "core/fraction.h"
 #include "platform/platform.h"
+#include "solver/history_record.h"
+#include "ui/main/keypad_tables.h"
 
 namespace trivelda {
 
@@ -57,6 +62,113 @@ class document_class final : public platform::listener {
   void button_hide();
   void show_hide();
 
+  // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
+  screen_area usable_area() const;
+  int recalculate(int value, int axis, bool portrait) const;
+  void resize_elements();
+  void resize_elements2();
+  int processResize(double ticket);
+  void handleResize();
+  void layout_request();
+  void start_main_screen();
+  void reset_solution_state();  // solver/solution_state.cpp
+  void onAppActivate();
+
+  // --- Main screen (ui/main/main_screen.cpp) ---
+  void init_app(bool create_result_view);
+  void update_screen();
+  void build_toolbar();
+  void build_bottom_bar();
+  void place_result_view();
+  void clear_screen(bool detach_result_view);
+  void update_toolbar();
+  void build_method_list();
+  void btn_MethodActivate();
+  void btn_MethodDeactivate();
+  void btn_MethodClick(int index);
+  void btn_triangle51Click();
+  void switch_equation_count(int count);
+  void btn_infoClick();
+  std::uint32_t colour(std::string_view key) const;  // of the current theme
+  std::string_view text(int row) const;              // message row in the current language
+  const layout_row& scene1(std::size_t row) const;   // scaled main-screen row
+  int keypad_top() const;
+  int safe_foot() const;  // the bottom of the usable area
+
+  // --- Coefficient grid (ui/main/coefficient_grid.cpp) ---
+  void update_fields(bool show);
+  void clear_fields(bool unused);
+  void update_data_in();
+  void clear_data_in();
+  void clear_fields_text(bool unused);
+  int update_field0_font(int length) const;
+  platform::node_style field_style(int length) const;
+  void update_frames(bool unused);
+  void field_select(std::string_view name);
+  void field_changed0(int row, int column);
+  void btn_operatorChange(std::string_view name, int choice);
+  void operator_select();
+  void set_field_text(int row, int column, std::string_view text);
+  void derive_entry_state(std::string_view shown);
+  bool field_shown(int row, int column) const;
+  std::string selected_field_name() const;
+
+  // --- Keypad and entry rules (ui/main/keypad.cpp) ---
+  keypad_table& current_keys();
+  void build_keypad();
+  void update_buttons_view();
+  void btn_Click(std::string_view name, std::string_view label);
+  void process_button(std::string_view name, std::string_view label);
+  static std::string_view command_of(std::string_view name, std::string_view label);
+  bool run_command(std::string_view command, int row, int column);  // false: stop there
+  history entry_snapshot() const;
+
+  // --- History and undo (ui/main/history_navigation.cpp) ---
+  void history_button();
+  void history_back();
+  void history_forward();
+  void show_instance();
+  void clear_history();
+  void undo();
+
+  // --- Keypad visibility (ui/main/keypad_visibility.cpp) ---
+  void btn_ClickShowHide();
+  void update_show_hide_button();
+
+  // --- Settings screen (ui/settings/settings_screen.cpp) ---
+  void start_settings_screen();
+  void init_app2();
+  void clear_screen2();
+  void settings_tap(std::string_view name);
+  void btn_aboutClick();
+  void btn_settingsClick();
+  void btn_okClick();
+  void btn_languageActivate();
+  void btn_languageDeactivate();
+  void btn_languageClick(int index);
+  void btn_triangle21Click();
+  void btn_colorClick(std::string_view name);
+  void process_color(std::string_view name, std::string_view label);
+  const layout_row& scene2(std::size_t row) const;
+  platform::node_id add_settings_node(platform::node_kind kind, std::string_view name,
+                                      const platform::frame& where,
+                                      const platform::node_style& style,
+                                      std::string_view label = {}, bool visible = true);
+
+  // --- Solve command, shared steps, composition and recording (solver/solve_command.cpp) ---
+  void solve_command();
+  bool run_shared_steps();  // false: the solve ended with a message, already shown
+  std::string equation_line(int row) const;
+  void compose_and_record(bool with_delimiter);
+  void end_solve(std::string_view text);  // the text replaces the result and is shown
+
+  // --- Cramer's rule (solver/cramer.cpp) ---
+  void solve_equation();
+  std::string display_matrix(int column, std::string_view index) const;
+
+  // --- Substitution (solver/substitution.cpp) ---
+  void solve_equation_2x2();
+
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;
 
@@ -102,6 +214,28 @@ class document_class final : public platform::listener {
   std::array<std::array<std::string, 4>, 3> ma_mg_Coefficients;
   std::array<std::array<int, 2>, 3> mg_selected_operator{};
 
+  // --- Entry state: the selected field and what the keypad last typed into it ---
+  int mg_selected_index1 = 0;  // row
+  int mg_selected_index2 = 0;  // column
+  int mg_LastKey = 1;
+  bool mg_period = true;
+  bool mg_slash = false;
+  bool mg_underline = false;
+
+  // --- Solving: working state, overwritten by every solve ---
+  static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
+  std::array<std::array<fraction, 4>, 3> ma_Fractions{};  // parsed, then normalised entries
+  std::array<std::string, 3> ma_equations;                // current equation line of each row
+  std::string m_original_equations;                       // the entered system
+  std::string m_solution;                                 // the lines of the answer block
+  std::array<fraction, 3> ma_x{};                         // the values of x, y, z
+
+  // --- History: recorded solves, oldest first; the undo snapshot ---
+  std::vector<history> ma_mg_history;
+  int mg_history_count = 0;
+  int mg_h_postion = -1;  // back and forward move it; a solve sets it one past the newest
+  history mg_undo;        // a fresh record (mg_format -1) when none is held
+
   // --- Result and its document ---
   std::string mg_result;
   bool mg_is_solved = false;
@@ -111,6 +245,58 @@ class document_class final : public platform::listener {
   std::string m_header1;
   std::string m_footter1;
   platform::node_id m_result_view = 0;  // the HTML view of the main screen; 0 while none
+
+  // --- Screen geometry ---
+  int mg_LEFT = 0;  // offset of the usable area from the screen's top left corner
+  int mg_TOP = 0;
+  int mg_marginTop = 0;  // safe-area margins of a notched iPhone
+  int mg_marginBottom = 0;
+  int m_full_width = 640;  // the display surface before any safe-area cut
+  static constexpr int mg_style0_size = 48;
+  static constexpr int mg_style1_size = 32;
+  static constexpr int mg_btns_e_size = 24;
+  static constexpr int mg_btns_clear_size = 28;
+  int mgl_style0_size = 48;
+  int mgl_style1_size = 32;
+  int mgl_btns_e_size = 24;
+  int mgl_btns_clear_size = 28;
+  layout_table<13> mga_scene1;   // the main screen's design table
+  layout_table<13> mgla_scene1;  // and scaled to the screen
+  layout_table<15> mga_scene2;   // the settings screen's
+  layout_table<15> mgla_scene2;
+
+  // --- Main screen: keypad ---
+  std::array<keypad_table, 2> mg_buttons_data;
+  int m_row = 5;  // keypad rows and columns in the current orientation
+  int m_col = 4;
+  int mg_btn0_width = 101;  // one key, scaled
+  int mg_btn0_height = 70;
+  std::array<platform::node_id, kKeyCount> ma_btns{};
+
+  // --- Main screen: grid controls and what they show ---
+  std::array<std::array<platform::node_id, 4>, 3> ma_textFields{};
+  std::array<std::array<platform::node_id, 4>, 3> ma_Rect{};
+  std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
+  std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
+  std::array<std::array<std::string, 4>, 3> m_field_texts;  // the shown fields' texts
+  std::array<std::array<int, 2>, 3> m_field_signs{};        // the shown sign choices
+
+  // --- Main screen: toolbar, bottom bar and background ---
+  platform::node_id btn_bg = 0, m_plate_bg = 0, m_plate_screen = 0, m_plate_keypad = 0;
+  platform::node_id r_line = 0, m_top_line = 0;
+  platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
+  platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
+  platform::node_id btn_Method = 0, m_Triangle51 = 0, m_Triangle52 = 0;
+  bool m_method_open = false;
+  platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
+
+  // --- Settings screen ---
+  std::vector<platform::node_id> m_settings_nodes;  // everything but the swatches
+  std::vector<platform::node_id> ma_btn_colors;
+  platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
+  platform::node_id m_Triangle21 = 0, m_Triangle22 = 0, m_colors = 0;
+  int m_language_choice = 1;  // the language list's selected entry
+  bool m_language_open = false;
 };
 
 }  // namespace trivelda

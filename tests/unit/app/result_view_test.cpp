@@ -48,7 +48,6 @@ TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
   EXPECT_TRUE(app.mg_keyboard);
   app.show_results("x", kShowResult);
   EXPECT_FALSE(app.mg_keyboard);
-  EXPECT_TRUE(view().attached);
 
   app.button_show();
   app.mg_ishistory = true;

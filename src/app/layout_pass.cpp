@@ -1,0 +1,148 @@
+// Layout passes: finding the usable screen area (orientation, iPhone safe area, Android
+// visible area), scaling the layout tables to it and rebuilding the current screen. Passes are
+// serialised by a busy flag and a queue of time-stamp tickets.
+//
+// Everything runs on the one event thread, so a request that cannot run now (a pass already
+// running, or a screen of 100 pixels or less) cannot be helped by waiting: blocking would
+// freeze the app and keep the next size from ever arriving. Such a request is dropped and the
+// next resize event runs a new one.
+#include "app/document_class.h"
+#include "app/screen_geometry.h"
+
+namespace trivelda {
+
+screen_area document_class::usable_area() const {
+  screen_area area;
+  area.width = mg_screen_width;
+  area.height = mg_screen_height;
+  area.full_width = m_full_width;
+  area.left = mg_LEFT;
+  area.top = mg_TOP;
+  area.orientation = mg_orientation;
+  return area;
+}
+
+int document_class::recalculate(int value, int axis, bool portrait) const {
+  return scale_length(value, axis, portrait, usable_area());
+}
+
+void document_class::resize_elements() {
+  const screen_area area = usable_area();
+  mgl_style0_size = scale_font(mg_style0_size, area);
+  mgl_style1_size = scale_font(mg_style1_size, area);
+  mgl_btns_e_size = scale_font(mg_btns_e_size, area);
+  mgl_btns_clear_size = scale_font(mg_btns_clear_size, area);
+  scale_table(mga_scene1, mgla_scene1, area, true);
+}
+
+int document_class::processResize(double ticket) {
+  if (mg_resizing) return -1;
+  if (mga_stack.empty() || mga_stack.front() != ticket) return 0;
+  mg_resizing = true;
+  m_resize_attached = false;
+
+  const platform::size full = m_platform.full_size();
+  int width = full.width;
+  int height = full.height;
+  if (mg_device == kDeviceOther && (m_platform.os_string().find("Android") != std::string::npos ||
+                                    m_platform.manufacturer().find("Android") != std::string::npos))
+    height = m_platform.visible_area().height;
+  if (width <= 100 || height <= 100) {
+    mg_resizing = false;
+    m_resize_attached = true;
+    return -2;
+  }
+  mg_orientation = width > height ? 1 : 0;
+  m_full_width = full.width;
+
+  mg_LEFT = 0;
+  mg_TOP = 0;
+  mg_marginTop = 0;
+  mg_marginBottom = 0;
+  if (mg_device == kDeviceIPhone) {
+    if (const auto margins = is_safe_area(mg_number, mgDevice, width, height)) {
+      mg_marginTop = margins->top;
+      mg_marginBottom = margins->bottom;
+      if (mg_orientation == 0) {
+        mg_TOP = margins->top;
+        height -= margins->top + margins->bottom;
+      } else {
+        mg_LEFT = margins->top;
+        width -= 2 * margins->top;
+        height -= 42;
+      }
+    }
+  }
+
+  const bool new_size = width != mg_screen_width || height != mg_screen_height;
+  if (m_current_screen == screen::main && (!mg_done || new_size)) {
+    const bool first_build = !mg_done;
+    if (mg_done) {
+      update_data_in();
+      clear_screen(true);
+    }
+    mg_screen_width = width;
+    mg_screen_height = height;
+    if (mg_orientation == 0) {
+      if (mg_sys_num > 2) mg_is_solved = false;
+      mg_sys_num = 2;
+      if (mg_selected_index1 > 1) {
+        mg_selected_index1 = 0;
+        mg_selected_index2 = 0;
+      }
+    } else {
+      if (mg_sys_num != mg_sys_l_num) mg_is_solved = false;
+      mg_sys_num = mg_sys_l_num;
+    }
+    resize_elements();
+    init_app(first_build);
+  } else if (m_current_screen == screen::settings && (!mg_done || new_size)) {
+    if (mg_done) clear_screen2();
+    mg_screen_width = width;
+    mg_screen_height = height;
+    resize_elements2();
+    init_app2();
+  }
+  m_resize_attached = true;
+  return 1;
+}
+
+void document_class::layout_request() {
+  const double ticket = m_platform.now_ms();
+  mga_stack.push_back(ticket);
+  processResize(ticket);
+  mg_resizing = false;
+  if (!mga_stack.empty()) mga_stack.pop_front();
+  m_resize_attached = true;
+}
+
+void document_class::handleResize() {
+  if (!m_resize_attached) return;  // a pass is running, or the app is exiting
+  m_resize_attached = false;
+  layout_request();
+}
+
+void document_class::start_main_screen() {
+  m_current_screen = screen::main;
+  const platform::size resolution = m_platform.resolution();
+  if (resolution.width > 0) mg_screen_width = resolution.width;
+  if (resolution.height > 0) mg_screen_height = resolution.height;
+  mg_orientation = mg_screen_width > mg_screen_height ? 1 : 0;
+  reset_solution_state();
+  const keypad_shape shape = keypad_shape_for(mg_orientation);
+  m_row = shape.rows;
+  m_col = shape.columns;
+  mg_done = false;
+  mg_ishistory = false;
+  mg_is_solved = false;
+  // Until the display surface exists there is nothing to lay out; its first resize event
+  // builds the screen.
+  m_resize_attached = true;
+  if (m_platform.surface_ready()) layout_request();
+}
+
+void document_class::onAppActivate() {
+  m_resize_attached = true;
+}
+
+}  // namespace trivelda

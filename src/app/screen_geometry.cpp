@@ -1,0 +1,63 @@
+// Exact scaling of design lengths: every value is the rational product truncated once.
+#include "app/screen_geometry.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace trivelda {
+namespace {
+
+// value * numerator / denominator, truncated toward zero (C++ integer division does that).
+int scaled(int value, std::int64_t numerator, std::int64_t denominator) {
+  return static_cast<int>(static_cast<std::int64_t>(value) * numerator / denominator);
+}
+
+}  // namespace
+
+int scale_length(int value, int axis, bool portrait_ratios, const screen_area& area) {
+  const bool portrait = portrait_ratios && area.orientation == 0;
+  const std::int64_t across = portrait ? kDesignShort : kDesignLong;  // divisor of the width
+  const std::int64_t down = portrait ? kDesignLong : kDesignShort;    // divisor of the height
+  switch (axis) {
+    case 0:
+      return scaled(value, area.height, down);
+    case 1:
+      return scaled(value, area.width, across);
+    case 2:  // (W / across + H / down) / 2
+      return scaled(value, area.width * down + area.height * across, 2 * across * down);
+    default:
+      return value;
+  }
+}
+
+int scale_font(int size, const screen_area& area) {
+  return scale_length(size, 2, false, area);
+}
+
+layout_row scale_row(const layout_row& design, const screen_area& area, bool bottom_anchor) {
+  layout_row row;
+  row.x = area.left + scale_length(design.x, 1, true, area);
+  row.y = area.top + scale_length(design.y, 0, true, area);
+  row.width =
+      design.width == -1 ? area.full_width - 2 * row.x : scale_length(design.width, 1, true, area);
+  row.height = scale_length(design.height, 0, true, area);
+  if (bottom_anchor && design.y == -1) row.y = area.height - row.height;
+  row.font = scale_font(design.font, area);
+  return row;
+}
+
+std::optional<safe_margins> is_safe_area(double model_number, std::string_view model_text,
+                                         int width, int height) {
+  const int long_side = std::max(width, height);
+  const int short_side = std::min(width, height);
+  const auto screen_is = [&](int a, int b) { return long_side == a && short_side == b; };
+  if (model_number == 11.8 || model_text == "11.8") return safe_margins{88, 68};
+  if (model_number > 11 || model_text == "10.3" || model_text == "10.6")
+    return safe_margins{132, 68};
+  if (screen_is(2436, 1125) || screen_is(2688, 1242)) return safe_margins{132, 68};
+  if (screen_is(1792, 828)) return safe_margins{88, 68};
+  if (long_side > 1920 && short_side > 1080) return safe_margins{132, 68};
+  return std::nullopt;
+}
+
+}  // namespace trivelda

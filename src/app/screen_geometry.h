@@ -1,0 +1,67 @@
+// Scaling the layout tables, written for a 410 x 640 portrait and 640 x 410 landscape design,
+// to the usable screen area, and the safe-area margins of notched iPhones.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace trivelda {
+
+// One row of a layout table: a place, a size and a font size, in design units.
+struct layout_row {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int font = 0;
+};
+
+// A layout table: N rows for portrait (index 0) and for landscape (index 1).
+template <std::size_t N>
+using layout_table = std::array<std::array<layout_row, N>, 2>;
+
+inline constexpr int kDesignLong = 640;
+inline constexpr int kDesignShort = 410;
+
+// The usable area a table is scaled to.
+struct screen_area {
+  int width = 640;       // usable width in pixels
+  int height = 410;      // usable height in pixels
+  int full_width = 640;  // the whole display surface's width, before any safe-area cut
+  int left = 0;          // offset of the usable area from the screen's left edge
+  int top = 0;           // and from its top edge
+  int orientation = 0;   // 0 portrait, 1 landscape
+};
+
+// A design length scaled to pixels and truncated toward zero: axis 0 vertically, 1
+// horizontally, 2 by the mean of both; any other axis leaves it unchanged. The portrait
+// ratios apply only when `portrait_ratios` is set and the screen is in portrait.
+int scale_length(int value, int axis, bool portrait_ratios, const screen_area& area);
+
+// A font size scaled by the mean of the landscape ratios, in either orientation.
+int scale_font(int size, const screen_area& area);
+
+// One table row scaled to the area, offsets included. A design width of -1 stretches across
+// the full surface; with `bottom_anchor` a design y of -1 puts the row at the bottom.
+layout_row scale_row(const layout_row& design, const screen_area& area, bool bottom_anchor);
+
+template <std::size_t N>
+void scale_table(const layout_table<N>& design, layout_table<N>& scaled, const screen_area& area,
+                 bool bottom_anchor) {
+  const auto& rows = design[static_cast<std::size_t>(area.orientation)];
+  auto& out = scaled[static_cast<std::size_t>(area.orientation)];
+  for (std::size_t i = 0; i < N; ++i) out[i] = scale_row(rows[i], area, bottom_anchor);
+}
+
+struct safe_margins {
+  int top = 0;
+  int bottom = 0;
+};
+
+// The safe-area margins of an iPhone by its model and screen size, or none.
+std::optional<safe_margins> is_safe_area(double model_number, std::string_view model_text,
+                                         int width, int height);
+
+}  // namespace trivelda

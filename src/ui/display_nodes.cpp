@@ -1,0 +1,23 @@
+// Building and taking down display nodes.
+#include "ui/display_nodes.h"
+
+namespace trivelda {
+
+platform::node_id add_node(platform::platform& display, platform::node_kind kind,
+                           std::string_view name, const platform::frame& where,
+                           const platform::node_style& style, std::string_view text, bool visible) {
+  const platform::node_id node = display.create(kind, name);
+  display.place(node, where);
+  display.set_style(node, style);
+  if (!text.empty()) display.set_text(node, text);
+  display.set_visible(node, visible);
+  return node;
+}
+
+void drop_node(platform::platform& display, platform::node_id& node) {
+  if (node == 0) return;
+  display.remove(node);
+  node = 0;
+}
+
+}  // namespace trivelda

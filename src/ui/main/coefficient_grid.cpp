@@ -1,0 +1,268 @@
+// The coefficient grid: one row per equation, a field per coefficient and one for the
+// right-hand side, a sign drop-down between neighbouring terms, built from the entry store.
+// Exactly one field is selected; the keypad edits only that one.
+#include <charconv>
+
+#include "app/document_class.h"
+#include "ui/display_nodes.h"
+#include "ui/main/main_screen_layout.h"
+
+namespace trivelda {
+namespace {
+
+using platform::frame;
+using platform::node_kind;
+using platform::node_style;
+
+constexpr std::uint32_t kSignFace = 0xd9d9d9;
+
+std::string grid_name(std::string_view prefix, int row, int column) {
+  std::string name(prefix);
+  name += std::to_string(row);
+  name += '_';
+  name += std::to_string(column);
+  return name;
+}
+
+std::size_t at(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+int document_class::update_field0_font(int length) const {
+  const int base = scene1(kRowField).font;
+  const auto mean = [this](int k) { return recalculate(k, 2, false); };
+  if (mg_orientation == 0) {
+    if (length <= 3) return base + mean(6);
+    if (length == 4) return base - mean(2);
+    if (length == 5) return base - mean(4);
+    if (length == 6) return base - mean(8);
+    if (length == 7) return base - mean(10);
+    return base / 2;
+  }
+  if (length <= 4) return base + mean(6);
+  if (length == 5) return base - mean(2);
+  if (length == 6) return base - mean(4);
+  if (length <= 8) return base - mean(6);
+  return base - mean(8);
+}
+
+platform::node_style document_class::field_style(int length) const {
+  node_style style;
+  style.font_size = update_field0_font(length);
+  style.text_color = colour("textcolor3");
+  style.align = platform::text_align::right;
+  return style;
+}
+
+void document_class::update_fields(bool show) {
+  const int n = mg_sys_num;
+  const layout_row& field = scene1(kRowField);
+  const layout_row& label = scene1(kRowLabel);
+  const layout_row& sign = scene1(kRowSign);
+  int x0 = field.x;
+  int width = field.width;
+  if (mg_orientation == 1 && n < 3) {
+    x0 += recalculate(60, 1, false);
+    width += recalculate(20, 1, false);
+  }
+  const int height = field.height;
+  const int row_gap = recalculate(mg_orientation == 0 ? 35 : 15, 0, true);
+  const int column_gap = recalculate(15, 1, false);
+  const int rhs_gap = recalculate(mg_orientation == 0 ? 35 : 15, 1, false);
+
+  node_style label_style;
+  label_style.font_size = label.font;
+  label_style.text_color = colour("textcolor2");
+  node_style sign_style;
+  sign_style.fill = kSignFace;
+  sign_style.text_color = 0x000000;
+  sign_style.item_text_color = 0x000000;
+  sign_style.align = platform::text_align::center;
+  sign_style.font_size = sign.font;
+  sign_style.visible_items = 2;
+  sign_style.item_height = sign.height;
+  static const std::array<platform::dropdown_item, 2> mg_operations = {{{"+", "0"}, {"-", "1"}}};
+
+  for (int r = 0; r < n; ++r) {
+    const int y = field.y + r * (height + row_gap);
+    for (int c = 0; c <= n; ++c) {
+      const int x =
+          c < n ? x0 + c * (width + label.width + column_gap + sign.width)
+                : x0 + n * (width + label.width + column_gap) + (n - 1) * sign.width + rhs_gap;
+      std::string& shown = m_field_texts[at(r)][at(c)];
+      shown = ma_mg_Coefficients[at(r)][at(c)];
+      node_style frame_style;
+      frame_style.fill = colour("btncolor");
+      frame_style.border_color = colour("btnovercolor");
+      frame_style.border_width = 1;
+      ma_Rect[at(r)][at(c)] = add_node(m_platform, node_kind::rectangle, grid_name("Rect_", r, c),
+                                       {x - 1, y - 1, width + 2, height + 2}, frame_style);
+      ma_textFields[at(r)][at(c)] =
+          add_node(m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
+                   field_style(static_cast<int>(shown.size())), shown);
+      std::string letter;
+      if (c < n) letter = mga_variables[at(c)];
+      if (c == n - 1) letter += " =";
+      ma_TextX[at(r)][at(c)] = add_node(
+          m_platform, node_kind::text, grid_name("Label_", r, c),
+          {x + width + recalculate(10, 1, false), y, label.width, height}, label_style, letter);
+      if (c < n - 1) {
+        int& choice = m_field_signs[at(r)][at(c)];
+        choice = mg_selected_operator[at(r)][at(c)];
+        const platform::node_id drop_down = add_node(
+            m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
+            {x + width + recalculate(1, 1, false) + label.width, y, sign.width, sign.height},
+            sign_style);
+        m_platform.set_items(drop_down, mg_operations, choice);
+        ma_Operators[at(r)][at(c)] = drop_down;
+      }
+    }
+  }
+  update_frames(true);
+  if (n == 2) build_method_list();
+  if (show) {
+    show_results(mg_ishistory ? mg_history : mg_result, kShowAgain);
+    update_toolbar();
+  }
+}
+
+void document_class::clear_fields(bool) {
+  if (m_method_open && btn_Method != 0) {
+    m_platform.set_open(btn_Method, false);
+    btn_MethodDeactivate();
+  }
+  for (auto& row : ma_textFields)
+    for (platform::node_id& node : row) drop_node(m_platform, node);
+  for (auto& row : ma_Rect)
+    for (platform::node_id& node : row) drop_node(m_platform, node);
+  for (auto& row : ma_TextX)
+    for (platform::node_id& node : row) drop_node(m_platform, node);
+  for (auto& row : ma_Operators)
+    for (platform::node_id& node : row) drop_node(m_platform, node);
+  drop_node(m_platform, btn_Method);
+  drop_node(m_platform, m_Triangle51);
+  drop_node(m_platform, m_Triangle52);
+}
+
+bool document_class::field_shown(int row, int column) const {
+  return row >= 0 && row < mg_sys_num && column >= 0 && column <= mg_sys_num;
+}
+
+void document_class::update_data_in() {
+  for (int r = 0; r < mg_sys_num; ++r) {
+    for (int c = 0; c <= mg_sys_num; ++c)
+      if (ma_textFields[at(r)][at(c)] != 0)
+        ma_mg_Coefficients[at(r)][at(c)] = m_field_texts[at(r)][at(c)];
+    for (int g = 0; g < mg_sys_num - 1; ++g)
+      if (ma_Operators[at(r)][at(g)] != 0)
+        mg_selected_operator[at(r)][at(g)] = m_field_signs[at(r)][at(g)];
+  }
+}
+
+void document_class::clear_data_in() {
+  for (auto& row : ma_mg_Coefficients)
+    for (std::string& entry : row) entry.clear();
+  for (auto& row : mg_selected_operator)
+    for (int g = 0; g < mg_sys_num - 1; ++g) row[at(g)] = 0;
+}
+
+void document_class::set_field_text(int row, int column, std::string_view text) {
+  m_field_texts[at(row)][at(column)] = std::string(text);
+  m_platform.set_text(ma_textFields[at(row)][at(column)], text);
+}
+
+void document_class::clear_fields_text(bool) {
+  for (int r = 0; r < mg_sys_num; ++r)
+    for (int c = 0; c <= mg_sys_num; ++c)
+      if (ma_textFields[at(r)][at(c)] != 0) set_field_text(r, c, "");
+  mg_LastKey = 0;
+  mg_period = false;
+  mg_slash = false;
+  mg_underline = false;
+}
+
+void document_class::update_frames(bool) {
+  for (int r = 0; r < mg_sys_num; ++r) {
+    for (int c = 0; c <= mg_sys_num; ++c) {
+      if (ma_Rect[at(r)][at(c)] == 0) continue;
+      node_style style;
+      style.fill = colour("btncolor");
+      style.border_color = colour("btnovercolor");
+      style.border_width = (r == mg_selected_index1 && c == mg_selected_index2) ? 3 : 1;
+      m_platform.set_style(ma_Rect[at(r)][at(c)], style);
+    }
+  }
+}
+
+void document_class::derive_entry_state(std::string_view shown) {
+  mg_period = shown.find('.') != std::string_view::npos;
+  mg_slash = shown.find('/') != std::string_view::npos;
+  mg_underline = shown.find('_') != std::string_view::npos;
+  mg_LastKey = 0;
+  std::string compact;
+  for (char c : shown)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
+  if (compact.empty()) return;
+  const char last = compact.back();
+  if (last >= '0' && last <= '9') mg_LastKey = 1;
+  if (last == '.') mg_LastKey = 4;
+  if (last == '_') mg_LastKey = 6;
+  if (last == '/') mg_LastKey = 5;
+  if (last == '-') mg_LastKey = 13;
+}
+
+void document_class::field_select(std::string_view name) {
+  button_show();
+  std::string_view place = name.substr(std::string_view("Coeff_").size());
+  const std::size_t split = place.find('_');
+  if (split != std::string_view::npos && split != 0 && split + 1 != place.size()) {
+    int row = -1;
+    int column = -1;
+    const std::string_view row_text = place.substr(0, split);
+    const std::string_view column_text = place.substr(split + 1);
+    std::from_chars(row_text.data(), row_text.data() + row_text.size(), row);
+    std::from_chars(column_text.data(), column_text.data() + column_text.size(), column);
+    if (field_shown(row, column)) {
+      mg_selected_index1 = row;
+      mg_selected_index2 = column;
+      update_frames(true);
+    }
+  }
+  if (field_shown(mg_selected_index1, mg_selected_index2))
+    derive_entry_state(m_field_texts[at(mg_selected_index1)][at(mg_selected_index2)]);
+  update_buttons_view();
+}
+
+void document_class::field_changed0(int row, int column) {
+  mg_result.clear();
+  mg_is_solved = false;
+  if (mg_history_count == 1) {
+    mg_h_postion = 1;
+    update_toolbar();
+  }
+  m_platform.set_style(ma_textFields[at(row)][at(column)],
+                       field_style(static_cast<int>(m_field_texts[at(row)][at(column)].size())));
+}
+
+void document_class::btn_operatorChange(std::string_view name, int choice) {
+  // "Sign_<row>_<gap>"
+  const std::string_view place = name.substr(std::string_view("Sign_").size());
+  const std::size_t split = place.find('_');
+  if (split == std::string_view::npos || (choice != 0 && choice != 1)) return;
+  int row = -1;
+  int gap = -1;
+  std::from_chars(place.data(), place.data() + split, row);
+  std::from_chars(place.data() + split + 1, place.data() + place.size(), gap);
+  if (row < 0 || row >= mg_sys_num || gap < 0 || gap >= mg_sys_num - 1) return;
+  m_field_signs[at(row)][at(gap)] = choice;
+  mg_is_solved = false;
+  mg_result.clear();
+}
+
+void document_class::operator_select() {
+  button_show();
+}
+
+}  // namespace trivelda

@@ -1,0 +1,128 @@
+// The history of solved systems (shown whole, browsed back and forward into the grid,
+// cleared) and the single-level undo of the clearing keys C and CE.
+#include "app/document_class.h"
+
+namespace trivelda {
+namespace {
+
+std::size_t at(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+void document_class::history_button() {
+  if (mg_ishistory) {
+    mg_ishistory = false;
+    button_show();
+  } else {
+    button_show();
+    mg_ishistory = true;
+    show_results(mg_history, kShowHistory);
+  }
+  update_toolbar();
+}
+
+void document_class::history_back() {
+  button_show();
+  mg_h_postion = mg_h_postion > 0 ? mg_h_postion - 1 : 0;
+  show_instance();
+  mg_result.clear();
+}
+
+void document_class::history_forward() {
+  button_show();
+  if (mg_h_postion >= mg_history_count - 1) {
+    mg_h_postion = mg_history_count - 1;
+  } else {
+    ++mg_h_postion;
+  }
+  show_instance();
+  mg_result.clear();
+}
+
+void document_class::show_instance() {
+  if (mg_h_postion < 0 || mg_h_postion >= static_cast<int>(ma_mg_history.size())) return;
+  clear_fields(true);
+  mg_result.clear();
+  const history& record = ma_mg_history[at(mg_h_postion)];
+  if (record.mg_sys_num != mg_sys_num) {
+    mg_sys_num = record.mg_sys_num;
+    mg_sys_l_num = record.mg_sys_num;
+    mg_selected_index1 = 0;
+    mg_selected_index2 = 0;
+  }
+  mg_format = record.mg_format;
+  for (std::size_t r = 0; r < record.ma_fields.size() && r < ma_mg_Coefficients.size(); ++r)
+    for (std::size_t c = 0; c < record.ma_fields[r].size() && c < ma_mg_Coefficients[r].size(); ++c)
+      ma_mg_Coefficients[r][c] = record.ma_fields[r][c];
+  for (std::size_t r = 0; r < record.ma_operators.size() && r < mg_selected_operator.size(); ++r)
+    for (std::size_t g = 0; g < record.ma_operators[r].size() && g < mg_selected_operator[r].size();
+         ++g)
+      mg_selected_operator[r][g] = record.ma_operators[r][g];
+  update_fields(true);
+  field_select(selected_field_name());
+}
+
+void document_class::clear_history() {
+  mg_history.clear();
+  mg_h_postion = 0;
+  mg_history_count = 0;
+  ma_mg_history.clear();
+  button_show();
+  mg_ishistory = false;
+}
+
+void document_class::undo() {
+  button_show();
+  if (mg_undo.mg_format < 0) return;  // no snapshot held
+  const history snapshot = mg_undo;
+  if (mg_orientation == 1 && snapshot.mg_sys_num != mg_sys_num && snapshot.mg_sys_num >= 2 &&
+      snapshot.mg_sys_num <= 3) {
+    update_data_in();
+    clear_fields(true);
+    mg_sys_l_num = snapshot.mg_sys_num;
+    mg_sys_num = snapshot.mg_sys_num;
+    update_fields(true);
+    if (mg_selected_index1 >= mg_sys_num) mg_selected_index1 = 0;
+    if (mg_selected_index2 >= mg_sys_num + 1) mg_selected_index2 = 0;
+    update_frames(true);
+  }
+  mg_LastKey = snapshot.mg_LastKey;
+  mg_period = snapshot.mg_period;
+  mg_slash = snapshot.mg_slash;
+  mg_underline = snapshot.mg_underline;
+  mg_format = snapshot.mg_format;
+
+  if (snapshot.mg_selected.empty()) {
+    // A whole-grid snapshot that does not fit the grid stays held for a later undo.
+    if (static_cast<int>(snapshot.ma_fields.size()) != mg_sys_num) return;
+    for (int r = 0; r < mg_sys_num; ++r) {
+      const auto& texts = snapshot.ma_fields[at(r)];
+      for (int c = 0; c <= mg_sys_num && at(c) < texts.size(); ++c) {
+        set_field_text(r, c, texts[at(c)]);
+        field_changed0(r, c);
+      }
+      const auto& signs = snapshot.ma_operators[at(r)];
+      for (int g = 0; g < mg_sys_num - 1 && at(g) < signs.size(); ++g) {
+        m_field_signs[at(r)][at(g)] = signs[at(g)];
+        m_platform.set_selected(ma_Operators[at(r)][at(g)], signs[at(g)]);
+      }
+    }
+  } else {
+    set_field_text(mg_selected_index1, mg_selected_index2, snapshot.mg_selected);
+    field_changed0(mg_selected_index1, mg_selected_index2);
+  }
+  mg_undo = history{};
+  mg_result.clear();
+}
+
+std::string document_class::selected_field_name() const {
+  std::string name = "Coeff_";
+  name += std::to_string(mg_selected_index1);
+  name += '_';
+  name += std::to_string(mg_selected_index2);
+  return name;
+}
+
+}  // namespace trivelda

@@ -1,0 +1,273 @@
+// The keypad and its entry rules: building the keys, the one dispatcher process_button that
+// every key and toolbar button reports to, the editing commands and the enable rules that
+// admit only characters that can continue a well-formed entry.
+#include "app/document_class.h"
+#include "ui/display_nodes.h"
+#include "ui/main/keypad_tables.h"
+
+namespace trivelda {
+namespace {
+
+using platform::node_kind;
+using platform::node_style;
+
+constexpr std::uint32_t kDigitFace = 0xfafafa;
+constexpr std::uint32_t kDigitLabel = 0x333333;
+constexpr std::uint32_t kFunctionFace = 0xdcdcdc;
+constexpr std::uint32_t kFunctionLabel = 0x222222;
+constexpr std::uint32_t kDisabledLabel = 0xe51b16;
+
+std::size_t at(int index) {
+  return static_cast<std::size_t>(index);
+}
+
+bool is_digit_command(std::string_view command) {
+  return command.size() == 1 && command[0] >= '0' && command[0] <= '9';
+}
+
+}  // namespace
+
+keypad_table& document_class::current_keys() {
+  return mg_buttons_data[static_cast<std::size_t>(mg_orientation)];
+}
+
+void document_class::build_keypad() {
+  const int unit = mg_btn0_width;
+  const int unit_height = mg_btn0_height;
+  keypad_table& keys = current_keys();
+  for (int j = 0; j < m_row; ++j) {
+    for (int i = 0; i < m_col; ++i) {
+      const int index = j * m_col + i;
+      const keypad_key& key = keys[at(index)];
+      const int w = recalculate(key.width, 1, true);
+      const int h = recalculate(key.height, 0, true);
+      if (w <= 0 || h <= 0) continue;
+      int width = unit;
+      if (i == m_col - 1 || (i == m_col - 2 && w > unit + 10)) {
+        width = mg_screen_width - (unit + 2) * i;  // the last keys reach the right edge
+      } else if (const int span = w / unit; span > 1) {
+        width = span * unit + 2 * (span - 1);
+      } else if (w > unit + 10) {
+        width = 2 * unit + 2;
+      }
+      const int height = h > unit_height + 10 ? 2 * unit_height + 2 : unit_height;
+      const platform::frame where{mg_LEFT + (unit + 2) * i, keypad_top() + (unit_height + 2) * j,
+                                  width, height};
+      node_style style;
+      style.align = platform::text_align::center;
+      style.pressed_opacity = 0.9;
+      style.disabled_text_color = kDisabledLabel;
+      style.font_size = mgl_style1_size;
+      std::string_view label = key.label;
+      std::string name(key.data);
+      switch (key.style) {
+        case key_style::digit:
+          style.fill = kDigitFace;
+          style.text_color = kDigitLabel;
+          break;
+        case key_style::function:
+          style.fill = kFunctionFace;
+          style.text_color = kFunctionLabel;
+          break;
+        case key_style::solve:
+          style.fill = colour("bgcolor");
+          style.text_color = 0xffffff;
+          style.font_size = recalculate(24, 2, false);
+          label = text(25);
+          name = "Solve";
+          break;
+      }
+      const bool shown = mg_keyboard && !key.label.empty();
+      ma_btns[at(index)] =
+          add_node(m_platform, node_kind::button, name, where, style, label, shown);
+      if (key.label.empty()) m_platform.set_enabled(ma_btns[at(index)], false);
+    }
+  }
+}
+
+void document_class::update_buttons_view() {
+  keypad_table& keys = current_keys();
+  const auto allow = [&](int type, bool on) {
+    for (keypad_key& key : keys)
+      if (key.type == type) key.enable = on ? 1 : 0;
+  };
+  for (keypad_key& key : keys) key.enable = 0;
+  for (int type : {kKeyDigit, kKeySign, kKeyClearEntry, kKeyClearAll, kKeySolve}) allow(type, true);
+  allow(kKeyBackspace, mg_LastKey != 0);
+  switch (mg_LastKey) {
+    case 0:
+      allow(kKeyPoint, true);
+      break;
+    case 1:
+      allow(kKeyPoint, !(mg_period || mg_underline || mg_slash));
+      allow(kKeyBar, !(mg_period || mg_slash));
+      allow(kKeyUnderscore, !(mg_period || mg_underline || mg_slash));
+      break;
+    case 4:
+      break;
+    case 5:
+    case 6:
+      break;
+    default:  // 13, after a lone minus, and any other state
+      allow(kKeyPoint, !(mg_period || mg_underline || mg_slash));
+      allow(kKeyBar, !(mg_period || mg_underline || mg_slash));
+      allow(kKeyUnderscore, !(mg_period || mg_slash));
+      break;
+  }
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (ma_btns[k] == 0) continue;
+    m_platform.set_enabled(ma_btns[k], keys[k].type != kKeyPlaceholder && keys[k].enable == 1);
+  }
+}
+
+void document_class::btn_Click(std::string_view name, std::string_view label) {
+  process_button(name, label);
+}
+
+std::string_view document_class::command_of(std::string_view name, std::string_view label) {
+  if (name == "Solve") return "=";
+  if (name == "btn_back" || name == "btn_forward" || name == "btn_undo" ||
+      name == "btn_clearhistory" || name == "btn_info")
+    return name;
+  if (name == "btn_2x2") return "2x2";
+  if (name == "btn_3x3") return "3x3";
+  return label;
+}
+
+void document_class::process_button(std::string_view name, std::string_view label) {
+  if (mg_selected_index1 >= mg_sys_num) mg_selected_index1 = 0;
+  if (mg_selected_index2 >= mg_sys_num + 1) mg_selected_index2 = 0;
+  update_frames(true);
+  const int row = mg_selected_index1;
+  const int column = mg_selected_index2;
+  const std::string shown = m_field_texts[at(row)][at(column)];
+  const std::string command(command_of(name, label));
+
+  if (command != "=" && command != ":") mg_is_solved = false;
+
+  if (mg_format == 1) {
+    const bool long_form = shown.find_first_of("_/", 1) != std::string::npos;
+    const std::size_t limit = static_cast<std::size_t>(long_form ? mg_maxChars2 : mg_maxChars);
+    const bool lengthens = (command == "+/-" && shown.find('-') == std::string::npos) ||
+                           is_digit_command(command) || command == "." || command == "/" ||
+                           command == "_";
+    if (shown.size() >= limit && lengthens) {
+      mg_result = "MAXIMUM FIELD LENGTH EXCEEDED";
+      show_results(mg_result, kShowResult);
+      return;
+    }
+  }
+  if (mg_is_solved && command == "=") {
+    show_results(mg_result, kShowResult);
+    return;
+  }
+  if (command != "btn_undo" && command != "C" && command != "CE") mg_undo = history{};
+
+  if (!run_command(command, row, column)) return;
+  update_buttons_view();
+  update_toolbar();
+}
+
+bool document_class::run_command(std::string_view command, int row, int column) {
+  const std::string shown = m_field_texts[at(row)][at(column)];
+  const auto edit = [&](std::string text) {
+    set_field_text(row, column, text);
+    field_changed0(row, column);
+  };
+  if (is_digit_command(command)) {
+    edit(shown + std::string(command));
+    update_data_in();
+    mg_LastKey = kKeyDigit;
+  } else if (command == ".") {
+    edit(shown + ".");
+    mg_LastKey = kKeyPoint;
+    mg_period = true;
+  } else if (command == "/") {
+    edit(shown + "/");
+    mg_LastKey = kKeyBar;
+    mg_slash = true;
+  } else if (command == "_") {
+    edit(shown + "_");
+    mg_LastKey = kKeyUnderscore;
+    mg_underline = true;
+  } else if (command == "+/-") {
+    edit(shown.starts_with('-') ? shown.substr(1) : "-" + shown);
+  } else if (command == "←") {
+    std::string text = shown;
+    if (!text.empty()) {
+      const char removed = text.back();
+      text.pop_back();
+      if (removed == '.') mg_period = false;
+      if (removed == '/') mg_slash = false;
+      if (removed == '_') mg_underline = false;
+    }
+    edit(text);
+    if (text.empty()) {
+      mg_LastKey = 0;
+    } else {
+      const char last = text.back();
+      mg_LastKey = last == '.'   ? kKeyPoint
+                   : last == '/' ? kKeyBar
+                   : last == '_' ? kKeyUnderscore
+                                 : 1;
+    }
+  } else if (command == "CE") {
+    mg_undo = history{};
+    if (!shown.empty()) {
+      mg_undo = entry_snapshot();
+      mg_undo.mg_selected = shown;
+      edit("");
+    }
+    mg_LastKey = 0;
+    mg_period = false;
+    mg_slash = false;
+    mg_underline = false;
+  } else if (command == "C") {
+    mg_undo = entry_snapshot();
+    mg_undo.ma_fields.clear();
+    mg_undo.ma_operators.clear();
+    for (int r = 0; r < mg_sys_num; ++r) {
+      mg_undo.ma_fields.emplace_back(m_field_texts[at(r)].begin(),
+                                     m_field_texts[at(r)].begin() + mg_sys_num + 1);
+      mg_undo.ma_operators.emplace_back(m_field_signs[at(r)].begin(),
+                                        m_field_signs[at(r)].begin() + (mg_sys_num - 1));
+    }
+    clear_fields_text(true);
+    clear_data_in();
+    mg_result.clear();
+  } else if (command == "=") {
+    update_data_in();
+    solve_command();
+    mg_is_solved = true;
+  } else if (command == ":") {
+    history_button();
+    return false;
+  } else if (command == "btn_back") {
+    history_back();
+  } else if (command == "btn_forward") {
+    history_forward();
+  } else if (command == "btn_clearhistory") {
+    clear_history();
+  } else if (command == "btn_undo") {
+    undo();
+  } else if (command == "2x2" || command == "3x3") {
+    switch_equation_count(command == "2x2" ? 2 : 3);
+  } else if (command == "btn_info") {
+    btn_infoClick();
+    return false;
+  }
+  return true;
+}
+
+history document_class::entry_snapshot() const {
+  history snapshot;
+  snapshot.mg_sys_num = mg_sys_num;
+  snapshot.mg_format = mg_format;
+  snapshot.mg_LastKey = mg_LastKey;
+  snapshot.mg_period = mg_period;
+  snapshot.mg_slash = mg_slash;
+  snapshot.mg_underline = mg_underline;
+  return snapshot;
+}
+
+}  // namespace trivelda

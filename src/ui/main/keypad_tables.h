@@ -1,0 +1,50 @@
+// The keypad's keys for portrait (5 rows x 4 columns) and landscape (4 rows x 5 columns).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace trivelda {
+
+// Kinds of key; the label of a key is also the command it sends.
+inline constexpr int kKeyPlaceholder = 0;  // stands in a cell covered by the wider key before it
+inline constexpr int kKeyDigit = 1;
+inline constexpr int kKeyPoint = 4;
+inline constexpr int kKeyBar = 5;
+inline constexpr int kKeyUnderscore = 6;
+inline constexpr int kKeyBackspace = 11;
+inline constexpr int kKeySign = 13;
+inline constexpr int kKeyClearEntry = 96;
+inline constexpr int kKeyClearAll = 99;
+inline constexpr int kKeySolve = 100;
+
+// Looks of a key.
+enum class key_style { digit, function, solve };  // btn_style1, btn_style2, btn_style100
+
+struct keypad_key {
+  std::string_view label;
+  std::string_view data;  // the key's own index as text
+  int type = kKeyPlaceholder;
+  int enable = 0;  // rewritten from the entry state before the keypad is shown
+  int width = 0;   // design units; decides how many cells the key spans
+  int height = 0;
+  key_style style = key_style::digit;
+};
+
+inline constexpr int kKeyCount = 20;
+using keypad_table = std::array<keypad_key, kKeyCount>;
+
+struct keypad_shape {
+  int rows;
+  int columns;
+  int unit_width;  // design units of one key
+  int unit_height;
+};
+
+// mga_buttons_number and mg_buttons_standard for an orientation (0 portrait, 1 landscape).
+keypad_shape keypad_shape_for(int orientation);
+
+// mg_buttons_data for both orientations, as they stand at start-up.
+const std::array<keypad_table, 2>& keypad_design();
+
+}  // namespace trivelda

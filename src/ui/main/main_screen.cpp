@@ -1,0 +1,314 @@
+// The main screen as a whole: its background layers, toolbar, bottom bar and keypad placed
+// from the scaled layout table, the toolbar's enable rules, the method list, the switch
+// between two and three equations, and the way to the settings screen.
+//
+// Sections: building (init_app, update_screen), taking down (clear_screen), toolbar,
+// method list, equation count, settings.
+#include "app/document_class.h"
+#include "i18n/message_table.h"
+#include "ui/display_nodes.h"
+#include "ui/main/main_screen_layout.h"
+#include "ui/settings/colour_themes.h"
+
+namespace trivelda {
+namespace {
+
+using platform::frame;
+using platform::node_kind;
+using platform::node_style;
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kBarFace = 0xe4e4e4;   // light grey of the bottom bar's buttons
+constexpr std::uint32_t kBarGlyph = 0x111111;  // near-black glyphs on it
+
+frame frame_of(const layout_row& row) {
+  return {row.x, row.y, row.width, row.height};
+}
+
+}  // namespace
+
+std::uint32_t document_class::colour(std::string_view key) const {
+  return colour_value(theme_colour(mg_bgcolor, key));
+}
+
+std::string_view document_class::text(int row) const {
+  return message(mg_language, row);
+}
+
+const layout_row& document_class::scene1(std::size_t row) const {
+  return mgla_scene1[static_cast<std::size_t>(mg_orientation)][row];
+}
+
+int document_class::keypad_top() const {
+  return mg_TOP + mg_screen_height - (mg_btn0_height + 2) * m_row + 2;
+}
+
+int document_class::safe_foot() const {
+  return mg_TOP + mg_screen_height;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+void document_class::init_app(bool create_result_view) {
+  const keypad_shape shape = keypad_shape_for(mg_orientation);
+  m_row = shape.rows;
+  m_col = shape.columns;
+  mg_btn0_width = recalculate(shape.unit_width, 1, true);
+  mg_btn0_height = recalculate(shape.unit_height, 0, true);
+  if (create_result_view) {
+    drop_node(m_platform, m_result_view);
+    m_result_view = m_platform.create(node_kind::html_view, "result_view");
+  }
+  update_screen();
+  update_buttons_view();
+  mg_done = true;
+}
+
+void document_class::update_screen() {
+  const int full_height = m_platform.full_size().height;
+  node_style plain;
+  plain.fill = colour("bgcolor");
+  btn_bg =
+      add_node(m_platform, node_kind::button, "btn_bg", {0, 0, m_full_width, full_height}, plain);
+  m_platform.set_enabled(btn_bg, false);
+  m_plate_bg = add_node(m_platform, node_kind::rectangle, "plate_bg",
+                        {0, 0, m_full_width, full_height}, plain);
+  node_style screen_plate;
+  screen_plate.fill = colour("screencolor");
+  m_plate_screen = add_node(m_platform, node_kind::rectangle, "plate_screen",
+                            {0, 0, m_full_width, full_height}, screen_plate);
+  node_style black;
+  black.fill = kBlack;
+  const int keys_top = keypad_top();
+  m_plate_keypad =
+      add_node(m_platform, node_kind::rectangle, "plate_keypad",
+               {-2, keys_top - 2, m_full_width + 4, full_height - keys_top + 2}, black);
+  const int line_y =
+      mg_orientation == 0
+          ? safe_foot() - (static_cast<int>((mg_btn0_height + 2) * (m_row + 0.7)) + 1)
+          : scene1(kRowField).y - (recalculate(2, 0, true) + 2);
+  r_line = add_node(m_platform, node_kind::rectangle, "r_line", {0, line_y, m_full_width, 2}, black,
+                    {}, !mg_keyboard);
+  m_top_line =
+      add_node(m_platform, node_kind::rectangle, "top_line", {0, mg_TOP, m_full_width, 2}, black);
+
+  build_toolbar();
+  update_fields(false);
+  build_bottom_bar();
+  build_keypad();
+  if (!mg_keyboard) place_result_view();
+  update_show_hide_button();
+  update_toolbar();
+}
+
+void document_class::build_toolbar() {
+  node_style flat;
+  flat.fill = colour("screencolor");
+  flat.text_color = colour("textcolor");
+
+  const layout_row& settings = scene1(kRowSettings);
+  node_style label = flat;
+  label.font_size = settings.font;
+  label.text_top = recalculate(10, 0, true);
+  btn_info =
+      add_node(m_platform, node_kind::button, "btn_info", frame_of(settings), label, text(3));
+
+  node_style glyph = flat;
+  glyph.disabled_text_color = colour("disabledtextcolor");
+  glyph.align = platform::text_align::center;
+  const layout_row& history_row = scene1(kRowHistory);
+  glyph.font = "MS Reference Specialty";
+  glyph.font_size = history_row.font;
+  btn_history =
+      add_node(m_platform, node_kind::button, "btn_history", frame_of(history_row), glyph, ":");
+
+  const layout_row& arrows = scene1(kRowBackForward);
+  glyph.font = "Webdings";
+  glyph.font_size = arrows.font;
+  btn_back = add_node(m_platform, node_kind::button, "btn_back", frame_of(arrows), glyph, "3");
+  frame forward = frame_of(arrows);
+  forward.x += 2 * arrows.width;
+  btn_forward = add_node(m_platform, node_kind::button, "btn_forward", forward, glyph, "4");
+  glyph.font = "Wingdings 3";
+  btn_undo =
+      add_node(m_platform, node_kind::button, "btn_undo", frame_of(scene1(kRowUndo)), glyph, "O");
+  for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
+    m_platform.set_enabled(button, false);
+
+  if (mg_orientation == 1) {
+    const layout_row& count = scene1(kRowCountButtons);
+    node_style face;
+    face.fill = colour("btncolor");
+    face.text_color = colour("textcolor3");
+    face.disabled_text_color = colour("disabledtextcolor");
+    face.font_size = count.font;
+    face.align = platform::text_align::center;
+    btn_format2_1 =
+        add_node(m_platform, node_kind::button, "btn_2x2", frame_of(count), face, "2 x 2");
+    frame three = frame_of(count);
+    three.x += count.width + recalculate(20, 1, true);
+    btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
+  }
+}
+
+void document_class::build_bottom_bar() {
+  const layout_row& bar = scene1(kRowBottomBar);
+  node_style face;
+  face.fill = kBarFace;
+  face.text_color = kBarGlyph;
+  face.align = platform::text_align::center;
+  face.pressed_opacity = 0.9;
+  face.font = "Webdings";
+  face.font_size = mgl_style1_size;
+  btn_show_hide = add_node(m_platform, node_kind::button, "show_hide", {}, face, "6", false);
+  face.bold = true;
+  face.font = "Wingdings";
+  face.font_size = mgl_btns_e_size;
+  const int foot = safe_foot() - bar.height;
+  btn_email = add_node(m_platform, node_kind::button, "email",
+                       {mg_LEFT, foot, bar.width, bar.height}, face, "*", false);
+  face.font = "Wingdings 2";
+  face.font_size = mgl_btns_clear_size;
+  btn_clearhistory = add_node(m_platform, node_kind::button, "btn_clearhistory",
+                              {mg_LEFT + mg_screen_width - bar.width, foot, bar.width, bar.height},
+                              face, "3", false);
+}
+
+void document_class::place_result_view() {
+  if (m_result_view == 0) return;
+  const int bar_height = scene1(kRowBottomBar).height;
+  frame where{mg_LEFT, 0, mg_screen_width, 0};
+  if (mg_orientation == 0) {
+    const int span = static_cast<int>((mg_btn0_height + 2) * (m_row + 0.9));
+    where.y = safe_foot() - (span - 1);
+    where.height = span - bar_height - recalculate(2, 0, true);
+  } else {
+    const int top = scene1(kRowField).y;
+    where.y = top - recalculate(2, 0, true);
+    where.height = mg_screen_height - top - bar_height;
+  }
+  m_platform.place(m_result_view, where);
+  m_platform.attach_html_view(m_result_view, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taking down
+
+void document_class::clear_screen(bool detach_result_view) {
+  const bool was_attached = m_resize_attached;
+  m_resize_attached = false;
+  clear_fields(true);
+  for (platform::node_id& key : ma_btns) drop_node(m_platform, key);
+  for (platform::node_id* node :
+       {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward, &btn_email, &btn_clearhistory,
+        &btn_show_hide, &btn_format2_1, &btn_format2_2})
+    drop_node(m_platform, *node);
+  if (detach_result_view && !mg_keyboard && m_result_view != 0)
+    m_platform.attach_html_view(m_result_view, false);
+  for (platform::node_id* node :
+       {&r_line, &m_top_line, &m_plate_keypad, &m_plate_screen, &m_plate_bg, &btn_bg})
+    drop_node(m_platform, *node);
+  m_resize_attached = was_attached;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar
+
+void document_class::update_toolbar() {
+  const bool has_history = !mg_history.empty();
+  m_platform.set_enabled(btn_history, has_history);
+  const bool back = has_history && !(mg_h_postion == 1 && mg_is_solved) && mg_h_postion > 0;
+  m_platform.set_enabled(btn_back, back);
+  m_platform.set_enabled(btn_forward, has_history && mg_h_postion < mg_history_count - 1);
+  m_platform.set_enabled(btn_undo, mg_undo.mg_format >= 0);
+  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, mg_sys_num != 2);
+  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, mg_sys_num == 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Method list (shown with two equations only)
+
+void document_class::build_method_list() {
+  const layout_row& row = scene1(kRowMethod);
+  node_style face;
+  face.fill = colour("bgcolor");
+  face.text_color = colour("btncolor");
+  face.item_text_color = colour("bgcolor");
+  face.font_size = row.font;
+  face.align = platform::text_align::center;
+  face.visible_items = 2;
+  face.item_height = row.height;
+  const frame where{row.x, row.y + recalculate(25, 0, true), row.width, row.height};
+  btn_Method = add_node(m_platform, node_kind::dropdown, "btn_Method", where, face);
+  const std::array<platform::dropdown_item, 2> methods = {{
+      {std::string(text(29)), "0"},
+      {std::string(text(30)), "1"},
+  }};
+  m_platform.set_items(btn_Method, methods, mg_method);
+
+  const layout_row& arrow = scene1(kRowMethodTriangles);
+  node_style triangle;
+  triangle.fill = colour("btncolor");
+  const frame arrow_frame{arrow.x, arrow.y + recalculate(25, 0, true), recalculate(8, 1, true),
+                          recalculate(6, 0, true)};
+  triangle.point = platform::triangle_point::down;
+  m_Triangle51 = add_node(m_platform, node_kind::triangle, "m_Triangle51", arrow_frame, triangle);
+  triangle.point = platform::triangle_point::up;
+  m_Triangle52 =
+      add_node(m_platform, node_kind::triangle, "m_Triangle52", arrow_frame, triangle, {}, false);
+  m_method_open = false;
+}
+
+void document_class::btn_MethodActivate() {
+  m_method_open = true;
+  m_platform.set_visible(m_Triangle51, false);
+  m_platform.set_enabled(m_Triangle51, false);
+  m_platform.set_visible(m_Triangle52, true);
+}
+
+void document_class::btn_MethodDeactivate() {
+  m_method_open = false;
+  m_platform.set_visible(m_Triangle52, false);
+  m_platform.set_visible(m_Triangle51, true);
+  m_platform.set_enabled(m_Triangle51, true);
+}
+
+void document_class::btn_MethodClick(int index) {
+  if (index < 0 || index > 1) return;
+  mg_method = index;
+  mg_is_solved = false;
+}
+
+void document_class::btn_triangle51Click() {
+  m_platform.set_open(btn_Method, true);
+  btn_MethodActivate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Equation count (landscape)
+
+void document_class::switch_equation_count(int count) {
+  button_show();
+  if (mg_sys_num == count) return;
+  update_data_in();
+  clear_fields(true);
+  mg_result.clear();
+  mg_ishistory = false;
+  if (mg_orientation == 1) mg_sys_l_num = count;
+  mg_sys_num = count;
+  update_fields(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void document_class::btn_infoClick() {
+  button_show();
+  update_data_in();
+  clear_screen(true);
+  m_current_screen = screen::settings;
+  start_settings_screen();
+}
+
+}  // namespace trivelda

@@ -1,0 +1,389 @@
+// The settings screen: a tab bar over the About page (version, our apps, help, terms of use,
+// copyright notice) and the Settings page (language list, colour swatches). It is built whole
+// and taken down whole on every change of page, theme or size; OK saves and returns to the
+// main screen.
+//
+// Sections: start-up, building (init_app2), taking down (clear_screen2), reactions.
+#include <charconv>
+#include <cmath>
+
+#include "app/document_class.h"
+#include "i18n/languages.h"
+#include "i18n/message_table.h"
+#include "ui/display_nodes.h"
+#include "ui/settings/colour_themes.h"
+#include "ui/settings/settings_screen_layout.h"
+
+namespace trivelda {
+namespace {
+
+using platform::frame;
+using platform::node_kind;
+using platform::node_style;
+
+constexpr std::uint32_t kWhite = 0xffffff;
+constexpr std::uint32_t kSwatchCurrent = 0xff6fcd;
+constexpr std::uint32_t kSwatchOther = 0xb7b7b7;
+constexpr int kGreek = 11;
+
+frame frame_of(const layout_row& row) {
+  return {row.x, row.y, row.width, row.height};
+}
+
+// mg_dp_data and mg_rf_data: the entries of the two hidden lists.
+std::vector<platform::dropdown_item> decimal_place_items() {
+  std::vector<platform::dropdown_item> items;
+  for (int places = 0; places <= 8; ++places)
+    items.push_back({std::to_string(places), std::to_string(places)});
+  return items;
+}
+
+std::vector<platform::dropdown_item> fraction_rounding_items() {
+  static constexpr std::array<std::string_view, 9> labels = {
+      "-", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128", "1/256"};
+  std::vector<platform::dropdown_item> items;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    items.push_back({std::string(labels[i]), std::to_string(i)});
+  return items;
+}
+
+// The entry of a list to preselect for a setting read from the file: none when it is outside.
+int list_choice(int value, std::size_t entries) {
+  return value >= 0 && static_cast<std::size_t>(value) < entries ? value : -1;
+}
+
+}  // namespace
+
+const layout_row& document_class::scene2(std::size_t row) const {
+  return mgla_scene2[static_cast<std::size_t>(mg_orientation)][row];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void document_class::start_settings_screen() {
+  m_current_screen = screen::settings;
+  mg_done = false;
+  layout_request();
+}
+
+void document_class::resize_elements2() {
+  scale_table(mga_scene2, mgla_scene2, usable_area(), false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building
+
+platform::node_id document_class::add_settings_node(node_kind kind, std::string_view name,
+                                                    const frame& where, const node_style& style,
+                                                    std::string_view label, bool visible) {
+  const platform::node_id node = add_node(m_platform, kind, name, where, style, label, visible);
+  m_settings_nodes.push_back(node);
+  return node;
+}
+
+void document_class::init_app2() {
+  const int full_height = m_platform.full_size().height;
+  const bool about = !mg_settings;
+  const std::uint32_t background = colour("bgcolor");
+  const std::uint32_t face = colour("btncolor");
+  const std::uint32_t label_colour = colour("textcolor2");
+
+  node_style surface;
+  surface.fill = background;
+  add_settings_node(node_kind::rectangle, "settings_bg", {0, 0, m_full_width, full_height},
+                    surface);
+  node_style page;
+  page.fill = kWhite;
+  add_settings_node(node_kind::rectangle, "settings_page", {0, 0, m_full_width, full_height}, page);
+
+  // Tab bar.
+  const layout_row& tabs = scene2(kRowTabs);
+  add_settings_node(node_kind::rectangle, "tab_bar",
+                    {0, 0, m_full_width, mg_TOP + tabs.height + recalculate(2, 0, true)}, surface);
+  node_style tab;
+  tab.align = platform::text_align::center;
+  tab.font_size = tabs.font;
+  if (mg_language == kGreek && mg_orientation == 0) tab.font_size -= recalculate(2, 2, false);
+  const int half = mg_screen_width / 2;
+  tab.fill = about ? background : face;
+  tab.text_color = about ? face : background;
+  btn_about = add_settings_node(node_kind::button, "btn_about",
+                                {mg_LEFT, tabs.y, half, tabs.height}, tab, text(12));
+  tab.fill = about ? face : background;
+  tab.text_color = about ? background : face;
+  btn_settings = add_settings_node(node_kind::button, "btn_settings",
+                                   {mg_LEFT + half, tabs.y, mg_screen_width - half, tabs.height},
+                                   tab, text(3));
+
+  // Footer band and copyright notice (About).
+  const layout_row& footer = scene2(kRowFooter);
+  add_settings_node(
+      node_kind::rectangle, "footer_band",
+      {0, mg_TOP + mg_screen_height - footer.height, m_full_width, footer.height + 150}, surface,
+      {}, about);
+  node_style notice;
+  notice.align = platform::text_align::center;
+  notice.text_color = face;
+  notice.font_size = footer.font;
+  add_settings_node(node_kind::html_text, "m_CopyrightTxt",
+                    {mg_LEFT, footer.y, mg_screen_width, footer.height}, notice, text(6), about);
+
+  // Language heading, list and its arrows (Settings).
+  const layout_row& language = scene2(kRowLanguage);
+  const int heading_height = recalculate(25, 0, true);
+  node_style heading;
+  heading.align = platform::text_align::center;
+  heading.text_color = label_colour;
+  heading.font_size = language.font;
+  const frame heading_frame = mg_orientation == 0
+                                  ? frame{mg_LEFT, language.y, mg_screen_width, heading_height}
+                                  : frame{language.x, language.y, language.width, heading_height};
+  add_settings_node(node_kind::text, "m_LanguageTxt", heading_frame, heading, text(4), !about);
+  node_style list;
+  list.fill = face;
+  list.border_color = background;
+  list.border_width = 2;
+  list.text_color = label_colour;
+  list.item_text_color = label_colour;
+  list.align = platform::text_align::center;
+  list.font_size = language.font;
+  list.visible_items = mg_orientation == 0 ? 16 : 7;
+  list.item_height = language.height;
+  btn_language = add_settings_node(
+      node_kind::dropdown, "btn_language",
+      {language.x, language.y + recalculate(25, 0, true), language.width, language.height}, list,
+      {}, !about);
+  std::vector<platform::dropdown_item> languages;
+  for (const language_entry& entry : mg_lang_data())
+    languages.push_back({std::string(entry.label), std::string(entry.data)});
+  m_language_choice = mg_language;
+  m_platform.set_items(btn_language, languages, mg_language);
+  m_language_open = false;
+
+  const layout_row& arrow = scene2(kRowLanguageArrow);
+  const frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
+  node_style triangle;
+  triangle.fill = background;
+  triangle.point = platform::triangle_point::down;
+  m_Triangle21 =
+      add_settings_node(node_kind::triangle, "m_Triangle21", arrow_frame, triangle, {}, !about);
+  triangle.point = platform::triangle_point::up;
+  m_Triangle22 =
+      add_settings_node(node_kind::triangle, "m_Triangle22", arrow_frame, triangle, {}, false);
+
+  // The decimal-places and fraction-rounding lists are laid out but never shown: their values
+  // only travel through the settings file.
+  add_settings_node(node_kind::text, "m_DecimalTxt", frame_of(scene2(kRowDecimalHeading)), heading,
+                    text(27), false);
+  const platform::node_id decimals = add_settings_node(
+      node_kind::dropdown, "btn_decimal", frame_of(scene2(kRowDecimalPlaces)), list, {}, false);
+  const auto decimal_items = decimal_place_items();
+  m_platform.set_items(decimals, decimal_items, list_choice(mg_DP_max, decimal_items.size()));
+  const layout_row& rounding = scene2(kRowFractionRounding);
+  add_settings_node(node_kind::text, "m_RoundingTxt",
+                    {rounding.x, rounding.y - heading_height, rounding.width, heading_height},
+                    heading, text(28), false);
+  const platform::node_id fractions =
+      add_settings_node(node_kind::dropdown, "btn_rounding", frame_of(rounding), list, {}, false);
+  const auto rounding_items = fraction_rounding_items();
+  m_platform.set_items(fractions, rounding_items, list_choice(mg_RF_max, rounding_items.size()));
+  for (std::size_t row : {kRowDecimalArrow, kRowRoundingArrow}) {
+    const layout_row& anchor = scene2(row);
+    triangle.point = platform::triangle_point::down;
+    add_settings_node(
+        node_kind::triangle, row == kRowDecimalArrow ? "m_Triangle31" : "m_Triangle41",
+        {anchor.x, anchor.y, arrow_frame.width, arrow_frame.height}, triangle, {}, false);
+  }
+
+  // Appearance heading, sitting on the swatches.
+  const layout_row& swatches = scene2(kRowSwatches);
+  node_style appearance = heading;
+  appearance.text_color = background;
+  m_colors =
+      add_settings_node(node_kind::text, "m_colors",
+                        {mg_LEFT, swatches.y - language.height, mg_screen_width, language.height},
+                        appearance, text(11), !about);
+
+  // Version line (About).
+  node_style version;
+  version.align = platform::text_align::center;
+  version.text_color = background;
+  version.font_size = scene2(kRowVersion).font;
+  std::string version_text = "Trivelda<br>Version ";
+  version_text += m_platform.app_version();
+  add_settings_node(node_kind::link, "mb_app_version", frame_of(scene2(kRowVersion)), version,
+                    version_text, about);
+
+  // Terms of Use, Help, Our Apps (About) and OK: one face size for all four.
+  const layout_row& terms = scene2(kRowTerms);
+  node_style button;
+  button.fill = face;
+  button.border_color = background;
+  button.border_width = 2;
+  button.pressed_border_color = colour("btnovercolor");
+  button.pressed_border_width = 2;
+  button.text_color = label_colour;
+  button.align = platform::text_align::center;
+  const auto link_button = [&](std::string_view name, std::size_t row, int message_row) {
+    const layout_row& place = scene2(row);
+    button.font_size = place.font;
+    add_settings_node(node_kind::button, name, {place.x, place.y, terms.width, terms.height},
+                      button, text(message_row), about);
+  };
+  link_button("btn_terms", kRowTerms, 5);
+  link_button("m_HelpBtn", kRowHelp, 9);
+  link_button("m_OtherBtn", kRowOurApps, 10);
+
+  const layout_row& ok = scene2(kRowOk);
+  const int distance =
+      about ? footer.height + ok.height + recalculate(mg_orientation == 0 ? 35 : 25, 1, true)
+            : recalculate(10, 1, true);
+  button.font_size = ok.font;
+  btn_ok = add_settings_node(
+      node_kind::button, "btn_ok",
+      {mg_LEFT + (mg_screen_width - terms.width) / 2,
+       mg_TOP / 2 + mg_screen_height - ok.height - distance, terms.width, terms.height},
+      button, "OK");
+
+  // The seven swatches, spread evenly with equal margins.
+  const int size = swatches.width;
+  const int gap = static_cast<int>(std::trunc((mg_screen_width - 7.0 * size) / 8.0 - 4.0));
+  ma_btn_colors.clear();
+  for (int theme = 0; theme < kThemeCount; ++theme) {
+    node_style swatch;
+    swatch.fill = colour_value(mga_color()[static_cast<std::size_t>(theme)].bgcolor);
+    swatch.border_width = 2;
+    swatch.border_color = theme == mg_bgcolor ? kSwatchCurrent : kSwatchOther;
+    swatch.pressed_border_color = kSwatchCurrent;
+    swatch.pressed_border_width = 3;
+    swatch.pressed_opacity = 0.95;
+    std::string name = "btncolor_";
+    name += std::to_string(theme);
+    name += "_0";
+    const frame where{mg_LEFT + gap + 4 + (size + 4 + gap) * theme, swatches.y, size,
+                      swatches.height};
+    ma_btn_colors.push_back(
+        add_node(m_platform, node_kind::button, name, where, swatch, {}, !about));
+  }
+  mg_done = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taking down
+
+void document_class::clear_screen2() {
+  if (m_language_open) {
+    m_platform.set_open(btn_language, false);
+    m_language_open = false;
+  }
+  if (btn_ok != 0) m_platform.focus(btn_ok);
+  for (platform::node_id node : m_settings_nodes) m_platform.remove(node);
+  m_settings_nodes.clear();
+  while (!ma_btn_colors.empty()) {
+    m_platform.remove(ma_btn_colors.back());
+    ma_btn_colors.pop_back();
+  }
+  btn_about = btn_settings = btn_language = btn_ok = m_Triangle21 = m_Triangle22 = m_colors = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reactions
+
+void document_class::settings_tap(std::string_view name) {
+  if (name == "btn_about") btn_aboutClick();
+  if (name == "btn_settings") btn_settingsClick();
+  if (name == "btn_ok") btn_okClick();
+  if (name == "m_Triangle21") btn_triangle21Click();
+  if (name.starts_with("btncolor_")) btn_colorClick(name);
+  if (name == "mb_app_version" || name == "m_OtherBtn") m_platform.open_url(text(8), "_blank");
+  if (name == "m_HelpBtn") {
+    std::string help(text(0));
+    help += "/en/support/";
+    m_platform.open_url(help, "_blank");
+  }
+  if (name == "btn_terms") m_platform.open_url(text(7), "_blank");
+}
+
+void document_class::btn_aboutClick() {
+  mg_settings = false;
+  save_dat();
+  mg_language = m_language_choice;
+  clear_screen2();
+  init_app2();
+}
+
+void document_class::btn_settingsClick() {
+  mg_settings = true;
+  save_dat();
+  clear_screen2();
+  init_app2();
+}
+
+void document_class::btn_okClick() {
+  mg_language = m_language_choice;
+  save_dat();
+  clear_screen2();
+  start_main_screen();
+}
+
+void document_class::btn_languageActivate() {
+  m_language_open = true;
+  m_platform.set_visible(m_Triangle21, false);
+  m_platform.set_enabled(m_Triangle21, false);
+  m_platform.set_visible(m_Triangle22, true);
+  m_platform.set_visible(m_colors, false);
+  for (platform::node_id swatch : ma_btn_colors) {
+    m_platform.set_visible(swatch, false);
+    m_platform.set_enabled(swatch, false);
+  }
+  m_platform.set_visible(btn_ok, false);
+  m_platform.set_enabled(btn_ok, false);
+}
+
+void document_class::btn_languageDeactivate() {
+  m_language_open = false;
+  m_platform.set_visible(m_colors, true);
+  for (platform::node_id swatch : ma_btn_colors) {
+    m_platform.set_visible(swatch, true);
+    m_platform.set_enabled(swatch, true);
+  }
+  m_platform.set_visible(btn_ok, true);
+  m_platform.set_enabled(btn_ok, true);
+  m_platform.set_visible(m_Triangle22, false);
+  m_platform.set_visible(m_Triangle21, true);
+  m_platform.set_enabled(m_Triangle21, true);
+  btn_languageClick(m_language_choice);
+}
+
+void document_class::btn_languageClick(int index) {
+  if (index < 0 || index >= mg_language_number) return;
+  m_language_choice = index;
+  mg_language = index;
+}
+
+void document_class::btn_triangle21Click() {
+  m_platform.set_open(btn_language, true);
+  btn_languageActivate();
+}
+
+void document_class::btn_colorClick(std::string_view name) {
+  process_color(name, {});
+}
+
+void document_class::process_color(std::string_view name, std::string_view) {
+  // "btncolor_<theme>_<row>": the theme stands between the last two "_".
+  const std::size_t last = name.rfind('_');
+  if (last == std::string_view::npos || last == 0) return;
+  const std::size_t previous = name.rfind('_', last - 1);
+  if (previous == std::string_view::npos) return;
+  int theme = -1;
+  const auto [end, error] = std::from_chars(name.data() + previous + 1, name.data() + last, theme);
+  if (error != std::errc() || end != name.data() + last || theme < 0 || theme >= kThemeCount)
+    return;
+  mg_bgcolor = theme;
+  clear_screen2();
+  init_app2();
+}
+
+}  // namespace trivelda

@@ -1,0 +1,48 @@
+// The settings screen's design table. Portrait stacks the About page's version line and
+// buttons in one column above the footer band; landscape centres that column and puts the
+// language controls at the left.
+#include "ui/settings/settings_screen_layout.h"
+
+namespace trivelda {
+
+const layout_table<kSettingsScreenRows>& settings_screen_design() {
+  static constexpr layout_table<kSettingsScreenRows> table = {{
+      {{
+          {0, 580, 410, 60, 13},    // footer band and copyright notice
+          {105, 330, 200, 44, 18},  // Terms of Use
+          {105, 270, 200, 44, 18},  // Help
+          {0, 0, 200, 44, 18},      // OK
+          {55, 75, 300, 40, 18},    // language heading and list
+          {0, 260, 50, 50, 0},      // colour swatches
+          {0, 0, 0, 40, 18},        // tab bar
+          {105, 210, 200, 44, 18},  // Our Apps
+          {55, 400, 300, 40, 18},   // decimal places list
+          {55, 480, 300, 40, 18},   // fraction rounding heading and list
+          {55, 375, 300, 25, 18},   // decimal places heading
+          {55, 80, 300, 90, 22},    // version line
+          {335, 117, 0, 0, 0},      // language list arrow
+          {335, 417, 0, 0, 0},      // decimal places arrow
+          {335, 497, 0, 0, 0},      // fraction rounding arrow
+      }},
+      {{
+          {0, 360, 640, 50, 12},
+          {220, 200, 200, 40, 16},
+          {220, 155, 200, 40, 16},
+          {0, 0, 200, 40, 16},
+          {20, 55, 260, 36, 16},
+          {0, 200, 50, 50, 0},
+          {0, 0, 0, 36, 16},
+          {220, 110, 200, 40, 16},
+          {20, 300, 200, 36, 16},
+          {340, 300, 200, 36, 16},
+          {20, 275, 200, 25, 16},
+          {170, 45, 300, 60, 20},
+          {268, 96, 0, 0, 0},
+          {208, 316, 0, 0, 0},
+          {528, 316, 0, 0, 0},
+      }},
+  }};
+  return table;
+}
+
+}  // namespace trivelda

@@ -1,0 +1,292 @@
+// The main screen played through taps on the headless platform: start-up in both
+// orientations, typing under the entry rules, solving, the keypad bar, rotation, the
+// equation-count switch, and the way to the settings screen and back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/app_fixture.h"
+
+namespace trivelda {
+namespace {
+
+using testing::kPhoneLandscape;
+using testing::kPhonePortrait;
+
+class MainScreen : public testing::app_fixture {
+ protected:
+  // Which of ".", "/", "_" and "←" are enabled, as four letters ("./_<"), "-" where disabled.
+  std::string entry_keys() const {
+    std::string keys;
+    for (const char* label : {".", "/", "_", "←"}) keys += usable(key(label)) ? label[0] : '-';
+    keys[3] = keys[3] == '-' ? '-' : '<';
+    return keys;
+  }
+};
+
+TEST_F(MainScreen, PortraitStartShowsTwoEquationsWithTheFirstFieldSelected) {
+  start(kPhonePortrait);
+  EXPECT_EQ(text("Coeff_0_0"), "2.8");
+  EXPECT_EQ(text("Coeff_0_1"), "");
+  EXPECT_EQ(text("Coeff_0_2"), "2_3/5");
+  EXPECT_EQ(text("Coeff_1_0"), "-2");
+  EXPECT_EQ(text("Coeff_1_1"), "1/2");
+  EXPECT_EQ(text("Coeff_1_2"), "-5");
+  EXPECT_FALSE(exists("Coeff_2_0"));
+  EXPECT_FALSE(exists("Coeff_0_3"));
+  EXPECT_EQ(node("Sign_0_0").selected, 0);
+  EXPECT_EQ(node("Sign_1_0").selected, 1);
+  EXPECT_EQ(text("Label_0_1"), "y =");
+  EXPECT_EQ(node("Rect_0_0").style.border_width, 3);
+  EXPECT_EQ(node("Rect_1_1").style.border_width, 1);
+  // "2.8" ends in a digit and holds a point: ".", "/" and "_" are refused.
+  EXPECT_EQ(entry_keys(), "---<");
+  EXPECT_EQ(node(key(".")).style.disabled_text_color, 0xe51b16u);
+  for (const char* name : {"btn_history", "btn_back", "btn_forward", "btn_undo"})
+    EXPECT_FALSE(node(name).enabled) << name;
+  EXPECT_FALSE(exists("btn_2x2"));
+  EXPECT_TRUE(shown("btn_Method"));
+  EXPECT_EQ(node("btn_Method").items[0].label, "Substitution ");
+  EXPECT_FALSE(node("result_view").attached);
+}
+
+TEST_F(MainScreen, LandscapeStartShowsThreeEquationsAndTheCountSwitch) {
+  start(kPhoneLandscape);
+  EXPECT_EQ(text("Coeff_2_0"), "-");
+  EXPECT_EQ(text("Coeff_0_3"), "1/5");
+  EXPECT_EQ(text("Label_0_2"), "z =");
+  EXPECT_FALSE(node("btn_3x3").enabled);
+  EXPECT_TRUE(node("btn_2x2").enabled);
+  EXPECT_FALSE(exists("btn_Method"));
+  EXPECT_EQ(text("Solve"), "Solve ");
+}
+
+TEST_F(MainScreen, GeometryFollowsTheScaledTable) {
+  start(kPhonePortrait);
+  // 365 design units across 410 on a 750-pixel-wide portrait screen.
+  EXPECT_EQ(node("btn_history").where.x, 667);
+  // Fonts scale by the mean of the landscape ratios: 16 points become 35 pixels.
+  EXPECT_EQ(node("btn_info").style.font_size, 35);
+  EXPECT_EQ(text("btn_info"), "Settings ");
+  // The keypad fills the foot: 5 rows of 70 / 640 * 1334 = 145-pixel keys with 2-pixel gaps.
+  const platform::frame zero = node(key("0")).where;
+  EXPECT_EQ(zero.height, 145);
+  EXPECT_EQ(zero.y + zero.height, 1334);
+  EXPECT_EQ(node(key("/")).where.x + node(key("/")).where.width, 750);
+}
+
+TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
+  start({828, 1792}, "iPhone OS 13.3 iPhone11,8");
+  EXPECT_EQ(app->mg_TOP, 88);
+  EXPECT_EQ(app->mg_screen_height, 1792 - 156);
+  EXPECT_EQ(node("top_line").where.y, 88);
+  const platform::frame zero = node(key("0")).where;
+  EXPECT_EQ(zero.y + zero.height, 88 + 1636);
+
+  device.resize({1792, 828});
+  EXPECT_EQ(app->mg_LEFT, 88);
+  EXPECT_EQ(app->mg_screen_width, 1616);
+  EXPECT_EQ(app->mg_screen_height, 786);
+  EXPECT_EQ(node("btn_info").where.x, 88 + 5 * 1616 / 640);
+}
+
+TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
+  device.set_manufacturer("Android");
+  start({1080, 2400}, "Linux; Android 14");
+  device.set_visible_area({1080, 2232});
+  device.set_full_size({1080, 2400});
+  app->handleResize();
+  EXPECT_EQ(app->mg_screen_height, 2232);
+}
+
+TEST_F(MainScreen, TypingFollowsTheEntryRules) {
+  start();
+  tap({"Coeff_0_1"});
+  EXPECT_EQ(entry_keys(), ".---");  // an empty field: a point may start an entry
+  type("12/");
+  EXPECT_EQ(entry_keys(), "---<");
+  type("3");
+  EXPECT_EQ(text("Coeff_0_1"), "12/3");
+  EXPECT_EQ(entry_keys(), "---<");
+
+  tap({"Coeff_1_1"});  // "1/2"
+  type("<<");
+  EXPECT_EQ(text("Coeff_1_1"), "1");
+  EXPECT_EQ(entry_keys(), "./_<");
+  type("_3/5");
+  EXPECT_EQ(text("Coeff_1_1"), "1_3/5");
+
+  tap({"Coeff_1_2"});  // "-5"
+  type("<");
+  EXPECT_EQ(text("Coeff_1_2"), "-");
+  EXPECT_EQ(app->mg_LastKey, 1);
+  type("~");
+  EXPECT_EQ(text("Coeff_1_2"), "");
+  EXPECT_EQ(entry_keys(), "./_<");  // "+/-" keeps the state it found
+  tap({key("CE")});
+  type("~");
+  EXPECT_EQ(text("Coeff_1_2"), "-");
+  EXPECT_EQ(entry_keys(), ".---");
+  tap({"Coeff_0_0", "Coeff_1_2"});  // a lone minus, tapped: every key
+  EXPECT_EQ(app->mg_LastKey, 13);
+  EXPECT_EQ(entry_keys(), "./_<");
+}
+
+TEST_F(MainScreen, LengthLimitRefusesWithAMessageAndHidesTheKeypad) {
+  start();
+  tap({"Coeff_0_1"});
+  type("1234567");
+  tap({key("8")});
+  EXPECT_EQ(text("Coeff_0_1"), "1234567");
+  EXPECT_EQ(app->mg_result, "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_FALSE(shown(key("1")));
+  EXPECT_TRUE(result_view().attached);
+  EXPECT_NE(result_view().document.find("MAXIMUM FIELD LENGTH EXCEEDED"), std::string::npos);
+  tap({"show_hide"});
+  tap({key("+/-")});
+  EXPECT_EQ(app->mg_result, "MAXIMUM FIELD LENGTH EXCEEDED");
+  tap({"show_hide"});
+  type("<");
+  EXPECT_EQ(text("Coeff_0_1"), "123456");
+
+  tap({"Coeff_1_1"});
+  tap({key("CE")});
+  type("12/4567");  // seven characters with a bar: two more are accepted
+  type("89");
+  EXPECT_EQ(text("Coeff_1_1"), "12/456789");
+  tap({key("1")});
+  EXPECT_EQ(text("Coeff_1_1"), "12/456789");
+}
+
+TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
+  struct Case {
+    const char* name;
+    int method;
+  };
+  for (const Case& c : {Case{"substitution", 0}, Case{"cramer", 1}}) {
+    SCOPED_TRACE(c.name);
+    start();
+    ASSERT_TRUE(device.choose("btn_Method", c.method));
+    tap({"Coeff_0_1"});
+    type("3");
+    tap({"Solve"});
+    EXPECT_TRUE(result_view().attached);
+    EXPECT_FALSE(shown(key("7")));
+    EXPECT_TRUE(shown("show_hide"));
+    EXPECT_EQ(text("show_hide"), "5");
+    EXPECT_TRUE(shown("email"));
+    EXPECT_FALSE(shown("btn_clearhistory"));
+    EXPECT_NE(result_view().document.find("Solution:"), std::string::npos);
+    EXPECT_EQ(app->mg_history_count, 1);
+    EXPECT_TRUE(node("btn_history").enabled);
+    EXPECT_FALSE(node("btn_back").enabled);
+
+    // The bar brings the keypad back; Solve again shows the same result, recorded once.
+    tap({"show_hide"});
+    EXPECT_TRUE(shown(key("7")));
+    EXPECT_FALSE(result_view().attached);
+    const std::string first = app->mg_result;
+    tap({"Solve"});
+    EXPECT_EQ(app->mg_result, first);
+    EXPECT_EQ(app->mg_history_count, 1);
+  }
+}
+
+TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
+  start();
+  tap({"Solve"});
+  const std::string substitution = app->mg_result;
+  ASSERT_TRUE(device.choose("btn_Method", 1));
+  EXPECT_EQ(app->mg_result, substitution);
+  tap({"show_hide", "Solve"});
+  EXPECT_NE(app->mg_result, substitution);
+  EXPECT_EQ(app->mg_history_count, 2);
+}
+
+TEST_F(MainScreen, MethodListArrowsFollowTheList) {
+  start();
+  tap({"m_Triangle51"});
+  EXPECT_FALSE(shown("m_Triangle51"));
+  EXPECT_TRUE(shown("m_Triangle52"));
+  ASSERT_TRUE(device.close_dropdown("btn_Method"));
+  EXPECT_TRUE(shown("m_Triangle51"));
+  EXPECT_FALSE(shown("m_Triangle52"));
+}
+
+TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
+  start();
+  tap({"Solve"});
+  device.resize(kPhoneLandscape);
+  EXPECT_EQ(app->mg_orientation, 1);
+  EXPECT_FALSE(app->mg_keyboard);
+  EXPECT_TRUE(result_view().attached);
+  // In landscape the result covers the grid: its top is the grid's top.
+  EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
+  EXPECT_TRUE(exists("Coeff_2_0"));
+  EXPECT_FALSE(app->mg_is_solved);  // three equations now: the result is not theirs
+
+  device.resize(kPhoneLandscape);  // the same size again rebuilds nothing
+  EXPECT_TRUE(result_view().attached);
+}
+
+TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
+  start(kPhoneLandscape);
+  tap({"btn_2x2"});
+  EXPECT_FALSE(exists("Coeff_2_0"));
+  EXPECT_TRUE(shown("btn_Method"));
+  tap({"Coeff_0_2"});
+  type("7");
+  tap({"btn_3x3"});
+  EXPECT_EQ(text("Coeff_0_2"), "2_3/57");  // typed as the right-hand side, now z's coefficient
+  EXPECT_EQ(text("Coeff_0_3"), "1/5");
+  EXPECT_EQ(text("Coeff_2_1"), "1.2");
+}
+
+TEST_F(MainScreen, ShrinkingToTheThirdRowInPortraitSelectsTheFirstField) {
+  start(kPhoneLandscape);
+  tap({"Coeff_2_1"});
+  device.resize(kPhonePortrait);
+  EXPECT_EQ(app->mg_selected_index1, 0);
+  EXPECT_EQ(app->mg_selected_index2, 0);
+}
+
+TEST_F(MainScreen, TooSmallAScreenWaitsForTheNextSizeWithoutFreezing) {
+  start({100, 1334});
+  EXPECT_FALSE(exists("Coeff_0_0"));
+  EXPECT_TRUE(app->mga_stack.empty());
+  device.resize(kPhonePortrait);
+  EXPECT_TRUE(exists("Coeff_0_0"));
+}
+
+TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
+  start();
+  tap({"Coeff_0_1"});
+  type("4");
+  tap({"Solve", "btn_info"});
+  EXPECT_EQ(app->m_current_screen, screen::settings);
+  EXPECT_FALSE(exists("Coeff_0_0"));
+  EXPECT_FALSE(exists("Solve"));
+  tap({"btn_ok"});
+  EXPECT_EQ(app->m_current_screen, screen::main);
+  EXPECT_EQ(text("Coeff_0_1"), "4");
+  EXPECT_TRUE(app->mg_keyboard);
+  EXPECT_TRUE(shown(key("7")));
+  EXPECT_FALSE(app->mg_is_solved);
+  EXPECT_EQ(app->mg_history_count, 1);
+}
+
+TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {
+  start();
+  const std::filesystem::path file = storage.path() / "systems_dat.txt";
+  device.activate();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  device.exit();
+  std::ifstream in(file);
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+}
+
+}  // namespace
+}  // namespace trivelda
