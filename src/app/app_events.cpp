@@ -29,15 +29,18 @@ void document_class::on_touch_end(std::string_view) {}
 
 void document_class::on_dropdown_opened(std::string_view name) {
   if (name == "btn_Method") btn_MethodActivate();
+  if (name == "btn_language") btn_languageActivate();
 }
 
 void document_class::on_dropdown_closed(std::string_view name) {
   if (name == "btn_Method") btn_MethodDeactivate();
+  if (name == "btn_language") btn_languageDeactivate();
 }
 
 void document_class::on_dropdown_chosen(std::string_view name, std::int32_t index) {
   if (name == "btn_Method") btn_MethodClick(index);
   if (name.starts_with("Sign_")) btn_operatorChange(name, index);
+  if (name == "btn_language") btn_languageClick(index);
 }
 
 void document_class::on_resize() {

@@ -82,12 +82,12 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
 TEST_F(HistoryAndUndo, AThreeEquationRecordShowsThreeRowsInPortrait) {
   start(kPhoneLandscape);
   tap({"Solve", "show_hide"});
-  device.resize(kPhonePortrait);
+  device().resize(kPhonePortrait);
   type("1");
   tap({"btn_back"});
   EXPECT_TRUE(exists("Coeff_2_0"));
   EXPECT_EQ(app->mg_sys_num, 3);
-  device.resize(kPhoneLandscape);
+  device().resize(kPhoneLandscape);
   EXPECT_EQ(app->mg_sys_num, 3);
 }
 
@@ -97,7 +97,7 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
   EXPECT_EQ(text("Coeff_0_0"), "");
   EXPECT_EQ(text("Coeff_1_1"), "");
   EXPECT_TRUE(node("btn_undo").enabled);
-  ASSERT_TRUE(device.choose("Sign_1_0", 0));
+  ASSERT_TRUE(device().choose("Sign_1_0", 0));
   tap({"btn_undo"});
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(text("Coeff_1_1"), "1/2");
@@ -131,11 +131,11 @@ TEST_F(HistoryAndUndo, ClearEntryUndoesIntoTheNowSelectedField) {
 TEST_F(HistoryAndUndo, WholeGridSnapshotWaitsForItsEquationCount) {
   start(kPhoneLandscape);
   tap({key("C")});
-  device.resize(kPhonePortrait);
+  device().resize(kPhonePortrait);
   tap({"btn_undo"});
   EXPECT_EQ(text("Coeff_0_0"), "");  // three rows do not fit two
   EXPECT_TRUE(node("btn_undo").enabled);
-  device.resize(kPhoneLandscape);
+  device().resize(kPhoneLandscape);
   tap({"btn_undo"});
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(text("Coeff_2_1"), "1.2");
@@ -144,7 +144,7 @@ TEST_F(HistoryAndUndo, WholeGridSnapshotWaitsForItsEquationCount) {
 TEST_F(HistoryAndUndo, ClearEntryUndoSwitchesBackToItsEquationCount) {
   start(kPhonePortrait);
   tap({"Coeff_0_0", key("CE")});
-  device.resize(kPhoneLandscape);
+  device().resize(kPhoneLandscape);
   EXPECT_EQ(app->mg_sys_num, 3);
   tap({"btn_undo"});
   EXPECT_EQ(app->mg_sys_num, 2);

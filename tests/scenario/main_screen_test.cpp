@@ -84,7 +84,7 @@ TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
   const platform::frame zero = node(key("0")).where;
   EXPECT_EQ(zero.y + zero.height, 88 + 1636);
 
-  device.resize({1792, 828});
+  device().resize({1792, 828});
   EXPECT_EQ(app->mg_LEFT, 88);
   EXPECT_EQ(app->mg_screen_width, 1616);
   EXPECT_EQ(app->mg_screen_height, 786);
@@ -92,10 +92,10 @@ TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
 }
 
 TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
-  device.set_manufacturer("Android");
+  device().set_manufacturer("Android");
   start({1080, 2400}, "Linux; Android 14");
-  device.set_visible_area({1080, 2232});
-  device.set_full_size({1080, 2400});
+  device().set_visible_area({1080, 2232});
+  device().set_full_size({1080, 2400});
   app->handleResize();
   EXPECT_EQ(app->mg_screen_height, 2232);
 }
@@ -167,7 +167,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
   for (const Case& c : {Case{"substitution", 0}, Case{"cramer", 1}}) {
     SCOPED_TRACE(c.name);
     start();
-    ASSERT_TRUE(device.choose("btn_Method", c.method));
+    ASSERT_TRUE(device().choose("btn_Method", c.method));
     tap({"Coeff_0_1"});
     type("3");
     tap({"Solve"});
@@ -197,7 +197,7 @@ TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   start();
   tap({"Solve"});
   const std::string substitution = app->mg_result;
-  ASSERT_TRUE(device.choose("btn_Method", 1));
+  ASSERT_TRUE(device().choose("btn_Method", 1));
   EXPECT_EQ(app->mg_result, substitution);
   tap({"show_hide", "Solve"});
   EXPECT_NE(app->mg_result, substitution);
@@ -209,7 +209,7 @@ TEST_F(MainScreen, MethodListArrowsFollowTheList) {
   tap({"m_Triangle51"});
   EXPECT_FALSE(shown("m_Triangle51"));
   EXPECT_TRUE(shown("m_Triangle52"));
-  ASSERT_TRUE(device.close_dropdown("btn_Method"));
+  ASSERT_TRUE(device().close_dropdown("btn_Method"));
   EXPECT_TRUE(shown("m_Triangle51"));
   EXPECT_FALSE(shown("m_Triangle52"));
 }
@@ -217,7 +217,7 @@ TEST_F(MainScreen, MethodListArrowsFollowTheList) {
 TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   start();
   tap({"Solve"});
-  device.resize(kPhoneLandscape);
+  device().resize(kPhoneLandscape);
   EXPECT_EQ(app->mg_orientation, 1);
   EXPECT_FALSE(app->mg_keyboard);
   EXPECT_TRUE(result_view().attached);
@@ -226,7 +226,7 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   EXPECT_TRUE(exists("Coeff_2_0"));
   EXPECT_FALSE(app->mg_is_solved);  // three equations now: the result is not theirs
 
-  device.resize(kPhoneLandscape);  // the same size again rebuilds nothing
+  device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
 }
 
@@ -246,7 +246,7 @@ TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
 TEST_F(MainScreen, ShrinkingToTheThirdRowInPortraitSelectsTheFirstField) {
   start(kPhoneLandscape);
   tap({"Coeff_2_1"});
-  device.resize(kPhonePortrait);
+  device().resize(kPhonePortrait);
   EXPECT_EQ(app->mg_selected_index1, 0);
   EXPECT_EQ(app->mg_selected_index2, 0);
 }
@@ -255,7 +255,7 @@ TEST_F(MainScreen, TooSmallAScreenWaitsForTheNextSizeWithoutFreezing) {
   start({100, 1334});
   EXPECT_FALSE(exists("Coeff_0_0"));
   EXPECT_TRUE(app->mga_stack.empty());
-  device.resize(kPhonePortrait);
+  device().resize(kPhonePortrait);
   EXPECT_TRUE(exists("Coeff_0_0"));
 }
 
@@ -279,9 +279,9 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
 TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {
   start();
   const std::filesystem::path file = storage.path() / "systems_dat.txt";
-  device.activate();
+  device().activate();
   EXPECT_FALSE(std::filesystem::exists(file));
-  device.exit();
+  device().exit();
   std::ifstream in(file);
   std::string content;
   std::getline(in, content);

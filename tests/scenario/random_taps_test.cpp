@@ -57,12 +57,12 @@ class RandomTaps : public testing::app_fixture {
     const keypad_table& keys = a.mg_buttons_data[static_cast<std::size_t>(a.mg_orientation)];
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (keys[k].type == kKeyPlaceholder) continue;
-      const platform::headless_node* n = device.node(a.ma_btns[k]);
+      const platform::headless_node* n = device().node(a.ma_btns[k]);
       ASSERT_NE(n, nullptr);
       ASSERT_EQ(n->visible, a.mg_keyboard);
       ASSERT_EQ(n->enabled, key_allowed(keys[k].type, a)) << "key " << keys[k].label;
     }
-    const platform::headless_node* view = device.node(a.m_result_view);
+    const platform::headless_node* view = device().node(a.m_result_view);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->attached, !a.mg_keyboard);
     if (view->attached) {
@@ -81,11 +81,11 @@ TEST_F(RandomTaps, NeverCrashAndKeepTheInvariants) {
     const int action = std::uniform_int_distribution<int>(0, 99)(random);
     bool key_pressed = false;
     if (action < 3) {
-      device.resize(
+      device().resize(
           screens[std::uniform_int_distribution<std::size_t>(0, screens.size() - 1)(random)]);
     } else if (action < 8) {
       std::vector<const platform::headless_node*> lists;
-      for (const platform::headless_node* n : device.nodes())
+      for (const platform::headless_node* n : device().nodes())
         if (n->kind == platform::node_kind::dropdown && n->visible && n->enabled)
           lists.push_back(n);
       if (!lists.empty()) {
@@ -93,13 +93,13 @@ TEST_F(RandomTaps, NeverCrashAndKeepTheInvariants) {
             lists[std::uniform_int_distribution<std::size_t>(0, lists.size() - 1)(random)];
         const std::string name = list->name;
         const int entries = static_cast<int>(list->items.size());
-        device.open_dropdown(name);
-        device.choose(name, std::uniform_int_distribution<int>(0, entries - 1)(random));
-        device.close_dropdown(name);
+        device().open_dropdown(name);
+        device().choose(name, std::uniform_int_distribution<int>(0, entries - 1)(random));
+        device().close_dropdown(name);
       }
     } else {
       std::vector<std::string> targets;
-      for (const platform::headless_node* n : device.nodes())
+      for (const platform::headless_node* n : device().nodes())
         if (n->visible && n->enabled && n->kind != platform::node_kind::rectangle &&
             n->kind != platform::node_kind::dropdown)
           targets.push_back(n->name);
@@ -107,7 +107,7 @@ TEST_F(RandomTaps, NeverCrashAndKeepTheInvariants) {
       const std::string name =
           targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random)];
       key_pressed = name.find_first_not_of("0123456789") == std::string::npos || name == "Solve";
-      device.tap(name);
+      device().tap(name);
     }
     SCOPED_TRACE(step);
     check_invariants(key_pressed);

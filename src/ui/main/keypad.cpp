@@ -238,7 +238,6 @@ bool document_class::run_command(std::string_view command, int row, int column) 
   } else if (command == "=") {
     update_data_in();
     solve_command();
-    mg_is_solved = true;
   } else if (command == ":") {
     history_button();
     return false;

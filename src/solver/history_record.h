@@ -1,0 +1,22 @@
+// The history record: a snapshot of the grid and of the keypad's entry state. It serves as a
+// record of the history (one per solved system) and as the undo snapshot of C and CE.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace trivelda {
+
+struct history {
+  int mg_sys_num = 0;
+  int mg_format = -1;  // -1 marks a fresh record: an empty snapshot
+  int mg_LastKey = 0;
+  bool mg_period = false;
+  bool mg_slash = false;
+  bool mg_underline = false;
+  std::string mg_selected;                          // text of the selected field
+  std::vector<std::vector<std::string>> ma_fields;  // field texts, [row][column]
+  std::vector<std::vector<int>> ma_operators;       // sign choices, [row][gap]
+};
+
+}  // namespace trivelda

@@ -1,0 +1,185 @@
+// The settings and About screen played through taps on the headless platform: its pages,
+// the language list, the colour swatches, the links and the saving of the settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "build_settings.h"
+#include "i18n/message_table.h"
+#include "support/app_fixture.h"
+#include "ui/settings/colour_themes.h"
+
+namespace trivelda {
+namespace {
+
+using testing::kPhoneLandscape;
+using testing::kPhonePortrait;
+
+class SettingsScreen : public testing::app_fixture {
+ protected:
+  void open_settings(platform::size screen = kPhonePortrait, std::string language = "en") {
+    start(screen, "Headless", std::move(language));
+    tap({"btn_info"});
+  }
+  std::string saved() const {
+    std::ifstream in(storage.path() / "systems_dat.txt");
+    std::string content;
+    std::getline(in, content);
+    return content;
+  }
+  std::string last_url() const {
+    return device().opened_urls().empty() ? "" : device().opened_urls().back().url;
+  }
+};
+
+TEST_F(SettingsScreen, FirstVisitOpensOnAboutAndTheLastPageAfterwards) {
+  open_settings();
+  EXPECT_TRUE(shown("btn_terms"));
+  EXPECT_TRUE(shown("mb_app_version"));
+  EXPECT_EQ(text("mb_app_version"), "Trivelda<br>Version " + device().app_version());
+  EXPECT_FALSE(shown("btn_language"));
+  EXPECT_FALSE(shown("btncolor_0_0"));
+
+  tap({"btn_settings"});
+  EXPECT_EQ(saved(), "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+  EXPECT_TRUE(shown("btn_language"));
+  EXPECT_FALSE(shown("btn_terms"));
+  // The tab of the page shown is filled with the theme colour.
+  EXPECT_EQ(node("btn_settings").style.fill, colour_value(theme_colour(1, "bgcolor")));
+  EXPECT_EQ(node("btn_about").style.fill, 0xffffffu);
+
+  tap({"btn_ok", "btn_info"});
+  EXPECT_TRUE(shown("btn_language"));
+}
+
+TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
+  constexpr int kGerman = 3;
+  open_settings();
+  tap({"btn_settings"});
+  ASSERT_TRUE(device().open_dropdown("btn_language"));
+  EXPECT_FALSE(shown("btn_ok"));
+  EXPECT_FALSE(shown("btncolor_2_0"));
+  ASSERT_TRUE(device().choose("btn_language", kGerman));
+  ASSERT_TRUE(device().close_dropdown("btn_language"));
+  EXPECT_TRUE(shown("btn_ok"));
+  EXPECT_EQ(text("btn_settings"), "Settings ");  // not rebuilt yet
+
+  tap({"btn_about"});
+  EXPECT_EQ(text("btn_about"), message(kGerman, 12));
+  EXPECT_EQ(text("btn_terms"), message(kGerman, 5));
+  tap({"btn_ok"});
+  EXPECT_EQ(text("btn_info"), message(kGerman, 3));
+  EXPECT_EQ(node("btn_Method").items[1].label, message(kGerman, 30));
+  EXPECT_EQ(text("Solve"), message(kGerman, 25));
+  EXPECT_EQ(saved(), "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+  tap({"Solve"});
+  EXPECT_NE(app->mg_result.find(message(kGerman, 20)), std::string::npos);
+}
+
+TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
+  open_settings();
+  tap({"btn_settings", "m_Triangle21"});
+  EXPECT_FALSE(shown("m_Triangle21"));
+  EXPECT_TRUE(shown("m_Triangle22"));
+  ASSERT_TRUE(device().close_dropdown("btn_language"));
+  EXPECT_TRUE(shown("btncolor_6_0"));
+  EXPECT_TRUE(shown("m_Triangle21"));
+  EXPECT_EQ(app->mg_language, 1);
+}
+
+TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
+  open_settings();
+  tap({"btn_settings", "btncolor_3_0"});
+  EXPECT_EQ(app->mg_bgcolor, 3);
+  EXPECT_EQ(node("settings_bg").style.fill, colour_value(theme_colour(3, "bgcolor")));
+  EXPECT_EQ(node("btncolor_3_0").style.border_color, 0xff6fcdu);
+  EXPECT_EQ(node("btncolor_1_0").style.border_color, 0xb7b7b7u);
+  EXPECT_EQ(saved(), "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+  tap({"btn_ok"});
+  EXPECT_EQ(saved(), "btncolor_3_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
+  // The main screen takes the theme: the Solve key's face and the fields' frames.
+  EXPECT_EQ(node("Solve").style.fill, colour_value(theme_colour(3, "bgcolor")));
+  EXPECT_EQ(node("Rect_0_0").style.border_color, colour_value(theme_colour(3, "btnovercolor")));
+}
+
+TEST_F(SettingsScreen, SwatchesAreSpreadEvenly) {
+  open_settings({410, 640});  // the design size itself: 50-unit swatches, 3-unit gaps
+  tap({"btn_settings"});
+  for (int theme = 0; theme < kThemeCount; ++theme) {
+    SCOPED_TRACE(theme);
+    const std::string name = "btncolor_" + std::to_string(theme) + "_0";
+    EXPECT_EQ(node(name).where.x, 7 + 57 * theme);
+    EXPECT_EQ(node(name).where.width, 50);
+  }
+}
+
+TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
+  const std::string base = build_settings::site_base;
+  struct Case {
+    const char* device_language;
+    std::string terms;
+    std::string site;
+  };
+  const Case cases[] = {
+      {"en", base + "/en/eula.html", base},
+      {"cs", base + "/cz/eula.html", base + "/cz/"},
+      {"de", base + "/en/eula.html", base + "/de/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device_language);
+    open_settings(kPhonePortrait, c.device_language);
+    tap({"m_HelpBtn"});
+    EXPECT_EQ(last_url(), base + "/en/support/");
+    EXPECT_EQ(device().opened_urls().back().target, "_blank");
+    tap({"btn_terms"});
+    EXPECT_EQ(last_url(), c.terms);
+    tap({"m_OtherBtn"});
+    EXPECT_EQ(last_url(), c.site);
+    tap({"mb_app_version"});
+    EXPECT_EQ(last_url(), c.site);
+    EXPECT_EQ(app->m_current_screen, screen::settings);
+  }
+}
+
+TEST_F(SettingsScreen, GreekTabsAreSmallerInPortraitOnly) {
+  open_settings(kPhonePortrait, "el");
+  const int greek_portrait = node("btn_about").style.font_size;
+  open_settings(kPhonePortrait, "en");
+  EXPECT_LT(greek_portrait, node("btn_about").style.font_size);
+  open_settings(kPhoneLandscape, "el");
+  const int greek_landscape = node("btn_about").style.font_size;
+  open_settings(kPhoneLandscape, "en");
+  EXPECT_EQ(greek_landscape, node("btn_about").style.font_size);
+}
+
+TEST_F(SettingsScreen, ControlsOfAPageNeitherOverlapNorLeaveTheScreen) {
+  const auto overlap = [](const platform::frame& a, const platform::frame& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  for (const platform::size screen : {kPhonePortrait, kPhoneLandscape, platform::size{2048, 1536}}) {
+    for (const bool settings_page : {false, true}) {
+      SCOPED_TRACE(std::to_string(screen.width) + (settings_page ? " settings" : " about"));
+      open_settings(screen);
+      if (settings_page) tap({"btn_settings"});
+      std::vector<const platform::headless_node*> controls;
+      for (const platform::headless_node* n : device().nodes())
+        if (n->visible && n->kind != platform::node_kind::rectangle &&
+            n->kind != platform::node_kind::triangle)
+          controls.push_back(n);
+      for (const platform::headless_node* n : controls) {
+        EXPECT_GE(n->where.x, 0) << n->name;
+        EXPECT_LE(n->where.x + n->where.width, screen.width) << n->name;
+        EXPECT_LE(n->where.y + n->where.height, screen.height) << n->name;
+      }
+      for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+          EXPECT_FALSE(overlap(controls[i]->where, controls[j]->where))
+              << controls[i]->name << " and " << controls[j]->name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trivelda

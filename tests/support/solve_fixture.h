@@ -1,0 +1,101 @@
+// A headless app with a result view for tests of the solvers: fill the entry store with rows
+// of texts and sign choices, choose the method, press Solve, read the result and its steps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/document_class.h"
+#include "i18n/message_table.h"
+#include "platform/headless/headless_platform.h"
+#include "render/result_document.h"
+#include "solver/solve_messages.h"
+#include "support/temporary_directory.h"
+
+namespace trivelda::testing {
+
+inline constexpr int kSubstitution = 0;
+inline constexpr int kCramer = 1;
+
+// One equation as the grid holds it: the texts of its columns (the coefficients, then the
+// right-hand side) and the sign choices between neighbouring terms (0 "+", 1 "-").
+struct grid_row {
+  std::vector<std::string> texts;
+  std::vector<int> signs = {};
+};
+
+// The pieces of a text between its "<br>"s: "a<br>b<br>" gives "a", "b", "".
+inline std::vector<std::string> break_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  constexpr std::string_view kBreak = "<br>";
+  std::size_t start = 0;
+  for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
+       at = text.find(kBreak, start)) {
+    lines.emplace_back(text.substr(start, at - start));
+    start = at + kBreak.size();
+  }
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+class solve_fixture : public ::testing::Test {
+ protected:
+  solve_fixture() {
+    app.m_result_view = device.create(platform::node_kind::html_view, "result_view");
+  }
+
+  // Puts the rows into the entry store (as many equations as rows; unused cells empty),
+  // chooses the method and presses Solve as after a change of the entries. Returns mg_result.
+  const std::string& solve(const std::vector<grid_row>& rows, int method) {
+    app.mg_sys_num = static_cast<int>(rows.size());
+    app.mg_method = method;
+    for (std::size_t r = 0; r < app.ma_mg_Coefficients.size(); ++r) {
+      for (std::size_t c = 0; c < app.ma_mg_Coefficients[r].size(); ++c) {
+        const bool given = r < rows.size() && c < rows[r].texts.size();
+        app.ma_mg_Coefficients[r][c] = given ? rows[r].texts[c] : "";
+      }
+      for (std::size_t g = 0; g < app.mg_selected_operator[r].size(); ++g) {
+        const bool given = r < rows.size() && g < rows[r].signs.size();
+        app.mg_selected_operator[r][g] = given ? rows[r].signs[g] : 0;
+      }
+    }
+    app.mg_is_solved = false;
+    app.solve_command();
+    return app.mg_result;
+  }
+
+  std::string_view message_row(int row) const { return message(app.mg_language, row); }
+
+  // The steps of the shown result: the text after the "Solution:" heading (or after the
+  // zero-determinant message) without the closing of its block; the whole result otherwise.
+  std::string steps() const {
+    const std::string& result = app.mg_result;
+    for (int row : {kSolutionHeadingRow, kZeroDeterminantRow}) {
+      const std::string heading = std::string(message_row(row)) + "<br>";
+      const std::size_t at = result.find(heading);
+      if (at == std::string::npos) continue;
+      std::string rest = result.substr(at + heading.size());
+      if (rest.ends_with(ml_font2e)) rest.resize(rest.size() - ml_font2e.size());
+      return rest;
+    }
+    return result;
+  }
+  std::vector<std::string> step_lines() const { return break_lines(steps()); }
+
+  // The document the result view holds.
+  const std::string& shown_document() const { return device.node(app.m_result_view)->document; }
+
+  // Nothing is in the history.
+  bool history_empty() const {
+    return app.mg_history_count == 0 && app.ma_mg_history.empty() && app.mg_history.empty();
+  }
+
+  temporary_directory storage;
+  platform::headless_platform device{storage.path()};
+  document_class app{device};
+};
+
+}  // namespace trivelda::testing

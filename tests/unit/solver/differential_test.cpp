@@ -1,0 +1,381 @@
+// Seeded random systems solved through the Solve command and compared, value for value, with
+// an exact solution worked out here independently (Gauss-Jordan elimination on 128-bit
+// rationals, from the values the entries were generated with); and systems at the edge of
+// the range, which must be solved exactly or refused, never answered wrongly.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/solve_fixture.h"
+
+namespace trivelda {
+namespace {
+
+using testing::grid_row;
+using testing::kCramer;
+
+// --- Exact rationals for the reference solution ---
+
+using int128 = __int128;
+
+struct rational {
+  int128 n = 0;
+  int128 d = 1;  // positive
+};
+
+int128 gcd(int128 a, int128 b) {
+  if (a < 0) a = -a;
+  if (b < 0) b = -b;
+  while (b != 0) {
+    const int128 r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// Rational arithmetic in lowest terms that notes any 128-bit overflow instead of wrapping.
+class exact_field {
+ public:
+  rational make(int128 n, int128 d) {
+    if (d < 0) {
+      n = -n;
+      d = -d;
+    }
+    const int128 g = gcd(n, d);
+    return g > 1 ? rational{n / g, d / g} : rational{n, d};
+  }
+  rational mul(const rational& a, const rational& b) {
+    const int128 g1 = gcd(a.n, b.d);
+    const int128 g2 = gcd(b.n, a.d);
+    return make(times(a.n / g1, b.n / g2), times(a.d / g2, b.d / g1));
+  }
+  rational div(const rational& a, const rational& b) { return mul(a, make(b.d, b.n)); }
+  rational add(const rational& a, const rational& b) {
+    const int128 g = gcd(a.d, b.d);
+    const int128 common = times(a.d / g, b.d);
+    int128 sum = 0;
+    if (__builtin_add_overflow(times(a.n, common / a.d), times(b.n, common / b.d), &sum))
+      overflowed = true;
+    return make(sum, common);
+  }
+  rational sub(const rational& a, const rational& b) { return add(a, rational{-b.n, b.d}); }
+
+  bool overflowed = false;
+
+ private:
+  int128 times(int128 a, int128 b) {
+    int128 product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) overflowed = true;
+    return product;
+  }
+};
+
+using matrix = std::vector<std::vector<rational>>;  // n rows of n coefficients and the right side
+
+// The one solution of the system, or nullopt when its matrix is singular.
+std::optional<std::vector<rational>> exact_solution(matrix m, exact_field& field) {
+  const int n = static_cast<int>(m.size());
+  for (int column = 0; column < n; ++column) {
+    int pivot = column;
+    while (pivot < n && m[pivot][column].n == 0) ++pivot;
+    if (pivot == n) return std::nullopt;
+    std::swap(m[column], m[pivot]);
+    for (int r = 0; r < n; ++r) {
+      if (r == column || m[r][column].n == 0) continue;
+      const rational factor = field.div(m[r][column], m[column][column]);
+      for (int c = column; c <= n; ++c)
+        m[r][c] = field.sub(m[r][c], field.mul(factor, m[column][c]));
+    }
+  }
+  std::vector<rational> x;
+  for (int k = 0; k < n; ++k) x.push_back(field.div(m[k][n], m[k][k]));
+  return x;
+}
+
+// Whether x solves the system: every row's left side equals its right side exactly.
+bool satisfies(const matrix& m, const std::vector<rational>& x, exact_field& field) {
+  const int n = static_cast<int>(m.size());
+  for (int r = 0; r < n; ++r) {
+    rational left;
+    for (int k = 0; k < n; ++k) left = field.add(left, field.mul(m[r][k], x[k]));
+    if (left.n != m[r][n].n || left.d != m[r][n].d) return false;
+  }
+  return true;
+}
+
+std::string text_of(int128 value) {
+  const bool negative = value < 0;
+  if (negative) value = -value;
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  return negative ? "-" + digits : digits;
+}
+
+// --- Systems as the grid holds them, with the exact value of every entry ---
+
+struct typed_system {
+  std::vector<grid_row> rows;
+  matrix values;  // the entries' values with the sign choices applied
+};
+
+std::string describe(const typed_system& system) {
+  std::string text;
+  for (const grid_row& row : system.rows) {
+    for (std::size_t c = 0; c < row.texts.size(); ++c) {
+      text += "[" + row.texts[c] + "]";
+      if (c < row.signs.size()) text += row.signs[c] == 1 ? " - " : " + ";
+    }
+    text += "; ";
+  }
+  return text;
+}
+
+// Random entries of every kind the keypad can type. Their sizes keep every normalised row's
+// products of three entries well inside the range, so no system here may be refused.
+class entry_maker {
+ public:
+  explicit entry_maker(unsigned seed) : random_(seed) {}
+
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+  std::pair<std::string, rational> entry(bool coefficient, exact_field& field) {
+    constexpr std::array<int, 7> kDenominators = {1, 2, 3, 4, 5, 6, 8};
+    const bool negative = pick(0, 2) == 0;
+    const std::string sign = negative ? "-" : "";
+    const int128 sign_factor = negative ? -1 : 1;
+    switch (pick(0, 7)) {
+      case 0:
+        return {"0", {}};
+      case 3: {  // a decimal: "3.25", ".5", "-0.07"
+        const int whole = pick(0, 20);
+        const int places = pick(1, 2);
+        const int scale = places == 1 ? 10 : 100;
+        const int digits = pick(0, scale - 1);
+        char decimals[4];
+        std::snprintf(decimals, sizeof decimals, "%0*d", places, digits);
+        const std::string whole_text = whole == 0 && pick(0, 1) == 0 ? "" : std::to_string(whole);
+        return {sign + whole_text + "." + decimals,
+                field.make(sign_factor * (int128{whole} * scale + digits), scale)};
+      }
+      case 4: {  // a fraction: "3/8"
+        const int numerator = pick(0, 20);
+        const int denominator = kDenominators[pick(0, 6)];
+        return {sign + std::to_string(numerator) + "/" + std::to_string(denominator),
+                field.make(sign_factor * numerator, denominator)};
+      }
+      case 5: {  // a mixed number, its fraction part possibly improper: "2_7/5"
+        const int whole = pick(1, 5);
+        const int denominator = kDenominators[pick(1, 6)];
+        const int part = pick(0, 2 * denominator - 1);
+        return {sign + std::to_string(whole) + "_" + std::to_string(part) + "/" +
+                    std::to_string(denominator),
+                field.make(sign_factor * (int128{whole} * denominator + part), denominator)};
+      }
+      case 6:  // empty
+        return {"", coefficient ? rational{1, 1} : rational{0, 1}};
+      case 7:
+        if (coefficient) return {"-", {-1, 1}};
+        [[fallthrough]];
+      default: {
+        const int value = pick(-20, 20);
+        return {std::to_string(value), {value, 1}};
+      }
+    }
+  }
+
+  // A system of n equations; about one in seven is singular by construction (a repeated
+  // equation or a variable that no equation holds), others by chance.
+  typed_system system(int n, exact_field& field) {
+    typed_system result;
+    for (int r = 0; r < n; ++r) {
+      grid_row row;
+      std::vector<rational> values;
+      for (int c = 0; c <= n; ++c) {
+        auto [text, value] = entry(c < n, field);
+        row.texts.push_back(text);
+        values.push_back(value);
+      }
+      for (int g = 0; g < n - 1; ++g) {
+        row.signs.push_back(pick(0, 1));
+        if (row.signs.back() == 1) values[g + 1].n = -values[g + 1].n;
+      }
+      result.rows.push_back(row);
+      result.values.push_back(values);
+    }
+    const int shape = pick(0, 13);
+    if (shape == 0) {
+      result.rows[n - 1] = result.rows[0];
+      result.values[n - 1] = result.values[0];
+    } else if (shape == 1) {
+      const int column = pick(0, n - 1);
+      for (int r = 0; r < n; ++r) {
+        result.rows[r].texts[column] = "0";
+        result.values[r][column] = rational{};
+      }
+    }
+    return result;
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+// --- The methods under test ---
+
+// A solving method: its entry in the method list, the equation counts it solves and where its
+// values of x, y and z can be read back. The comparison below runs for any method given its
+// case; substitution takes {2} and reads the values its engine leaves.
+struct method_case {
+  const char* name;
+  int method;
+  std::vector<int> equation_counts;
+  std::function<std::array<fraction, 3>(const document_class&)> values;
+};
+
+const method_case kCramerCase{
+    "Cramer's rule", kCramer, {2, 3}, [](const document_class& app) { return app.ma_x; }};
+
+// The fields of a value read back, as they stand.
+rational fields_of(const fraction& value) {
+  return {static_cast<int128>(value.numerator), static_cast<int128>(value.denominator)};
+}
+
+// The answer shows every value in lowest terms with a positive denominator; a zero keeps the
+// denominator it was built with.
+bool same_value_in_lowest_terms(const rational& got, const rational& expected) {
+  if (expected.n == 0) return got.n == 0 && got.d > 0;
+  return got.n == expected.n && got.d == expected.d;
+}
+
+class Differential : public testing::solve_fixture {
+ protected:
+  void clear_history() {
+    app.ma_mg_history.clear();
+    app.mg_history_count = 0;
+    app.mg_history.clear();
+  }
+
+  // Solves `per_count` random systems of each equation count and compares every value with
+  // the exact solution; every singular system must be reported and left unrecorded.
+  void compare_with_exact_solutions(const method_case& method, unsigned seed, int per_count) {
+    SCOPED_TRACE(method.name);
+    entry_maker maker(seed);
+    int singular = 0;
+    int solved = 0;
+    for (int n : method.equation_counts) {
+      for (int i = 0; i < per_count; ++i) {
+        exact_field field;
+        const typed_system system = maker.system(n, field);
+        SCOPED_TRACE(describe(system));
+        clear_history();
+        solve(system.rows, method.method);
+        const std::optional<std::vector<rational>> expected = exact_solution(system.values, field);
+        ASSERT_FALSE(field.overflowed);
+        ASSERT_EQ(app.mg_result.find("ERROR"), std::string::npos) << app.mg_result;
+        ASSERT_EQ(app.mg_result.find(message_row(kIncorrectCoefficientsRow)), std::string::npos);
+        if (!expected) {
+          ++singular;
+          ASSERT_NE(app.mg_result.find(message_row(kZeroDeterminantRow)), std::string::npos);
+          ASSERT_TRUE(history_empty());
+          continue;
+        }
+        ++solved;
+        ASSERT_EQ(app.mg_history_count, 1) << app.mg_result;
+        const std::array<fraction, 3> values = method.values(app);
+        for (int k = 0; k < n; ++k) {
+          const rational got = fields_of(values[k]);
+          ASSERT_TRUE(same_value_in_lowest_terms(got, (*expected)[k]))
+              << "variable " << k << ": " << text_of(got.n) << "/" << text_of(got.d) << ", not "
+              << text_of((*expected)[k].n) << "/" << text_of((*expected)[k].d);
+        }
+      }
+    }
+    // Both outcomes were exercised.
+    EXPECT_GT(singular, per_count / 20);
+    EXPECT_GT(solved, per_count);
+  }
+};
+
+TEST_F(Differential, CramerMatchesTheExactSolution) {
+  compare_with_exact_solutions(kCramerCase, 20240611u, 1500);
+}
+
+// Integer systems whose entries, products or determinants lie at the edge of the range.
+TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
+  struct edge_case {
+    const char* name;
+    std::vector<std::vector<long long>> entries;  // typed as integers, every sign choice "+"
+    bool solved;                                  // by Cramer's rule; false: refused
+  };
+  const std::vector<edge_case> cases = {
+      {"a product of exactly the largest entry", {{999999999999999, 2, 1}, {3, 1, 1}}, true},
+      {"products just inside the range", {{31622776, 1, 1}, {1, 31622776, 2}}, true},
+      {"a product just outside the range", {{31622777, 1, 1}, {1, 31622777, 2}}, false},
+      // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1, but both products pass 2^53: in doubles they
+      // round to the same value and the determinant would come out as 0, not 1.
+      {"products past 2^53 that cancel to 1",
+       {{134217729, 134217728, 1}, {134217730, 134217729, 1}},
+       false},
+      {"largest entries everywhere",
+       {{999999999999999, 999999999999998, 1}, {999999999999997, 999999999999999, 1}},
+       false},
+      {"products inside, their difference outside",
+       {{900000000000000, 1, 1}, {-900000000000000, 1, 1}},
+       false},
+      {"three factors just inside the range",
+       {{99999, 1, 1, 1}, {1, 99999, 1, 2}, {1, 1, 99999, 3}},
+       true},
+      {"three factors just outside the range",
+       {{100000, 1, 1, 1}, {1, 100000, 1, 2}, {1, 1, 100000, 3}},
+       false},
+      {"a partial sum outside, the determinant inside",
+       {{600000000000000, 0, 1, 1}, {1, 1, 0, 1}, {600000000000000, 600000000000000, 1, 1}},
+       false},
+  };
+  for (const edge_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    exact_field field;
+    std::vector<grid_row> rows;
+    matrix values;
+    for (const std::vector<long long>& equation : c.entries) {
+      grid_row row;
+      std::vector<rational> row_values;
+      for (long long entry : equation) {
+        row.texts.push_back(std::to_string(entry));
+        row_values.push_back({entry, 1});
+      }
+      rows.push_back(row);
+      values.push_back(row_values);
+    }
+    clear_history();
+    solve(rows, kCramer);
+    if (app.mg_result == kValueOutOfRange) {
+      EXPECT_FALSE(c.solved) << "refused";
+      EXPECT_TRUE(history_empty());
+      continue;
+    }
+    EXPECT_TRUE(c.solved) << app.mg_result;
+    ASSERT_EQ(app.mg_history_count, 1) << app.mg_result;
+    const std::array<fraction, 3> solved = kCramerCase.values(app);
+    std::vector<rational> x;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const rational got = fields_of(solved[k]);
+      x.push_back(field.make(got.n, got.d));
+    }
+    EXPECT_TRUE(satisfies(values, x, field));
+    EXPECT_FALSE(field.overflowed);
+  }
+}
+
+}  // namespace
+}  // namespace trivelda

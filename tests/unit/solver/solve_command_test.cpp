@@ -1,0 +1,215 @@
+// The Solve command's shared steps (reading, the reduced system, the common denominator and
+// factor, the normalised system), its messages, and the composition and recording of results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "render/result_format.h"
+#include "support/solve_fixture.h"
+
+namespace trivelda {
+namespace {
+
+using testing::grid_row;
+using testing::kCramer;
+
+std::string FR(std::string_view numerator, std::string_view denominator) {
+  return fraction_block(numerator, denominator, 2);
+}
+
+class SolveCommand : public testing::solve_fixture {};
+
+TEST_F(SolveCommand, NormalisationBlocks) {
+  struct normalisation_case {
+    const char* name;
+    std::vector<grid_row> rows;
+    std::vector<std::string> steps;  // the leading lines of the steps text
+  };
+  const std::vector<normalisation_case> cases = {
+      {"empty coefficients are 1, an empty right-hand side 0; nothing to normalise",
+       {{{"", "-", ""}}, {{"1", "", "1"}, {1}}},
+       {"x - y = 0", "x - y = 1", "", "∆<sub></sub> = 1*(- 1) - (- 1)*1"}},
+      {"a missing x term, then a common factor",
+       {{{"0", "4", "6"}}, {{"1", "1", "2"}}},
+       {"4y = 6", "x + y = 2", "", "4y = 6   | ÷ 2", "x + y = 2", "", "2y = 3", "x + y = 2", ""}},
+      {"three variables: leading z, and no coefficient at all",
+       {{{"0", "0", "3", "6"}}, {{"0", "0", "0", "5"}}, {{"1", "1", "1", "1"}, {1, 1}}},
+       {"3z = 6", "0 = 5", "x - y - z = 1", "", "3z = 6   | ÷ 3", "0 = 5   | ÷ 5", "x - y - z = 1",
+        "", "z = 2", "0 = 1", "x - y - z = 1", ""}},
+      {"a typed fraction not in lowest terms is shown reduced",
+       {{{"2/4", "3", "1"}}, {{"1", "1", "1"}}},
+       {FR("2", "4") + " x + 3y = 1", "x + y = 1", "", FR("1", "2") + " x + 3y = 1", "x + y = 1",
+        "", FR("1", "2") + " x + 3y = 1   | * 2", "x + y = 1", "", "x + 6y = 2", "x + y = 1", ""}},
+      {"a decimal is never shown reduced",
+       {{{"0.5", "3", "1"}}, {{"1", "1", "1"}}},
+       {"0.5x + 3y = 1", "x + y = 1", "", "0.5x + 3y = 1   | * 2", "x + y = 1", "", "x + 6y = 2",
+        "x + y = 1", ""}},
+      {"a negative mixed number and a sign choice",
+       {{{"-1_1/2", "2.5", "1"}, {1}}, {{"1", "1", "1"}}},
+       {"- " + whole_part_block("1", 2) + FR("1", "2") + " x - 2.5y = 1", "x + y = 1", "",
+        "- " + whole_part_block("1", 2) + FR("1", "2") + " x - 2.5y = 1   | * 2", "x + y = 1", "",
+        "- 3x - 5y = 2", "x + y = 1", ""}},
+  };
+  for (const normalisation_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    solve(c.rows, kCramer);
+    const std::vector<std::string> lines = step_lines();
+    ASSERT_GE(lines.size(), c.steps.size()) << app.mg_result;
+    for (std::size_t i = 0; i < c.steps.size(); ++i)
+      EXPECT_EQ(lines[i], c.steps[i]) << "line " << i;
+  }
+}
+
+TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
+  const std::string incorrect(message_row(kIncorrectCoefficientsRow));
+  EXPECT_EQ(incorrect, "<font color='#E51B16'>Incorrect coefficients!</font>");
+  struct error_case {
+    const char* name;
+    std::vector<grid_row> rows;
+    std::string message;
+  };
+  const std::vector<error_case> cases = {
+      {"entry above the range",
+       {{{"1000000000000000", "1", "1"}}, {{"1", "1", "1"}}},
+       std::string(kValueOutOfRange)},
+      {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, std::string(kValueOutOfRange)},
+      {"lone minus as a right-hand side",
+       {{{"1", "1", "1"}}, {{"1", "1", "-"}}},
+       std::string(kValueOutOfRange)},
+      {"whole part without a fraction", {{{"2_3", "1", "1"}}, {{"1", "1", "1"}}}, incorrect},
+      {"zero denominator", {{{"1", "1", "1"}}, {{"1/0", "1", "1"}}}, incorrect},
+      {"first failing cell decides: malformed before out of range",
+       {{{"1", "1/0", "1"}}, {{".", "1", "1"}}},
+       incorrect},
+      {"first failing cell decides: out of range before malformed",
+       {{{"1", "1", "-"}}, {{"1/0", "1", "1"}}},
+       std::string(kValueOutOfRange)},
+      {"a third row is read too",
+       {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
+       incorrect},
+      // 999999999999999 * 999999999999998 exceeds the range.
+      {"no common denominator within the range",
+       {{{"1/999999999999999", "1/999999999999998", "1"}}, {{"1", "1", "1"}}},
+       incorrect},
+      // The common denominator 2 is fine, 999999999999999 * 2 is not.
+      {"an entry leaves the range when multiplied by its common denominator",
+       {{{"999999999999999", "1/2", "1"}}, {{"1", "1", "1"}}},
+       incorrect},
+  };
+  for (const error_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> before(app.ma_mg_Coefficients[0].begin(),
+                                          app.ma_mg_Coefficients[0].end());
+    solve(c.rows, kCramer);
+    EXPECT_EQ(app.mg_result, c.message);
+    EXPECT_NE(shown_document().find(c.message), std::string::npos);
+    EXPECT_TRUE(app.mg_is_solved);  // a second press shows the message again
+    EXPECT_TRUE(history_empty());
+    EXPECT_FALSE(app.mg_keyboard);
+  }
+}
+
+TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
+  app.mg_sys_num = 2;
+  app.ma_mg_Coefficients[0] = {"1", "1", "2", "9"};
+  app.ma_mg_Coefficients[1] = {"1", "", "0", "9"};
+  app.mg_selected_operator[1] = {1, 1};
+  app.mg_selected_index1 = 1;
+  app.mg_selected_index2 = 2;
+  app.mg_LastKey = 5;
+  app.mg_slash = true;
+  app.mg_format = 0;
+  app.m_original_equations = "E<br>";
+  app.m_solution = "S<br>";
+  app.mg_result = "steps<br>";
+  app.compose_and_record(true);
+
+  const std::string grey(ml_font2);
+  const std::string answer(ml_font1);
+  EXPECT_EQ(app.mg_result, grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
+                               std::string(message_row(kSolutionHeadingRow)) +
+                               "<br>steps<br></div>");
+  EXPECT_EQ(app.mg_history, grey + "E<br></div>" + answer + "S<br></div>" + app.mg_delimiter);
+  EXPECT_EQ(app.mg_delimiter, "<br>" + std::string(26, '-'));
+
+  ASSERT_EQ(app.ma_mg_history.size(), 1u);
+  const history& record = app.ma_mg_history[0];
+  EXPECT_EQ(record.mg_sys_num, 2);
+  EXPECT_EQ(record.mg_format, 0);
+  EXPECT_EQ(record.mg_LastKey, 5);
+  EXPECT_TRUE(record.mg_period);
+  EXPECT_TRUE(record.mg_slash);
+  EXPECT_FALSE(record.mg_underline);
+  EXPECT_EQ(record.mg_selected, "0");
+  // Only the shown block: two rows of three texts and one sign each.
+  const std::vector<std::vector<std::string>> fields = {{"1", "1", "2"}, {"1", "", "0"}};
+  const std::vector<std::vector<int>> operators = {{0}, {1}};
+  EXPECT_EQ(record.ma_fields, fields);
+  EXPECT_EQ(record.ma_operators, operators);
+  EXPECT_EQ(app.mg_history_count, 1);
+  EXPECT_EQ(app.mg_h_postion, 1);
+  EXPECT_NE(shown_document().find("steps"), std::string::npos);
+}
+
+TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
+  solve({{{"1", "1", "3"}}, {{"1", "1", "1"}, {1}}}, kCramer);
+  solve({{{"1", "1", "5"}}, {{"1", "1", "1"}, {1}}}, kCramer);
+  EXPECT_EQ(app.mg_history.find(app.mg_delimiter), std::string::npos);
+  const std::string newest = std::string(ml_font2) + "x + y = 5<br>x - y = 1<br></div>" +
+                             std::string(ml_font1) + "x = 3<br>y = 2<br></div>";
+  EXPECT_TRUE(app.mg_history.starts_with(newest + "<br><br>" + std::string(ml_font2)));
+  EXPECT_TRUE(app.mg_history.ends_with("x = 2<br>y = 1<br></div>"));
+}
+
+TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
+  const std::vector<grid_row> rows = {{{"2", "3", "8"}}, {{"1", "1", "-1"}, {1}}};
+  app.mg_undo.mg_format = 1;  // a held snapshot
+  solve(rows, kCramer);
+  EXPECT_EQ(app.mg_undo.mg_format, -1);  // a solve drops it
+  const std::string result = app.mg_result;
+  const std::string document = shown_document();
+
+  app.mg_undo.mg_format = 1;
+  app.button_show();
+  app.solve_command();
+  EXPECT_EQ(app.mg_history_count, 1);
+  EXPECT_EQ(app.mg_result, result);
+  EXPECT_EQ(shown_document(), document);
+  EXPECT_FALSE(app.mg_keyboard);
+  EXPECT_EQ(app.mg_undo.mg_format, 1);  // a repeated press keeps the snapshot
+
+  // Another sign choice is another system.
+  solve({{{"2", "3", "8"}}, {{"1", "1", "-1"}}}, kCramer);
+  EXPECT_EQ(app.mg_history_count, 2);
+  EXPECT_NE(app.mg_result, result);
+}
+
+TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
+  // Solve k: x + y = k, x - y = 0, so every entry is told apart by its first line.
+  const auto solve_number = [&](int k) {
+    solve({{{"1", "1", std::to_string(k)}}, {{"1", "1", "0"}, {1}}}, kCramer);
+    return std::string(ml_font2) + "x + y = " + std::to_string(k) + "<br>";
+  };
+  EXPECT_EQ(app.mg_h_postion, -1);
+  std::vector<std::string> openings;
+  for (int k = 1; k <= 26; ++k) {
+    openings.push_back(solve_number(k));
+    EXPECT_EQ(app.mg_h_postion, std::min(k, 25));
+  }
+  EXPECT_EQ(app.mg_history_count, 25);
+  ASSERT_EQ(app.ma_mg_history.size(), 25u);
+  EXPECT_EQ(app.ma_mg_history.front().ma_fields[0][2], "2");
+  EXPECT_EQ(app.ma_mg_history.back().ma_fields[0][2], "26");
+  EXPECT_TRUE(app.mg_history.starts_with(openings[25]));
+  EXPECT_EQ(app.mg_history.find(openings[0]), std::string::npos);
+  // The text ends with the whole entry of the second solve.
+  const std::size_t last = app.mg_history.rfind("<br><br>");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_TRUE(app.mg_history.substr(last + 8).starts_with(openings[1]));
+  EXPECT_TRUE(app.mg_history.ends_with("y = 1<br></div>"));  // 2/2, the answer of solve 2
+}
+
+}  // namespace
+}  // namespace trivelda
