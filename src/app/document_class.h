@@ -12,6 +12,7 @@
 #include "app/screen_geometry.h"
 #include "core/fraction.h"
 #include "platform/platform.h"
+#include "solver/expression_engine.h"
 #include "solver/history_record.h"
 #include "ui/main/keypad_tables.h"
 
@@ -97,13 +98,13 @@ class document_class final : public platform::listener {
 
   // --- Coefficient grid (ui/main/coefficient_grid.cpp) ---
   void update_fields(bool show);
-  void clear_fields(bool unused);
+  void clear_fields();
   void update_data_in();
   void clear_data_in();
-  void clear_fields_text(bool unused);
+  void clear_fields_text();
   int update_field0_font(int length) const;
   platform::node_style field_style(int length) const;
-  void update_frames(bool unused);
+  void update_frames();
   void field_select(std::string_view name);
   void field_changed0(int row, int column);
   void btn_operatorChange(std::string_view name, int choice);
@@ -229,6 +230,11 @@ class document_class final : public platform::listener {
   std::string m_original_equations;                       // the entered system
   std::string m_solution;                                 // the lines of the answer block
   std::array<fraction, 3> ma_x{};                         // the values of x, y, z
+
+  // --- Substitution: the engine, and the substituted variable's expression in two forms ---
+  expression_engine m_engine;
+  std::string m_equation;    // plain text for the engine: "(7 - 3y) ÷ 2"
+  std::string m_expression;  // markup, FR(7 - 3y, 2); later "(7 - 3(FR(9, 7))) ÷ 2"
 
   // --- History: recorded solves, oldest first; the undo snapshot ---
   std::vector<history> ma_mg_history;

@@ -1,5 +1,5 @@
-// Plain scanning helpers for the markup texts of a result: matching a piece at a position
-// and replacing pieces, either exactly or with ASCII letters in any case.
+// Plain scanning helpers for the markup texts of a result: white space, trimming, matching a
+// piece at a position and replacing pieces, either exactly or with ASCII letters in any case.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,18 @@ struct text_replacement {
 // True when `text` holds `pattern` at `pos`.
 bool matches_at(std::string_view text, std::size_t pos, std::string_view pattern,
                 letter_case match_case);
+
+bool is_white_space(char c);
+
+// The text without white space at its ends.
+std::string_view trimmed(std::string_view text);
+
+// The text without white space at its ends, and every line of it likewise; the line feeds
+// between lines stay.
+std::string trim_lines(std::string_view text);
+
+// The text with the white space after every "<br>" removed.
+std::string drop_space_after_breaks(std::string_view text);
 
 // Every occurrence of each `from` replaced by its `to`, left to right in one pass. The
 // pieces must not overlap one another and no `to` may form a `from` with its neighbours, so

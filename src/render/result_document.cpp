@@ -12,15 +12,6 @@ namespace {
 
 constexpr std::string_view kFontFamily = "Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial";
 
-bool is_white_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// White space that may stand at the end or start of a line (everything but the break itself).
-bool is_line_space(char c) {
-  return c != '\n' && is_white_space(c);
-}
-
 // The theme colour text "0xrrggbb" as the style sheet writes it, "#rrggbb".
 std::string css_colour(std::string_view theme_colour) {
   std::string out;
@@ -30,52 +21,6 @@ std::string css_colour(std::string_view theme_colour) {
       ++i;
     } else {
       out += theme_colour[i];
-    }
-  }
-  return out;
-}
-
-// The text without white space at its ends, and every line of it without white space at
-// its ends; the breaks between lines stay.
-std::string trim_lines(std::string_view text) {
-  while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
-  std::string out;
-  out.reserve(text.size());
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = text.size();
-    std::size_t first = start;
-    std::size_t stop = end;
-    while (first < stop && is_line_space(text[first])) ++first;
-    while (stop > first && is_line_space(text[stop - 1])) --stop;
-    out += text.substr(first, stop - first);
-    if (last) break;
-    out += '\n';
-    start = end + 1;
-  }
-  return out;
-}
-
-// Breaks written in any letter case become "<br>"; white space is dropped after a break
-// that was written in lower case.
-std::string normalise_breaks(std::string_view text) {
-  constexpr std::string_view kBreak = "<br>";
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (matches_at(text, i, kBreak, letter_case::any)) {
-      const bool lower_case = matches_at(text, i, kBreak, letter_case::exact);
-      out += kBreak;
-      i += kBreak.size();
-      if (lower_case) {
-        while (i < text.size() && is_white_space(text[i])) ++i;
-      }
-    } else {
-      out += text[i++];
     }
   }
   return out;
@@ -197,7 +142,9 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
 }
 
 std::string clean_result_text(std::string_view text) {
-  const std::string broken = normalise_breaks(trim_lines(text));
+  // White space goes after a break written in lower case; then breaks in any case are "<br>".
+  const std::string broken =
+      replace_all(drop_space_after_breaks(trim_lines(text)), {{"<br>", "<br>"}}, letter_case::any);
   return escape_free_sign(escape_free_sign(broken, '<', " &#60; "), '>', " &#62; ");
 }
 

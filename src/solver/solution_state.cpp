@@ -9,6 +9,9 @@ void document_class::reset_solution_state() {
   for (std::string& line : ma_equations) line.clear();
   ma_x = {};
   ma_Fractions = {};
+  m_engine = expression_engine{};
+  m_equation.clear();
+  m_expression.clear();
 }
 
 }  // namespace trivelda

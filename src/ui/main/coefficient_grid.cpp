@@ -120,7 +120,7 @@ void document_class::update_fields(bool show) {
       }
     }
   }
-  update_frames(true);
+  update_frames();
   if (n == 2) build_method_list();
   if (show) {
     show_results(mg_ishistory ? mg_history : mg_result, kShowAgain);
@@ -128,7 +128,7 @@ void document_class::update_fields(bool show) {
   }
 }
 
-void document_class::clear_fields(bool) {
+void document_class::clear_fields() {
   if (m_method_open && btn_Method != 0) {
     m_platform.set_open(btn_Method, false);
     btn_MethodDeactivate();
@@ -173,7 +173,7 @@ void document_class::set_field_text(int row, int column, std::string_view text) 
   m_platform.set_text(ma_textFields[at(row)][at(column)], text);
 }
 
-void document_class::clear_fields_text(bool) {
+void document_class::clear_fields_text() {
   for (int r = 0; r < mg_sys_num; ++r)
     for (int c = 0; c <= mg_sys_num; ++c)
       if (ma_textFields[at(r)][at(c)] != 0) set_field_text(r, c, "");
@@ -183,7 +183,7 @@ void document_class::clear_fields_text(bool) {
   mg_underline = false;
 }
 
-void document_class::update_frames(bool) {
+void document_class::update_frames() {
   for (int r = 0; r < mg_sys_num; ++r) {
     for (int c = 0; c <= mg_sys_num; ++c) {
       if (ma_Rect[at(r)][at(c)] == 0) continue;
@@ -227,7 +227,7 @@ void document_class::field_select(std::string_view name) {
     if (field_shown(row, column)) {
       mg_selected_index1 = row;
       mg_selected_index2 = column;
-      update_frames(true);
+      update_frames();
     }
   }
   if (field_shown(mg_selected_index1, mg_selected_index2))

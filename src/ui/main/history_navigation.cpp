@@ -43,7 +43,7 @@ void document_class::history_forward() {
 
 void document_class::show_instance() {
   if (mg_h_postion < 0 || mg_h_postion >= static_cast<int>(ma_mg_history.size())) return;
-  clear_fields(true);
+  clear_fields();
   mg_result.clear();
   const history& record = ma_mg_history[at(mg_h_postion)];
   if (record.mg_sys_num != mg_sys_num) {
@@ -80,13 +80,13 @@ void document_class::undo() {
   if (mg_orientation == 1 && snapshot.mg_sys_num != mg_sys_num && snapshot.mg_sys_num >= 2 &&
       snapshot.mg_sys_num <= 3) {
     update_data_in();
-    clear_fields(true);
+    clear_fields();
     mg_sys_l_num = snapshot.mg_sys_num;
     mg_sys_num = snapshot.mg_sys_num;
     update_fields(true);
     if (mg_selected_index1 >= mg_sys_num) mg_selected_index1 = 0;
     if (mg_selected_index2 >= mg_sys_num + 1) mg_selected_index2 = 0;
-    update_frames(true);
+    update_frames();
   }
   mg_LastKey = snapshot.mg_LastKey;
   mg_period = snapshot.mg_period;

@@ -137,7 +137,7 @@ std::string_view document_class::command_of(std::string_view name, std::string_v
 void document_class::process_button(std::string_view name, std::string_view label) {
   if (mg_selected_index1 >= mg_sys_num) mg_selected_index1 = 0;
   if (mg_selected_index2 >= mg_sys_num + 1) mg_selected_index2 = 0;
-  update_frames(true);
+  update_frames();
   const int row = mg_selected_index1;
   const int column = mg_selected_index2;
   const std::string shown = m_field_texts[at(row)][at(column)];
@@ -232,7 +232,7 @@ bool document_class::run_command(std::string_view command, int row, int column) 
       mg_undo.ma_operators.emplace_back(m_field_signs[at(r)].begin(),
                                         m_field_signs[at(r)].begin() + (mg_sys_num - 1));
     }
-    clear_fields_text(true);
+    clear_fields_text();
     clear_data_in();
     mg_result.clear();
   } else if (command == "=") {

@@ -198,7 +198,7 @@ void document_class::place_result_view() {
 void document_class::clear_screen(bool detach_result_view) {
   const bool was_attached = m_resize_attached;
   m_resize_attached = false;
-  clear_fields(true);
+  clear_fields();
   for (platform::node_id& key : ma_btns) drop_node(m_platform, key);
   for (platform::node_id* node :
        {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward, &btn_email, &btn_clearhistory,
@@ -292,7 +292,7 @@ void document_class::switch_equation_count(int count) {
   button_show();
   if (mg_sys_num == count) return;
   update_data_in();
-  clear_fields(true);
+  clear_fields();
   mg_result.clear();
   mg_ishistory = false;
   if (mg_orientation == 1) mg_sys_l_num = count;

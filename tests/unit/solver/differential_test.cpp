@@ -245,6 +245,18 @@ struct method_case {
 const method_case kCramerCase{
     "Cramer's rule", kCramer, {2, 3}, [](const document_class& app) { return app.ma_x; }};
 
+// The substitution method leaves the substituted variable's value in its engine's x2 and the
+// other's in x1; the substituted one is x whenever the normalised first equation holds an x.
+const method_case kSubstitutionCase{
+    "substitution", testing::kSubstitution, {2}, [](const document_class& app) {
+      const fraction& substituted = app.m_engine.x2;
+      const fraction& other = app.m_engine.x1;
+      if (app.ma_Fractions[0][0].numerator != 0) {
+        return std::array<fraction, 3>{substituted, other, fraction{}};
+      }
+      return std::array<fraction, 3>{other, substituted, fraction{}};
+    }};
+
 // The fields of a value read back, as they stand.
 rational fields_of(const fraction& value) {
   return {static_cast<int128>(value.numerator), static_cast<int128>(value.denominator)};
@@ -302,12 +314,16 @@ class Differential : public testing::solve_fixture {
     }
     // Both outcomes were exercised.
     EXPECT_GT(singular, per_count / 20);
-    EXPECT_GT(solved, per_count);
+    EXPECT_GT(solved, per_count * static_cast<int>(method.equation_counts.size()) / 2);
   }
 };
 
 TEST_F(Differential, CramerMatchesTheExactSolution) {
   compare_with_exact_solutions(kCramerCase, 20240611u, 1500);
+}
+
+TEST_F(Differential, SubstitutionMatchesTheExactSolution) {
+  compare_with_exact_solutions(kSubstitutionCase, 20240612u, 1500);
 }
 
 // Integer systems whose entries, products or determinants lie at the edge of the range.

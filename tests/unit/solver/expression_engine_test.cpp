@@ -1,0 +1,252 @@
+// The expression engine on whole texts: the worked equations and expressions step line by
+// step line, the step-line rules, and every error text with where it is written.
+#include "solver/expression_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "render/result_format.h"
+#include "support/solve_fixture.h"
+
+namespace trivelda {
+namespace {
+
+using testing::break_lines;
+
+constexpr int kEnglish = 1;
+constexpr bool kEquation = false;
+constexpr bool kExpression = true;
+
+std::string FR(std::string_view numerator, std::string_view denominator) {
+  return fraction_block(numerator, denominator, 2);
+}
+std::string WH(std::string_view whole) {
+  return whole_part_block(whole, 2);
+}
+std::string SUP(std::string_view exponent) {
+  return "<sup>" + std::string(exponent) + "</sup>";
+}
+
+// An engine set up as its caller sets it up, and run once.
+struct engine_run {
+  engine_run(bool expression_only, std::string_view text, std::string_view variable,
+             std::string before = {})
+      : result(std::move(before)) {
+    engine.mg_text = text;
+    engine.m_variable = variable;
+    engine.m_show_variable = expression_only;
+    engine.m_result_new = engine.mg_text;
+    engine.m_equation1 = engine.mg_text;
+    engine.calculate_expression(expression_only, result, kEnglish);
+  }
+  expression_engine engine;
+  std::string result;
+};
+
+void expect_value(const fraction& got, double numerator, double denominator) {
+  EXPECT_EQ(got.numerator, numerator);
+  EXPECT_EQ(got.denominator, denominator);
+}
+
+TEST(ExpressionEngine, WorkedEquations) {
+  struct equation_case {
+    const char* text;
+    const char* variable;
+    std::vector<std::string> lines;
+    fraction x1;
+  };
+  const std::vector<equation_case> cases = {
+      {"4 * ((7 - 3y) ÷ 2) - y = 5",
+       "y",
+       {"4 * (( - 3y + 7) ÷ 2) - y = 5",
+        "4 * ( - " + FR("3", "2") + "y + " + FR("7", "2") + ") - y = 5", "( - 6y + 14) - y = 5",
+        "- 7y + 14 = 5", "- 7y = - 9",
+        "y = " + FR("9", "7") + " = " + WH("1") + FR("2", "7") + "   (y = 1.2857143)"},
+       {9, 7}},
+      // The implicit product is made visible before anything else happens.
+      {"3(x - 1) = 2x + 5",
+       "x",
+       {"3 * (x - 1) = 2x + 5", "(3x - 3) = 2x + 5", "3x - 3 = 2x + 5", "x = 8", ""},
+       {8, 1}},
+      {"2 3/4 x = 1",
+       "x",
+       {WH("2") + FR("3", "4") + " x = 1", FR("11", "4") + " x = 1",
+        FR("11", "4") + " x = 1   | * 4", "11x = 4", "x = " + FR("4", "11") + "   (x = 0.3636364)"},
+       {4, 11}},
+      {"x ^ 2 + x = x ^ 2 + 3",
+       "x",
+       {"x" + SUP("2") + " + x = x" + SUP("2") + " + 3", "x - 3 = 0", "x = 3", ""},
+       {3, 1}},
+      // (3x) ^ 2 is 9x², 3x ^ 2 is 3 times x²: together they leave 6x² = 6x², and x = 0.
+      {"(3x) ^ 2 = 3x ^ 2 + 6x ^ 2 - x",
+       "x",
+       {"(3x)" + SUP("2") + " = 3x" + SUP("2") + " + 6x" + SUP("2") + " - x",
+        "9x" + SUP("2") + " = 3x" + SUP("2") + " + 6x" + SUP("2") + " - x",
+        "9x" + SUP("2") + " = 9x" + SUP("2") + " - x", "x = 0", ""},
+       {0, 1}},
+      // The digits stay in front of a power of the variable whose exponent is a group.
+      {"2x ^ (1 + 1) = 2x ^ 2 + x - 4",
+       "x",
+       {"2x^(1 + 1) = 2x" + SUP("2") + " + x - 4", "2x^(2) = 2x" + SUP("2") + " + x - 4",
+        "2x" + SUP("2") + " = 2x" + SUP("2") + " + x - 4", "- x + 4 = 0", "- x = - 4", "x = 4"},
+       {4, 1}},
+      // The first line differs from the caller's text only in white space: not repeated.
+      {" - (3 - 2y) + y = 0",
+       "y",
+       {"- ( - 2y + 3) + y = 0", "3y - 3 = 0", "3y - 3 = 0   | ÷ 3", "y - 1 = 0", "y = 1", ""},
+       {1, 1}},
+  };
+  for (const equation_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const engine_run run(kEquation, c.text, c.variable);
+    EXPECT_EQ(break_lines(run.result), c.lines);
+    expect_value(run.engine.x1, c.x1.numerator, c.x1.denominator);
+  }
+}
+
+TEST(ExpressionEngine, WorkedExpressions) {
+  struct expression_case {
+    const char* text;
+    std::vector<std::string> lines;
+    fraction x2;
+  };
+  const std::vector<expression_case> cases = {
+      {"(7 - 3(9/7)) ÷ 2",
+       {"x = (7 - 3 * (" + FR("9", "7") + ")) ÷ 2", "x = (7 - " + FR("27", "7") + ") ÷ 2",
+        "x = (" + FR("22", "7") + ") ÷ 2", "x = " + FR("11", "7"), ""},
+       {11, 7}},
+      // Worked from the left: (2 ^ 3) ^ 2 = 64, not 2 ^ 9 = 512.
+      {"2 ^ 3 ^ 2",
+       {"x = (2" + SUP("3") + ")" + SUP("2"), "x = (8)" + SUP("2"), "x = 64", ""},
+       {64, 1}},
+      {"2 ^ (1 + 1) ^ 2",
+       {"x = (2^(1 + 1))" + SUP("2"), "x = (2^(2))" + SUP("2"), "x = (4)" + SUP("2"), "x = 16", ""},
+       {16, 1}},
+      {"(1/2) ^ -2", {"x = (" + FR("1", "2") + ")" + SUP("-2"), "x = 4", ""}, {4, 1}},
+      // A minus alone in front belongs to the first factor; a product after "1 -" does not
+      // take the minus.
+      {"- 3 * 2", {"x = - 6", ""}, {-6, 1}},
+      {"1 - 3 * 2 ÷ 4",
+       {"x = 1 - 6 ÷ 4", "x = 1 - " + FR("3", "2"), "x = - " + FR("1", "2"), ""},
+       {-1, 2}},
+      {"7/2", {"x = " + FR("7", "2"), ""}, {7, 2}},
+  };
+  for (const expression_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const engine_run run(kExpression, c.text, "x");
+    EXPECT_EQ(break_lines(run.result), c.lines);
+    expect_value(run.engine.x2, c.x2.numerator, c.x2.denominator);
+  }
+}
+
+TEST(ExpressionEngine, StepLines) {
+  expression_engine engine;
+  engine.m_variable = "y";
+  std::string result;
+  engine.m_result_new = "2y = 1";
+  engine.print_details2("2y  =  1 ", result);
+  EXPECT_EQ(result, "");  // the line written last is not written again
+
+  engine.print_details2("= 3/2y ^ 2", result);  // an empty left side shows as 0
+  engine.m_show_variable = true;
+  engine.m_print1 = "(";
+  engine.m_print2 = ") ÷ 2 =";
+  engine.print_details2("1", result);  // and an empty right side too
+  EXPECT_EQ(break_lines(result), (std::vector<std::string>{"0 = " + FR("3", "2") + "y" + SUP("2"),
+                                                           "y = (1) ÷ 2 = 0", ""}));
+  EXPECT_EQ(engine.m_result_old, "0 = " + FR("3", "2") + "y" + SUP("2"));
+  EXPECT_EQ(engine.m_result_new, "(1) ÷ 2 = 0");
+  EXPECT_EQ(engine.m_equation1, "(1) ÷ 2 = 0");
+}
+
+TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
+  const std::string variable_power(
+      "ERROR: INCORRECT POWER VALUE<br>A variable cannot be used as a power.<br>A variabe "
+      "cannot be raised to the negative or zero power.");
+  struct error_case {
+    bool expression_only;
+    const char* text;
+    std::string error;
+    bool replaces;  // the error is the whole result, else it follows the steps written so far
+  };
+  const std::vector<error_case> cases = {
+      {kEquation, "x + 1", "ERROR: MISSING EQUALS SIGN (=)", true},
+      {kEquation, "x = 1 = 2", "ERROR: MORE THAN ONE EQUALS SIGN (=)", true},
+      {kExpression, "x = 1", "ERROR: MORE THAN ONE EQUALS SIGN (=)", true},
+      {kEquation, " \t= 3", "ERROR: LEFT HAND SIDE OF THE EQUATION IS EMPTY", true},
+      {kEquation, "x = ", "ERROR: RIGHT HAND SIDE OF THE EQUATION IS EMPTY", true},
+      {kEquation, "+ = 2", "ERROR: NO DATA IN THE LEFT HAND SIDE OF THE EQUATION", true},
+      {kEquation, "x = ()", "ERROR: NO DATA IN THE RIGHT HAND SIDE OF THE EQUATION", true},
+      {kEquation, "2 ^ 3) ^ 2 = x", "ERROR: MISSING LEFT PARENTHESIS", true},
+      {kEquation, "2 ^ (3 ^ 2 = x", "ERROR: MISSING RIGHT PARENTHESIS", true},
+      {kEquation, "(x + 1 = 2", "ERROR: PARENTHESES DO NOT MATCH", true},
+      // Balanced in number, not in order.
+      {kEquation, ") x ( = 2", "ERROR: MISSING LEFT PARENTHESIS", false},
+      {kExpression, "2 ^", "ERROR: MISSING POWER VALUE", false},
+      {kEquation, "2 ^ x = 1", variable_power, false},
+      {kEquation, "x ^ 0 = 1", variable_power, false},
+      {kEquation, "x ^ 1/2 = 1", variable_power, false},
+      {kEquation, "(x + 1) ^ -1 = 1", variable_power, false},
+      {kExpression, "0 ^ 0", variable_power, false},
+      {kExpression, "2 ^ (1/2)", "ERROR: INCORRECT POWER VALUE", false},
+      {kEquation, "6 ÷ (2x) = 1", "ERROR: DIVISION BY ZERO", false},
+      {kExpression, "1 ÷ (3 - 3)", "ERROR: DIVISION BY ZERO", false},
+      {kExpression, "999999999999999 * 2", "ERROR: VALUE OUT OF RANGE", false},
+      {kExpression, "99999999999999999", "ERROR: VALUE OUT OF RANGE", false},
+      {kEquation, "x = 3/0", "ERROR: INCORRECT FRACTION", false},
+      {kEquation, "2 * - 3 = x", "ERROR: INCORRECT FRACTION", false},
+      {kEquation, "() + 1 = x", "ERROR: 001", false},
+      {kEquation, "x * x = 1", "ERROR: NOT A LINEAR EQUATION", false},
+      {kExpression, "x ^ 2", "ERROR: NOT A LINEAR EQUATION", false},
+  };
+  for (const error_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const engine_run run(c.expression_only, c.text, "x", "earlier<br>");
+    if (c.replaces) {
+      EXPECT_EQ(run.result, c.error);
+    } else {
+      EXPECT_TRUE(run.result.starts_with("earlier<br>")) << run.result;
+      EXPECT_TRUE(run.result.ends_with(c.error)) << run.result;
+      EXPECT_EQ(run.engine.m_solution, c.error);
+    }
+  }
+}
+
+TEST(ExpressionEngine, NonLinearEquationShowsTheMovedPolynomialFirst) {
+  struct non_linear_case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<non_linear_case> cases = {
+      {"(x + 2) ÷ 2 = x ^ 2",
+       {"(x + 2) ÷ 2 = x" + SUP("2"), FR("1", "2") + " x + 1 = x" + SUP("2"),
+        "- x" + SUP("2") + " + " + FR("1", "2") + " x + 1 = 0", "ERROR: NOT A LINEAR EQUATION"}},
+      // A chain of powers of the variable works from the left: (x²)³, not x^8.
+      {"x ^ 2 ^ 3 = 1",
+       {"(x" + SUP("2") + ")" + SUP("3") + " = 1", "x" + SUP("6") + " = 1",
+        "x" + SUP("6") + " - 1 = 0", "ERROR: NOT A LINEAR EQUATION"}},
+  };
+  for (const non_linear_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const engine_run run(kEquation, c.text, "x");
+    EXPECT_EQ(break_lines(run.result), c.lines);
+  }
+}
+
+TEST(ExpressionEngine, CancelledVariableLeavesNoValueOrEveryValue) {
+  // The powers cancel and so does the variable.
+  const engine_run none(kEquation, "x ^ 2 + 1 = x ^ 2", "x");
+  EXPECT_TRUE(none.result.ends_with("1 = 0<br><font color='#E51B16'>No solutions</font>"))
+      << none.result;
+  EXPECT_TRUE(std::isnan(none.engine.x1.numerator) && std::isnan(none.engine.x1.denominator));
+
+  const engine_run every(kEquation, "x ^ 2 = x ^ 2", "x");
+  EXPECT_TRUE(every.result.ends_with("0 = 0<br>")) << every.result;
+  expect_value(every.engine.x1, 0, 1);
+}
+
+}  // namespace
+}  // namespace trivelda

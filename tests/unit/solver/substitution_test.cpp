@@ -1,0 +1,268 @@
+// The substitution method through the Solve command: the worked systems line by line, the
+// answer block and its order, and the systems it refuses or ends with an error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/result_format.h"
+#include "support/solve_fixture.h"
+
+namespace trivelda {
+namespace {
+
+using testing::grid_row;
+using testing::kSubstitution;
+
+std::string FR(std::string_view numerator, std::string_view denominator) {
+  return fraction_block(numerator, denominator, 2);
+}
+std::string WH(std::string_view whole) {
+  return whole_part_block(whole, 2);
+}
+
+class Substitution : public testing::solve_fixture {};
+
+TEST_F(Substitution, WorkedSystemsLineByLine) {
+  struct worked_case {
+    const char* name;
+    std::vector<grid_row> rows;
+    std::vector<std::string> steps;  // every line of the steps text
+    std::string answer;              // m_solution, the answer block
+  };
+  const std::vector<worked_case> cases = {
+      {"2x + 3y = 7, 4x - y = 5",
+       {{{"2", "3", "7"}}, {{"4", "1", "5"}, {1}}},
+       {
+           "2x + 3y = 7",
+           "4x - y = 5",
+           "",
+           "2x = 7 - 3y",
+           "x = " + FR("7 - 3y", "2"),
+           "",
+           "4x - y = 5",
+           "4 * (" + FR("7 - 3y", "2") + ") - y = 5",
+           "4 * (( - 3y + 7) ÷ 2) - y = 5",
+           "4 * ( - " + FR("3", "2") + "y + " + FR("7", "2") + ") - y = 5",
+           "( - 6y + 14) - y = 5",
+           "- 7y + 14 = 5",
+           "- 7y = - 9",
+           "y = " + FR("9", "7") + " = " + WH("1") + FR("2", "7") + "   (y = 1.2857143)",
+           "x = " + FR("7 - 3y", "2"),
+           "x = (7 - 3(" + FR("9", "7") + ")) ÷ 2",
+           "x = (7 - 3 * (" + FR("9", "7") + ")) ÷ 2",
+           "x = (7 - " + FR("27", "7") + ") ÷ 2",
+           "x = (" + FR("22", "7") + ") ÷ 2",
+           "x = " + FR("11", "7") + " = " + WH("1") + FR("4", "7") + "   (x = 1.57142857)",
+           "",
+       },
+       "x = " + FR("11", "7") + " = " + WH("1") + FR("4", "7") + "   (x = 1.57142857)<br>y = " +
+           FR("9", "7") + " = " + WH("1") + FR("2", "7") + "   (y = 1.2857143)"},
+      {"no x in the first equation: y is substituted and listed first",
+       {{{"0", "3", "7"}}, {{"2", "1", "5"}}},
+       {
+           "3y = 7",
+           "2x + y = 5",
+           "",
+           "3y = 7",
+           "y = " + FR("7", "3"),
+           "",
+           "2x + y = 5",
+           "2x + " + FR("7", "3") + " = 5",
+           "2x + " + FR("7", "3") + " = 5",  // the engine's quotient 7 ÷ 3 reads the same
+           "2x + " + FR("7", "3") + " = 5   | * 3",
+           "6x + 7 = 15",
+           "6x = 8",
+           "x = " + FR("8", "6") + " = " + FR("4", "3") + " = " + WH("1") + FR("1", "3") +
+               "   (x = 1.3333333)",
+           "y = " + FR("7", "3") + " = " + WH("2") + FR("1", "3") + "   (y = 2.33333333)",
+           "",
+       },
+       "y = " + FR("7", "3") + " = " + WH("2") + FR("1", "3") + "   (y = 2.33333333)<br>x = " +
+           FR("4", "3") + " = " + WH("1") + FR("1", "3") + "   (x = 1.3333333)"},
+      {"p is 1: no fraction, and s is 1: no parentheses",
+       {{{"1", "1", "3"}}, {{"1", "1", "1"}, {1}}},
+       {
+           "x + y = 3",
+           "x - y = 1",
+           "",
+           "x = 3 - y",
+           "",
+           "x - y = 1",
+           "3 - y - y = 1",
+           "- 2y + 3 = 1",
+           "- 2y = - 2",
+           "y = " + FR("2", "2") + " = 1",
+           "x = 3 - y",
+           "x = 3 - (1)",
+           "x = 2",
+           "",
+       },
+       "x = 2<br>y = 1"},
+      {"a negative p is turned round first",
+       {{{"-2", "5", "3"}}, {{"1", "1", "2"}}},
+       {
+           "- 2x + 5y = 3",
+           "x + y = 2",
+           "",
+           "- 2x = 3 - 5y   | * (-1)",
+           "2x = - 3 + 5y",
+           "x = " + FR("- 3 + 5y", "2"),
+           "",
+           "x + y = 2",
+           FR("- 3 + 5y", "2") + " + y = 2",
+           "( - 3 + 5y) ÷ 2 + y = 2",  // the engine reads the fraction block as a quotient
+           "(5y - 3) ÷ 2 + y = 2",
+           "(" + FR("5", "2") + "y - " + FR("3", "2") + ") + y = 2",
+           FR("7", "2") + "y - " + FR("3", "2") + " = 2",
+           FR("7", "2") + "y - " + FR("3", "2") + " = 2   | * 2",
+           "7y - 3 = 4",
+           "7y = 7",
+           "y = " + FR("7", "7") + " = 1",
+           "x = " + FR("- 3 + 5y", "2"),
+           "x = (- 3 + 5(1)) ÷ 2",
+           "x = ( - 3 + 5 * (1)) ÷ 2",
+           "x = ( - 3 + 5) ÷ 2",
+           "x = (2) ÷ 2",
+           "x = 1",
+           "",
+       },
+       "x = 1<br>y = 1"},
+      {"no y in the first equation: nothing to put back, the engine evaluates 7/2",
+       {{{"2", "0", "7"}}, {{"1", "1", "1"}}},
+       {
+           "2x = 7",
+           "x + y = 1",
+           "",
+           "2x = 7",
+           "x = " + FR("7", "2"),
+           "",
+           "x + y = 1",
+           FR("7", "2") + " + y = 1",
+           FR("7", "2") + " + y = 1",
+           "y + " + FR("7", "2") + " = 1",
+           "y + " + FR("7", "2") + " = 1   | * 2",
+           "2y + 7 = 2",
+           "2y = - 5",
+           "y = - " + FR("5", "2") + " = - " + WH("2") + FR("1", "2") + "   (y = -2.5)",
+           "x = " + FR("7", "2") + " = " + WH("3") + FR("1", "2") + "   (x = 3.5)",
+           "",
+       },
+       "x = " + FR("7", "2") + " = " + WH("3") + FR("1", "2") + "   (x = 3.5)<br>y = - " +
+           FR("5", "2") + " = - " + WH("2") + FR("1", "2") + "   (y = -2.5)"},
+      {"s is -1: the expression is subtracted in parentheses",
+       {{{"1", "2", "3"}}, {{"-1", "1", "0"}}},
+       {
+           "x + 2y = 3",
+           "- x + y = 0",
+           "",
+           "x = 3 - 2y",
+           "",
+           "- x + y = 0",
+           "- (3 - 2y) + y = 0",
+           "- ( - 2y + 3) + y = 0",
+           "3y - 3 = 0",
+           "3y - 3 = 0   | ÷ 3",
+           "y - 1 = 0",
+           "y = 1",
+           "",  // the solver's last line already ends the line
+           "x = 3 - 2y",
+           "x = 3 - 2(1)",
+           "x = 3 - 2 * (1)",
+           "x = 3 - 2",
+           "x = 1",
+           "",
+       },
+       "x = 1<br>y = 1"},
+      {"the second equation without x reads the same after the substitution",
+       {{{"1", "1", "3"}}, {{"0", "2", "4"}}},
+       {
+           "x + y = 3",
+           "2y = 4",
+           "",
+           "x + y = 3",
+           "2y = 4   | ÷ 2",
+           "",
+           "x + y = 3",
+           "y = 2",
+           "",
+           "x = 3 - y",
+           "",
+           "y = 2",  // one line: the substituted form is the same
+           "",
+           "x = 3 - y",
+           "x = 3 - (2)",
+           "x = 1",
+           "",
+       },
+       "x = 1<br>y = 2"},
+  };
+  for (const worked_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int recorded = app.mg_history_count;
+    solve(c.rows, kSubstitution);
+    const std::vector<std::string> lines = step_lines();
+    ASSERT_EQ(lines.size(), c.steps.size()) << app.mg_result;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      EXPECT_EQ(lines[i], c.steps[i]) << "line " << i + 1;
+    }
+    EXPECT_EQ(app.m_solution, c.answer);
+    EXPECT_EQ(app.mg_history_count, recorded + 1);
+    EXPECT_TRUE(app.mg_history.starts_with(ml_font2));
+    EXPECT_NE(app.mg_history.find(c.answer + std::string(ml_font1e) + app.mg_delimiter),
+              std::string::npos);
+  }
+}
+
+// Systems the method refuses: the zero determinant alone, and (with exact products) a
+// determinant beyond the range, whose products in doubles would round.
+TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
+  struct refused_case {
+    const char* name;
+    std::vector<grid_row> rows;
+    std::string shown;
+  };
+  const std::string zero_determinant(message_row(kZeroDeterminantRow));
+  const std::vector<refused_case> cases = {
+      {"parallel lines", {{{"1", "1", "3"}}, {{"2", "2", "5"}}}, zero_determinant},
+      {"the same line twice", {{{"1", "-", "1"}}, {{"3", "-3", "3"}}}, zero_determinant},
+      {"a product just outside the range",
+       {{{"31622777", "1", "1"}}, {{"1", "31622777", "2"}}},
+       std::string(kValueOutOfRange)},
+      // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1; in doubles both products round to one value and
+      // the determinant would come out as 0.
+      {"products past 2^53 that cancel to 1",
+       {{{"134217729", "134217728", "1"}}, {{"134217730", "134217729", "1"}}},
+       std::string(kValueOutOfRange)},
+  };
+  for (const refused_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    solve(c.rows, kSubstitution);
+    EXPECT_EQ(app.mg_result, c.shown);
+    EXPECT_TRUE(history_empty());
+  }
+}
+
+TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
+  // The determinant -99 is small, but 100 * (10^14 - y) leaves the range in the engine.
+  solve({{{"1", "1", "100000000000000"}}, {{"100", "1", "1"}}}, kSubstitution);
+  const std::vector<std::string> lines = testing::break_lines(app.mg_result);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "x + y = 100000000000000");
+  EXPECT_EQ(lines.back(), "ERROR: VALUE OUT OF RANGE");
+  EXPECT_EQ(app.mg_result.find(message_row(kSolutionHeadingRow)), std::string::npos);
+  EXPECT_TRUE(history_empty());
+}
+
+TEST_F(Substitution, ProductsJustInsideTheRangeAreSolvedExactly) {
+  // 31622776^2 = 999999961946176 stays below 10^15.
+  solve({{{"31622776", "1", "1"}}, {{"1", "31622776", "2"}}}, kSubstitution);
+  ASSERT_EQ(app.mg_history_count, 1) << app.mg_result;
+  EXPECT_EQ(app.m_engine.x2.numerator, 31622774);  // x
+  EXPECT_EQ(app.m_engine.x2.denominator, 999999961946175);
+  EXPECT_EQ(app.m_engine.x1.numerator, 63245551);  // y
+  EXPECT_EQ(app.m_engine.x1.denominator, 999999961946175);
+}
+
+}  // namespace
+}  // namespace trivelda

@@ -1,0 +1,46 @@
+// libFuzzer target: any bytes as the expression engine's input, in equation or expression mode
+// (the first byte's lowest bit; the next bit picks the variable); every value left in range.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "solver/expression_engine.h"
+
+namespace {
+
+void check(const trivelda::fraction& value) {
+  if (std::isnan(value.numerator)) {
+    if (!std::isnan(value.denominator)) std::abort();
+    return;
+  }
+  if (!(std::fabs(value.numerator) <= trivelda::mg_nMax) || !(value.denominator > 0) ||
+      value.denominator > trivelda::mg_nMax || std::trunc(value.numerator) != value.numerator ||
+      std::trunc(value.denominator) != value.denominator) {
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const bool expression_only = (data[0] & 1) != 0;
+  trivelda::expression_engine engine;
+  engine.mg_text.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+  engine.m_variable = (data[0] & 2) != 0 ? "y" : "x";
+  engine.m_show_variable = expression_only;
+  engine.m_result_new = engine.mg_text;
+  engine.m_equation1 = engine.mg_text;
+  std::string result;
+  engine.calculate_expression(expression_only, result, 1);
+  check(engine.x1);
+  check(engine.x2);
+  // An error that ends the work is written into the result.
+  if (!engine.m_solution.empty() && engine.m_solution.starts_with("ERROR") &&
+      result.find(engine.m_solution) == std::string::npos) {
+    std::abort();
+  }
+  return 0;
+}
