@@ -305,7 +305,7 @@ engine_outcome expression_engine::work_group(std::string_view content, bool fina
                                              std::string& mg_result) {
   // In the final cycle a text that has become empty stands for 0.
   auto zero_if_empty = [final_cycle](std::string& text) {
-    if (final_cycle && only_blanks(text)) text = "0";
+    if (final_cycle && only_blanks(text)) text.assign(1, '0');
   };
   print_details2(content, mg_result);
   engine_outcome step = process(operator_class::power, content, mg_result);

@@ -483,7 +483,7 @@ std::string fill_from_array0(const coefficient_list& list, std::string_view vari
     if (list[i].numerator == 0) continue;
     out += display_value3(list[i], static_cast<int>(i), out.empty(), variable);
   }
-  if (out.empty()) out = "0";
+  if (out.empty()) out.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that
   return out;
 }
 

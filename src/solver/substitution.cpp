@@ -29,7 +29,7 @@ std::string isolated_expression(const fraction& w_coefficient, const fraction& d
   std::string expression = display_value1(d1, 0, true, false, 0, true, "", false, format);
   expression +=
       display_value1(w_coefficient, 1, false, d1.numerator == 0, 0, true, w, false, format);
-  if (expression.empty()) expression = "0";
+  if (expression.empty()) expression.assign(1, '0');
   return expression;
 }
 
@@ -216,8 +216,9 @@ void document_class::solve_equation_2x2() {
   // Back-substitution: w's value put into v's expression, when the expression holds w.
   const std::string bare_expression = without_tags(m_expression);
   if (bare_expression.find_first_of("xy") != std::string::npos) {
-    const std::string value =
-        "(" + display_value1(engine.x1, 0, true, true, 0, false, "", false, format) + ")";
+    std::string value = "(";  // appended piece by piece: g++ 12 warns falsely on "(" + text
+    value += display_value1(engine.x1, 0, true, true, 0, false, "", false, format);
+    value += ")";
     std::string substituted = replace_all(m_equation, {{w, value}}, letter_case::exact);
     mg_result += "<br>" + v + " = " + m_expression + "<br>" + v + " = " + substituted;
     m_expression = std::move(substituted);
