@@ -250,8 +250,7 @@ void document_class::build_method_list() {
   const layout_row& arrow = scene1(kRowMethodTriangles);
   node_style triangle;
   triangle.fill = colour("btncolor");
-  const frame arrow_frame{arrow.x, arrow.y + recalculate(25, 0, true), recalculate(8, 1, true),
-                          recalculate(6, 0, true)};
+  const frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
   triangle.point = platform::triangle_point::down;
   m_Triangle51 = add_node(m_platform, node_kind::triangle, "m_Triangle51", arrow_frame, triangle);
   triangle.point = platform::triangle_point::up;
