@@ -8,4 +8,5 @@ tools/setup.sh
 port="${1:-8080}"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm -j "$(nproc)"
+echo "The app is the static folder build/wasm/app; README.md says how to put it on a phone."
 exec node tools/serve.mjs build/wasm/app "$port"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building, testing and serving Trivelda need are there:
-# installs the missing ones when run as root, otherwise prints the apt-get line to run.
+# Makes sure what building, testing and serving Trivelda needs is there: the Debian packages
+# (installed when run as root, otherwise the apt-get line to run is printed) and the browser
+# tests' npm packages, installed from the lock file when node_modules is missing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev emscripten nodejs)
+packages=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev emscripten nodejs chromium)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -11,18 +13,25 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Debian's Node.js comes without npm; a Node.js from elsewhere may bring its own.
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
-else
-  echo "Trivelda needs these Debian packages. Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
-  exit 1
+if [ ${#missing[@]} -ne 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}"
+  else
+    echo "Trivelda needs these Debian packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+if [ ! -d node_modules ]; then
+  echo "Installing the browser tests' npm packages"
+  npm ci --no-audit --no-fund
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test of Trivelda: the native tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short seeded run of each fuzz target from its stored corpus,
-# after checking that the release tools and the WebAssembly app still build.
+# after checking that the release tools and the WebAssembly app still build, and then the
+# browser tests of the web app in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,3 +29,6 @@ done
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+
+# The web app as built above (build/wasm/app), in Chromium.
+node --test tests/e2e/

@@ -9,6 +9,8 @@ void document_class::on_tap(std::string_view name, std::string_view label) {
     settings_tap(name);
     return;
   }
+  const bool key = name == "Solve" || (!name.empty() && name.find_first_not_of("0123456789") ==
+                                                            std::string_view::npos);
   if (name.starts_with("Coeff_")) {
     field_select(name);
   } else if (name.starts_with("Sign_")) {
@@ -19,9 +21,10 @@ void document_class::on_tap(std::string_view name, std::string_view label) {
     btn_emailClick();
   } else if (name == "m_Triangle51") {
     btn_triangle51Click();
-  } else if (name != "btn_bg" && name != "btn_Method" && name != "result_view") {
+  } else if (key || (name.starts_with("btn_") && name != "btn_bg" && name != "btn_Method")) {
     btn_Click(name, label);  // keys and toolbar buttons
   }
+  // Labels, frames, plates and the result view react to nothing.
 }
 
 // Buttons draw their own pressed look; nothing to restore here.

@@ -108,7 +108,8 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
 
 TEST_F(HistoryAndUndo, AnyOtherCommandDropsTheSnapshot) {
   start();
-  tap({key("C")});
+  tap({key("C"), "Label_0_0", "Rect_1_1"});  // labels and frames are no commands
+  EXPECT_TRUE(node("btn_undo").enabled);
   type("5");
   EXPECT_FALSE(node("btn_undo").enabled);
   tap({"Solve", "show_hide", key("C"), "btn_history"});

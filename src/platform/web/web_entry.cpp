@@ -1,10 +1,67 @@
-// The functions the browser shell calls in the WebAssembly module.
+// The functions the browser shell calls in the WebAssembly module: starting the app, and the
+// touch, drop-down and application events, which go on to the app's listener. Strings come in
+// as NUL-terminated UTF-8 that the shell allocated and frees after the call.
 #include <emscripten/emscripten.h>
+
+#include <cstdint>
+
+#include "app/document_class.h"
+#include "platform/web/web_platform.h"
+
+namespace {
+
+trivelda::platform::web_platform& browser() {
+  static trivelda::platform::web_platform platform;
+  return platform;
+}
+
+// The app's listener; nullptr until trivelda_start has built the app.
+trivelda::platform::listener* app_events() {
+  return browser().events();
+}
+
+}  // namespace
 
 extern "C" {
 
-// The app's version, as the build declared it.
-EMSCRIPTEN_KEEPALIVE const char* trivelda_version() {
-  return TRIVELDA_VERSION;
+// Builds the app on the browser platform and shows its main screen; later calls do nothing.
+EMSCRIPTEN_KEEPALIVE void trivelda_start() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  static trivelda::document_class app(browser());
+  app.start_main_screen();
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_tap(const char* name, const char* label) {
+  if (auto* events = app_events()) events->on_tap(name, label);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_touch_end(const char* name) {
+  if (auto* events = app_events()) events->on_touch_end(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_dropdown_opened(const char* name) {
+  if (auto* events = app_events()) events->on_dropdown_opened(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_dropdown_closed(const char* name) {
+  if (auto* events = app_events()) events->on_dropdown_closed(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_dropdown_chosen(const char* name, std::int32_t index) {
+  if (auto* events = app_events()) events->on_dropdown_chosen(name, index);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_resize() {
+  if (auto* events = app_events()) events->on_resize();
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_activate() {
+  if (auto* events = app_events()) events->on_activate();
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_exit() {
+  if (auto* events = app_events()) events->on_exit();
 }
 }

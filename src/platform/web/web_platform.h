@@ -1,0 +1,49 @@
+// The browser platform: every call becomes one call into the page's shell (web/shell.js),
+// which keeps the display tree as DOM elements, stores files in localStorage and reports the
+// window's size. Events come back through web_entry.cpp to the listener set here.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace trivelda::platform {
+
+class web_platform final : public platform {
+ public:
+  // The app's listener, or nullptr before the app has set one.
+  listener* events() const { return listener_; }
+
+  node_id create(node_kind kind, std::string_view name) override;
+  void place(node_id node, const frame& where) override;
+  void set_style(node_id node, const node_style& style) override;
+  void set_text(node_id node, std::string_view text) override;
+  void set_visible(node_id node, bool visible) override;
+  void set_enabled(node_id node, bool enabled) override;
+  void set_items(node_id node, std::span<const dropdown_item> items,
+                 std::int32_t selected) override;
+  void set_selected(node_id node, std::int32_t index) override;
+  void set_open(node_id node, bool open) override;
+  void focus(node_id node) override;
+  void remove(node_id node) override;
+  void attach_html_view(node_id view, bool attached) override;
+  void load_html(node_id view, std::string_view document) override;
+  bool surface_ready() override;
+  size full_size() override;
+  size visible_area() override;
+  size resolution() override;
+  std::string os_string() override;
+  std::string manufacturer() override;
+  std::string device_language() override;
+  std::string app_version() override;
+  bool file_exists(std::string_view name) override;
+  std::optional<std::string> read_file(std::string_view name) override;
+  bool write_file(std::string_view name, std::string_view content) override;
+  void open_url(std::string_view url, std::string_view target) override;
+  double now_ms() override;
+  void set_listener(listener* events) override { listener_ = events; }
+
+ private:
+  listener* listener_ = nullptr;
+  node_id next_id_ = 1;
+};
+
+}  // namespace trivelda::platform

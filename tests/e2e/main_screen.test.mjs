@@ -1,0 +1,253 @@
+// The web app's main screen in Chromium on a phone in portrait, a tablet in landscape and an
+// Android phone: the default grid, typing by touch and by keyboard, both methods with the
+// result read from the result view, the keypad bar, rotation, history, mail, the settings
+// file across a reload and the start without a server.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import * as e2e from './support.mjs';
+
+const twoEquations = {
+  Coeff_0_0: '2.8', Coeff_0_1: '', Coeff_0_2: '2_3/5', Sign_0_0: '+',
+  Coeff_1_0: '-2', Coeff_1_1: '1/2', Coeff_1_2: '-5', Sign_1_0: '-',
+};
+const threeEquations = {
+  Coeff_0_0: '2.8', Coeff_0_1: '', Coeff_0_2: '2_3/5', Coeff_0_3: '1/5',
+  Sign_0_0: '+', Sign_0_1: '+',
+  Coeff_1_0: '-2', Coeff_1_1: '1/2', Coeff_1_2: '-5', Coeff_1_3: '2', Sign_1_0: '-', Sign_1_1: '+',
+  Coeff_2_0: '-', Coeff_2_1: '1.2', Coeff_2_2: '', Coeff_2_3: '4', Sign_2_0: '+', Sign_2_1: '+',
+};
+// 2.8x + y = 2 3/5 and -2x - 1/2 y = -5, by each method (substitution writes the decimal in
+// brackets, Cramer's rule after another "=").
+const bySubstitution = 'x = 37/6 = 6 1/6 (x = 6.16666667)\ny = - 44/3 = - 14 2/3 (y = -14.6666667)';
+const byCramer = 'x = 37/6 = 6 1/6 = 6.16666667\ny = - 44/3 = - 14 2/3 = - 14.66666667';
+const threeByCramer = [
+  'x = - 473/743 = - 0.63660834', 'y = 2370/743 = 3 141/743 = 3.1897712',
+  'z = - 345/743 = - 0.46433378',
+].join('\n');
+const typed = {
+  Coeff_0_0: '2', Coeff_0_1: '3', Coeff_0_2: '8', Sign_0_0: '+',
+  Coeff_1_0: '1', Coeff_1_1: '1', Coeff_1_2: '-1', Sign_1_0: '-',
+};
+// The mail of 2x + 3y = 8, x - y = -1 solved by Cramer's rule, with the default signature.
+const mailBody = [
+  '', '', '2x + 3y = 8', 'x - y = - 1', 'x = 1', 'y = 2', '', 'Solution:', '2x + 3y = 8',
+  'x - y = - 1', '', '\u2206 = 2*(- 1) - 3*1', '\u2206 =  - 2 - 3 = -5', '',
+  '\u22061 = 8*(- 1) - 3*(- 1)', '\u22061 =  - 8 + 3 = -5', '', '\u22062 = 2*(- 1) - 8*1',
+  '\u22062 =  - 2 - 8 = -10', '', 'x = \u22061/\u2206 = -5/-5 = 5/5 = 1', '',
+  'y = \u22062/\u2206 = -10/-5 = 10/5 = 2', '', '', '',
+  'Trivelda - step-by-step solutions of linear systems', 'Solve it, then understand it.', '',
+].join('\r\n');
+
+// The Android phone's system bars cover this many CSS pixels at the foot of the window: the
+// visual viewport is made that much shorter than the window before the app starts (Chromium
+// offers no way to shrink it from outside), and taller again later.
+const androidBars = 48;
+function coverFoot(covered) {
+  window.coveredFoot = covered;
+  Object.defineProperty(window.visualViewport, 'height', {
+    get: () => window.innerHeight - window.coveredFoot,
+  });
+}
+
+const cases = [
+  { device: e2e.devices.phone, theme: 3, themeFill: 0xf27b03 },
+  { device: e2e.devices.tablet, theme: 4, themeFill: 0xd51320 },
+  { device: e2e.devices.android, theme: 5, themeFill: 0x871963, prepare: coverFoot },
+];
+
+for (const { device, theme, themeFill, prepare } of cases) {
+  describe(`main screen on the ${device.name}`, () => {
+    let browser;
+    let served;
+    let page;
+    let errors;
+    const shot = (state) => e2e.screenshot(page, `${device.name}-${state}`);
+    const keypadShown = () => e2e.isShown(page, 'Solve');
+
+    before(async () => {
+      browser = await e2e.launch();
+      served = await e2e.serveApp();
+      ({ page, errors } = await e2e.openApp(browser, device, served.url, prepare, androidBars));
+    });
+    after(async () => {
+      await browser?.close();
+      await served?.stop();
+    });
+
+    it('starts with the default grid and an empty history', async () => {
+      assert.deepEqual(await e2e.grid(page), device.landscape ? threeEquations : twoEquations);
+      for (const name of ['btn_history', 'btn_back', 'btn_forward', 'btn_undo']) {
+        assert.equal(await e2e.enabled(page, name), false, name);
+      }
+      assert.deepEqual(await e2e.unnamedControls(page), []);
+      assert.equal(await page.getAttribute('[data-name="btn_history"]', 'aria-label'), 'History');
+      assert.equal(await e2e.isShown(page, 'result_view'), false);
+      await shot('start');
+    });
+
+    if (prepare) {
+      it('lays the screen out to the visible area', async () => {
+        const foot = async () => {
+          const zero = await e2e.box(page, await e2e.keyName(page, '0'));
+          return Math.round(zero.y + zero.height);
+        };
+        const height = device.options.viewport.height;
+        assert.equal(await foot(), height - androidBars);
+        await page.evaluate(() => {
+          window.coveredFoot = 0;
+          window.visualViewport.dispatchEvent(new Event('resize'));
+        });
+        await e2e.settles(foot, height, 'the keypad reaches the foot once the bars are gone');
+      });
+    }
+
+    if (device.landscape) {
+      it('solves three equations by Cramer\'s rule', async () => {
+        await e2e.tap(page, 'Solve');
+        await e2e.settles(() => e2e.answer(page), threeByCramer);
+        await shot('three-equations');
+        await e2e.tap(page, 'show_hide');
+        await e2e.tap(page, 'btn_2x2');
+        assert.deepEqual(await e2e.grid(page), twoEquations);
+      });
+    }
+
+    it('solves by substitution and hides the keypad for the result', async () => {
+      await e2e.tap(page, 'Solve');
+      await e2e.settles(() => e2e.answer(page), bySubstitution);
+      assert.equal(await keypadShown(), false);
+      assert.equal(await e2e.isShown(page, 'email'), true);
+      await shot('substitution');
+    });
+
+    it('brings the keypad back with the bar', async () => {
+      await e2e.tap(page, 'show_hide');
+      assert.equal(await keypadShown(), true);
+      assert.equal(await e2e.isShown(page, 'result_view'), false);
+      assert.equal(await e2e.isShown(page, 'show_hide'), false);
+    });
+
+    it('solves by Cramer\'s rule once it is chosen', async () => {
+      await e2e.tap(page, 'btn_Method');
+      await shot('method-list');
+      await page.locator('.list[data-list="btn_Method"] .item', { hasText: 'Cramer' }).tap();
+      assert.equal(await e2e.text(page, 'btn_Method'), 'Cramer\'s rule');
+      await e2e.tap(page, 'Solve');
+      await e2e.settles(() => e2e.answer(page), byCramer);
+      await shot('cramer');
+      await e2e.tap(page, 'show_hide');
+    });
+
+    it('types a system by touch and by keyboard under the entry rules', async () => {
+      await page.keyboard.press('Delete');  // C
+      assert.ok(Object.entries(await e2e.grid(page))
+        .every(([name, shown]) => name.startsWith('Sign_') || shown === ''));
+      await e2e.tap(page, 'Coeff_0_0');
+      // A key shows its pressed look under the finger and types only when the finger is
+      // lifted on it: sliding off first types nothing.
+      const seven = await e2e.middle(page, await e2e.keyName(page, '7'));
+      await page.mouse.move(seven.x, seven.y);
+      await page.mouse.down();
+      assert.equal(await page.locator(`[data-name="${await e2e.keyName(page, '7')}"]`)
+        .evaluate((key) => getComputedStyle(key).opacity), '0.9');
+      await page.mouse.move(seven.x, seven.y - 400);
+      await page.mouse.up();
+      assert.equal(await e2e.text(page, 'Coeff_0_0'), '');
+      await e2e.type(page, '2');
+      await page.keyboard.type('//');  // the second bar is refused, as on the keypad
+      assert.equal(await e2e.text(page, 'Coeff_0_0'), '2/');
+      await page.keyboard.press('Backspace');
+      await e2e.tap(page, 'Coeff_0_1');
+      await page.keyboard.type('3');
+      await e2e.tap(page, 'Coeff_0_2');
+      await e2e.type(page, '8');
+      await e2e.tap(page, 'Coeff_1_0');
+      await page.keyboard.type('12');
+      await page.keyboard.press('Backspace');
+      await e2e.tap(page, 'Coeff_1_1');
+      await e2e.type(page, '5');
+      await page.keyboard.press('Escape');  // CE
+      await e2e.type(page, '1');
+      await e2e.tap(page, 'Coeff_1_2');
+      await e2e.type(page, '~1');
+      assert.deepEqual(await e2e.grid(page), typed);
+      await page.keyboard.press('Enter');  // Solve
+      await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
+      await shot('typed');
+    });
+
+    it('mails the shown result', async () => {
+      await e2e.tap(page, 'email');
+      const opened = await e2e.openedUrls(page);
+      assert.deepEqual(opened.at(-1), {
+        url: `mailto: ?subject=Trivelda&body=${encodeURIComponent(mailBody)}`,
+        target: '_self',
+      });
+    });
+
+    it('rebuilds the screen when it turns, keeping grid and result', async () => {
+      const { width, height } = device.options.viewport;
+      await page.setViewportSize({ width: height, height: width });
+      await e2e.settles(() => e2e.isShown(page, 'btn_2x2'), !device.landscape);
+      assert.equal(await e2e.text(page, 'Coeff_1_2'), '-1');
+      const view = await e2e.box(page, 'result_view');
+      const field = await e2e.box(page, 'Coeff_0_0');
+      // Landscape: the result covers the grid. Portrait: the grid stays above it.
+      if (device.landscape) assert.ok(view.y > field.y + field.height, 'grid above the result');
+      else assert.ok(view.y <= field.y, 'result over the grid');
+      await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
+      await shot('turned');
+      await page.setViewportSize({ width, height });
+      await e2e.settles(() => e2e.isShown(page, 'btn_2x2'), device.landscape);
+      assert.deepEqual(await e2e.grid(page), typed);
+    });
+
+    it('browses the history back and forward', async () => {
+      await e2e.tap(page, 'show_hide');
+      await e2e.tap(page, 'btn_back');  // the newest record: the typed system
+      assert.deepEqual(await e2e.grid(page), typed);
+      await e2e.tap(page, 'btn_back');
+      assert.deepEqual(await e2e.grid(page), twoEquations);
+      await e2e.tap(page, 'btn_forward');
+      assert.deepEqual(await e2e.grid(page), typed);
+      await e2e.tap(page, 'btn_history');
+      await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');  // the newest first
+      assert.equal(await e2e.isShown(page, 'btn_clearhistory'), true);
+      await shot('history');
+      await e2e.tap(page, 'btn_history');
+    });
+
+    it('keeps the chosen theme in the settings file across a reload', async () => {
+      await e2e.tap(page, 'btn_info');
+      await e2e.tap(page, 'btn_settings');
+      await e2e.tap(page, `btncolor_${theme}_0`);
+      await e2e.tap(page, 'btn_ok');
+      await e2e.mainScreen(page);
+      assert.equal(await e2e.fill(page, 'Solve'), themeFill);
+      await page.reload();
+      await e2e.mainScreen(page);
+      assert.equal(await e2e.savedSettings(page),
+        `btncolor_${theme}_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;`);
+      assert.equal(await e2e.fill(page, 'Solve'), themeFill);
+      // Only the settings are kept: the grid starts from its defaults again.
+      assert.deepEqual(await e2e.grid(page), device.landscape ? threeEquations : twoEquations);
+      await shot('reloaded');
+    });
+
+    it('opens and solves with the server stopped', async () => {
+      await e2e.offlineReady(page);
+      await served.stop();
+      await page.reload();
+      await e2e.mainScreen(page);
+      await e2e.tap(page, 'Solve');
+      await e2e.settles(() => e2e.answer(page), device.landscape ? threeByCramer : bySubstitution);
+      await shot('offline');
+      // The bundled pages that the About page opens are kept too, folders as their index.
+      for (const url of ['site', 'site/en/support/', 'site/cz/eula.html']) {
+        const status = await page.evaluate((address) => fetch(address).then((r) => r.status), url);
+        assert.equal(status, 200, url);
+      }
+      assert.deepEqual(errors, []);
+    });
+  });
+}

@@ -1,0 +1,102 @@
+// The settings screen of the web app in Chromium, on a phone in portrait and a tablet in
+// landscape: the About page and its links, a language and a theme chosen through the screen's
+// own controls, and both still in force after a reload.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import * as e2e from './support.mjs';
+
+const german = {
+  settings: 'Einstellungen', about: 'Info', solve: 'Lösen', method: 'Einsetzungsverfahren',
+};
+const plum = 0x871963;  // the background colour of theme 5
+
+for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
+  describe(`settings screen on the ${device.name}`, () => {
+    let browser;
+    let served;
+    let page;
+    let errors;
+    const shot = (state) => e2e.screenshot(page, `${device.name}-settings-${state}`);
+
+    before(async () => {
+      browser = await e2e.launch();
+      served = await e2e.serveApp();
+      ({ page, errors } = await e2e.openApp(browser, device, served.url));
+    });
+    after(async () => {
+      await browser?.close();
+      await served?.stop();
+    });
+
+    it('opens on the About page, whose links open the bundled pages', async () => {
+      await e2e.tap(page, 'btn_info');
+      assert.equal(await e2e.text(page, 'mb_app_version'), 'Trivelda\nVersion 0.1.0');
+      assert.match(await e2e.text(page, 'm_CopyrightTxt'),
+        /^© \d{4} Trivelda\nAll rights reserved\.$/);
+      assert.equal(await e2e.isShown(page, 'btn_language'), false);
+      await shot('about');
+      for (const link of ['mb_app_version', 'm_OtherBtn', 'm_HelpBtn', 'btn_terms']) {
+        await e2e.tap(page, link);
+      }
+      const opened = await e2e.openedUrls(page);
+      assert.deepEqual(opened, [
+        { url: 'site', target: '_blank' },
+        { url: 'site', target: '_blank' },
+        { url: 'site/en/support/', target: '_blank' },
+        { url: 'site/en/eula.html', target: '_blank' },
+      ]);
+      for (const { url } of opened) {
+        const status = await page.evaluate((address) => fetch(address).then((r) => r.status), url);
+        assert.equal(status, 200, url);
+      }
+    });
+
+    it('takes a language from its list and a theme from its swatches', async () => {
+      await e2e.tap(page, 'btn_settings');
+      await e2e.tap(page, 'btn_language');
+      assert.equal(await e2e.isShown(page, 'btn_ok'), false);  // hidden while the list is open
+      await shot('language-list');
+      const entry = page.locator('.list[data-list="btn_language"] .item', { hasText: 'Deutsch' });
+      await entry.scrollIntoViewIfNeeded();
+      await entry.tap();
+      assert.equal(await e2e.isShown(page, 'btn_ok'), true);
+      assert.equal(await e2e.text(page, 'btn_language'), 'Deutsch');
+      assert.deepEqual(await e2e.unnamedControls(page), []);
+      // A swatch acts as soon as it is touched: the screen is rebuilt in German and in its
+      // theme before the finger is lifted.
+      const swatch = await e2e.middle(page, 'btncolor_5_0');
+      await page.mouse.move(swatch.x, swatch.y);
+      await page.mouse.down();
+      assert.equal(await e2e.fill(page, 'btn_settings'), plum);
+      await page.mouse.up();
+      assert.equal(await e2e.text(page, 'btn_settings'), german.settings);
+      assert.equal(await e2e.text(page, 'btn_about'), german.about);
+      await shot('chosen');
+      await e2e.tap(page, 'btn_ok');
+      await e2e.mainScreen(page);
+      assert.equal(await e2e.text(page, 'btn_info'), german.settings);
+      assert.equal(await e2e.text(page, 'Solve'), german.solve);
+      assert.equal(await e2e.fill(page, 'Solve'), plum);
+      await shot('main-in-german');
+    });
+
+    it('keeps language and theme after a reload', async () => {
+      await page.reload();
+      await e2e.mainScreen(page);
+      assert.equal(await e2e.savedSettings(page),
+        'btncolor_5_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;');
+      assert.equal(await e2e.text(page, 'btn_info'), german.settings);
+      assert.equal(await e2e.fill(page, 'Solve'), plum);
+      if (device.landscape) await e2e.tap(page, 'btn_2x2');
+      assert.equal(await e2e.text(page, 'btn_Method'), german.method);
+      await e2e.tap(page, 'btn_info');  // a new run opens on the About page again
+      assert.equal(await e2e.text(page, 'btn_about'), german.about);
+      // "Nutzungsbedingungen" is longer than its face: it is drawn smaller, inside the face.
+      const terms = await page.locator('[data-name="btn_terms"]').evaluate((button) =>
+        [button.querySelector('.label').getBoundingClientRect().width, button.clientWidth]);
+      assert.ok(terms[0] <= terms[1], `label ${terms[0]} px wide in a face of ${terms[1]} px`);
+      await shot('reloaded');
+      assert.deepEqual(errors, []);
+    });
+  });
+}
