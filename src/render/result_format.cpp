@@ -10,17 +10,6 @@ namespace trivelda {
 
 namespace {
 
-// Row indices of the pieces the formatter writes.
-constexpr int kTermOpen = 2;
-constexpr int kTermClose = 3;
-constexpr int kNumeratorOpen = 4;
-constexpr int kNumeratorClose = 5;
-constexpr int kFractionBar = 6;
-constexpr int kDenominatorOpen = 7;
-constexpr int kDenominatorClose = 8;
-constexpr int kWholeOpen = 10;
-constexpr int kWholeClose = 11;
-
 constexpr result_format_table kTable = {{
     {"", "", "<div class=\"math\">"},
     {"", "", ""},

@@ -11,6 +11,21 @@
 namespace trivelda {
 
 inline constexpr int kResultFormatRows = 21;
+
+// Rows of the result-format table by the piece they hold.
+inline constexpr int kTermOpen = 2;  // empty in every format, like kTermClose
+inline constexpr int kTermClose = 3;
+inline constexpr int kNumeratorOpen = 4;
+inline constexpr int kNumeratorClose = 5;
+inline constexpr int kFractionBar = 6;
+inline constexpr int kDenominatorOpen = 7;
+inline constexpr int kDenominatorClose = 8;
+inline constexpr int kWholeOpen = 10;
+inline constexpr int kWholeClose = 11;
+inline constexpr int kExponentOpen = 12;
+inline constexpr int kExponentClose = 13;
+inline constexpr int kSubscriptOpen = 19;
+inline constexpr int kSubscriptClose = 20;
 inline constexpr int kResultFormats = 3;
 using result_format_table =
     std::array<std::array<std::string_view, kResultFormats>, kResultFormatRows>;

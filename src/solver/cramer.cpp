@@ -18,8 +18,6 @@
 namespace trivelda {
 namespace {
 
-constexpr int kSubscriptOpen = 19;
-constexpr int kSubscriptClose = 20;
 constexpr std::string_view kDeterminantSymbol = "∆";  // the increment sign, not a Greek delta
 
 struct cell {

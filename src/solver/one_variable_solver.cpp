@@ -19,9 +19,6 @@ namespace {
 constexpr int kNoSolutionsRow = 13;
 constexpr int kGcdRow = 23;
 constexpr int kLcmRow = 24;
-// Result-format rows around the answer line.
-constexpr int kAnswerOpen = 2;
-constexpr int kAnswerClose = 3;
 
 std::string term(const fraction& value, int power, bool first, bool empty_side,
                  std::string_view variable, int format) {
@@ -185,8 +182,8 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     return 0;
   }
 
-  const std::string_view answer_open = res_format(kAnswerOpen, format);
-  const std::string_view answer_close = res_format(kAnswerClose, format);
+  const std::string_view answer_open = res_format(kTermOpen, format);
+  const std::string_view answer_close = res_format(kTermClose, format);
   if (coefficient.numerator == 1 && coefficient.denominator == 1) {
     x1 = constant;
     m_solution += answer_open;

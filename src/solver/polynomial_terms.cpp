@@ -22,10 +22,6 @@ constexpr std::size_t npos = std::string_view::npos;
 // 50th power reaches 2^50, beyond mg_nMax.
 constexpr double kPowerBeyondRange = 50;
 
-// Result-format rows of the step-line markup.
-constexpr int kExponentOpen = 12;
-constexpr int kExponentClose = 13;
-
 fraction negated(const fraction& value) {
   return fraction{-value.numerator + 0.0, value.denominator};  // + 0.0: no negative zero
 }

@@ -6,16 +6,13 @@
 
 #include <string>
 #include <vector>
+#include "support/markup_blocks.h"
 
 namespace trivelda {
 namespace {
 
-std::string FR(std::string_view n, std::string_view d) {
-  return fraction_block(n, d, 2);
-}
-std::string WH(std::string_view w) {
-  return whole_part_block(w, 2);
-}
+using testing::FR;
+using testing::WH;
 
 struct term_case {
   const char* name;

@@ -7,20 +7,18 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
 namespace {
 
+using testing::FR;
+using testing::WH;
+
 using testing::grid_row;
 using testing::kCramer;
 
-std::string FR(std::string_view numerator, std::string_view denominator) {
-  return fraction_block(numerator, denominator, 2);
-}
-std::string WH(std::string_view whole) {
-  return whole_part_block(whole, 2);
-}
 // The determinant symbol with its index; "" for the system's own.
 std::string D(std::string_view index) {
   return "∆<sub>" + std::string(index) + "</sub>";

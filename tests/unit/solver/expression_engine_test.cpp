@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
 namespace {
+
+using testing::FR;
+using testing::WH;
 
 using testing::break_lines;
 
@@ -20,12 +24,6 @@ constexpr int kEnglish = 1;
 constexpr bool kEquation = false;
 constexpr bool kExpression = true;
 
-std::string FR(std::string_view numerator, std::string_view denominator) {
-  return fraction_block(numerator, denominator, 2);
-}
-std::string WH(std::string_view whole) {
-  return whole_part_block(whole, 2);
-}
 std::string SUP(std::string_view exponent) {
   return "<sup>" + std::string(exponent) + "</sup>";
 }

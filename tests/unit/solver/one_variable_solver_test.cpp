@@ -10,21 +10,18 @@
 #include "render/result_format.h"
 #include "solver/expression_engine.h"
 #include "solver/one_variable_solver.h"
+#include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
 namespace {
 
+using testing::FR;
+using testing::WH;
+
 using testing::break_lines;
 
 constexpr int kEnglish = 1;
-
-std::string FR(std::string_view numerator, std::string_view denominator) {
-  return fraction_block(numerator, denominator, 2);
-}
-std::string WH(std::string_view whole) {
-  return whole_part_block(whole, 2);
-}
 
 TEST(OneVariableSolver, Outcomes) {
   const std::string no_solutions(message(kEnglish, 13));

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "support/markup_blocks.h"
 
 namespace trivelda {
 namespace {
 
-std::string FR(std::string_view numerator, std::string_view denominator) {
-  return fraction_block(numerator, denominator, 2);
-}
-std::string WH(std::string_view whole) {
-  return whole_part_block(whole, 2);
-}
+using testing::FR;
+using testing::WH;
+
 std::string SUP(std::string_view exponent) {
   return "<sup>" + std::string(exponent) + "</sup>";
 }

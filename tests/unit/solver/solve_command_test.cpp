@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
 namespace {
 
+using testing::FR;
+
 using testing::grid_row;
 using testing::kCramer;
-
-std::string FR(std::string_view numerator, std::string_view denominator) {
-  return fraction_block(numerator, denominator, 2);
-}
 
 class SolveCommand : public testing::solve_fixture {};
 
