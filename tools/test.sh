@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test of Trivelda: the native tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short seeded run of each fuzz target from its stored corpus,
-# after checking that the release tools and the WebAssembly app still build, and then the
-# browser tests of the web app in Chromium.
+# Runs every test of Trivelda: after checking that the release tools and the WebAssembly app
+# still build, a short seeded run (at most 20 s) of each fuzz target from its stored corpus,
+# the native tests under AddressSanitizer and UndefinedBehaviorSanitizer, and then the browser
+# tests of the web app in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +22,7 @@ for target in build/fuzz/tools/*_fuzz; do
   name=$(basename "$target" _fuzz)
   mkdir -p "$scratch/$name"
   echo "Fuzzing $name"
-  "$target" -seed=1 -runs=20000 -max_len=64 "$scratch/$name" "tests/data/fuzz/$name" 2>"$scratch/$name.log" ||
+  "$target" -seed=1 -runs=20000 -max_total_time=20 -max_len=64 "$scratch/$name" "tests/data/fuzz/$name" 2>"$scratch/$name.log" ||
     { cat "$scratch/$name.log"; exit 1; }
 done
 

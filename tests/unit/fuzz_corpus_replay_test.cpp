@@ -12,6 +12,7 @@
 
 extern "C" int prepare3_one_input(const std::uint8_t* data, std::size_t size);
 extern "C" int calculate_expression_one_input(const std::uint8_t* data, std::size_t size);
+extern "C" int key_sequence_one_input(const std::uint8_t* data, std::size_t size);
 
 namespace trivelda {
 namespace {
@@ -25,6 +26,7 @@ TEST(FuzzCorpusReplay, EveryStoredInputPassesItsTarget) {
   const fuzz_target targets[] = {
       {"prepare3", prepare3_one_input},
       {"calculate_expression", calculate_expression_one_input},
+      {"key_sequence", key_sequence_one_input},
   };
   for (const fuzz_target& target : targets) {
     const std::filesystem::path folder =
