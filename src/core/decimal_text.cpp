@@ -84,8 +84,8 @@ std::string number_text(double value) {
   // Whole values below 2^53, the numbers of every result, need no shortest-digits search.
   if (magnitude < 9007199254740992.0 && magnitude == std::trunc(magnitude)) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits,
-                                   static_cast<long long>(magnitude)).ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
     return sign + std::string(digits, end);
   }
   return sign + (magnitude >= 0.000001 ? positional_text(magnitude) : exponent_text(magnitude));

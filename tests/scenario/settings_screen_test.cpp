@@ -158,7 +158,8 @@ TEST_F(SettingsScreen, ControlsOfAPageNeitherOverlapNorLeaveTheScreen) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
   };
-  for (const platform::size screen : {kPhonePortrait, kPhoneLandscape, platform::size{2048, 1536}}) {
+  for (const platform::size screen :
+       {kPhonePortrait, kPhoneLandscape, platform::size{2048, 1536}}) {
     for (const bool settings_page : {false, true}) {
       SCOPED_TRACE(std::to_string(screen.width) + (settings_page ? " settings" : " about"));
       open_settings(screen);
