@@ -122,7 +122,6 @@ class document_class final : public platform::listener {
   void process_button(std::string_view name, std::string_view label);
   static std::string_view command_of(std::string_view name, std::string_view label);
   bool run_command(std::string_view command, int row, int column);  // false: stop there
-  history entry_snapshot() const;
 
   // --- History and undo (ui/main/history_navigation.cpp) ---
   void history_button();
@@ -146,6 +145,7 @@ class document_class final : public platform::listener {
   void btn_okClick();
   void btn_languageActivate();
   void btn_languageDeactivate();
+  void show_below_language_list(bool shown);
   void btn_languageClick(int index);
   void btn_triangle21Click();
   void btn_colorClick(std::string_view name);
@@ -161,6 +161,10 @@ class document_class final : public platform::listener {
   bool run_shared_steps();  // false: the solve ended with a message, already shown
   std::string equation_line(int row) const;
   void compose_and_record(bool with_delimiter);
+
+  // --- Snapshots for the history and undo (solver/snapshots.cpp) ---
+  history entry_snapshot() const;         // the equation count, mg_format and the entry state
+  history grid_snapshot() const;          // and the shown block of the entry store
   void end_solve(std::string_view text);  // the text replaces the result and is shown
 
   // --- Cramer's rule (solver/cramer.cpp) ---
@@ -301,7 +305,6 @@ class document_class final : public platform::listener {
   std::vector<platform::node_id> ma_btn_colors;
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id m_Triangle21 = 0, m_Triangle22 = 0, m_colors = 0;
-  int m_language_choice = 1;  // the language list's selected entry
   bool m_language_open = false;
 };
 

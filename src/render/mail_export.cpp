@@ -36,24 +36,6 @@ std::string flatten_blocks(std::string_view text, std::string_view open, std::st
   return out;
 }
 
-// Every tag removed: a "<", at least one character, and the nearest following ">".
-std::string remove_tags(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t start = text.find('<', pos);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = text.find('>', start + 2);
-    // No later "<" can find a ">" beyond this point either.
-    if (end == std::string_view::npos) break;
-    out += text.substr(pos, start - pos);
-    pos = end + 1;
-  }
-  out += text.substr(pos);
-  return out;
-}
-
 bool is_unreserved(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   return std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos;

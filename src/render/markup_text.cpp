@@ -47,6 +47,23 @@ std::string trim_lines(std::string_view text) {
   return out;
 }
 
+std::string remove_tags(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t start = text.find('<', pos);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = text.find('>', start + 2);
+    // No later "<" can find a ">" beyond this point either.
+    if (end == std::string_view::npos) break;
+    out += text.substr(pos, start - pos);
+    pos = end + 1;
+  }
+  out += text.substr(pos);
+  return out;
+}
+
 std::string drop_space_after_breaks(std::string_view text) {
   constexpr std::string_view kBreak = "<br>";
   std::string out;

@@ -29,6 +29,9 @@ std::string_view trimmed(std::string_view text);
 // between lines stay.
 std::string trim_lines(std::string_view text);
 
+// The text without its tags: every "<", at least one character, and the nearest ">" after it.
+std::string remove_tags(std::string_view text);
+
 // The text with the white space after every "<br>" removed.
 std::string drop_space_after_breaks(std::string_view text);
 

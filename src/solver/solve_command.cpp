@@ -23,30 +23,6 @@ constexpr std::string_view kLineBreak = "<br>";
 // Between two entries of the history text.
 constexpr std::string_view kEntrySeparator = "<br><br>";
 
-// The history record of the system just solved: the shown block of the entry store and the
-// entry state at this moment.
-history solved_record(const document_class& doc) {
-  const int n = doc.mg_sys_num;
-  history record;
-  record.mg_sys_num = n;
-  record.mg_format = doc.mg_format;
-  record.mg_LastKey = doc.mg_LastKey;
-  record.mg_period = doc.mg_period;
-  record.mg_slash = doc.mg_slash;
-  record.mg_underline = doc.mg_underline;
-  const int row = doc.mg_selected_index1;
-  const int column = doc.mg_selected_index2;
-  if (row >= 0 && row < n && column >= 0 && column <= n)
-    record.mg_selected = doc.ma_mg_Coefficients[row][column];
-  for (int r = 0; r < n; ++r) {
-    record.ma_fields.emplace_back(doc.ma_mg_Coefficients[r].begin(),
-                                  doc.ma_mg_Coefficients[r].begin() + n + 1);
-    record.ma_operators.emplace_back(doc.mg_selected_operator[r].begin(),
-                                     doc.mg_selected_operator[r].begin() + n - 1);
-  }
-  return record;
-}
-
 }  // namespace
 
 // --- The Solve command ---
@@ -256,7 +232,10 @@ void document_class::compose_and_record(bool with_delimiter) {
     entry += mg_history;
   }
   mg_history = std::move(entry);
-  ma_mg_history.push_back(solved_record(*this));
+  history record = grid_snapshot();
+  if (field_shown(mg_selected_index1, mg_selected_index2))
+    record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
+  ma_mg_history.push_back(std::move(record));
   ++mg_history_count;
 
   if (mg_history_count > mg_history_max) {

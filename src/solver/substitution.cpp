@@ -33,22 +33,6 @@ std::string isolated_expression(const fraction& w_coefficient, const fraction& d
   return expression;
 }
 
-// The text without its tags: "<", at least one character, and the nearest ">".
-std::string without_tags(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::size_t close = text[i] == '<' ? text.find('>', i + 2) : std::string_view::npos;
-    if (close == std::string_view::npos) {
-      out += text[i++];
-    } else {
-      i = close + 1;
-    }
-  }
-  return out;
-}
-
 // The engine's plain text of a markup text: every fraction block as "(N) ÷ D", the rest
 // without its tags.
 std::string quotient_text(std::string_view text, int format) {
@@ -74,7 +58,7 @@ std::string quotient_text(std::string_view text, int format) {
     i = end + close.size();
   }
   if (i < text.size()) out += text.substr(i);
-  return without_tags(out);
+  return remove_tags(out);
 }
 
 }  // namespace
@@ -214,7 +198,7 @@ void document_class::solve_equation_2x2() {
   }
 
   // Back-substitution: w's value put into v's expression, when the expression holds w.
-  const std::string bare_expression = without_tags(m_expression);
+  const std::string bare_expression = remove_tags(m_expression);
   if (bare_expression.find_first_of("xy") != std::string::npos) {
     std::string value = "(";  // appended piece by piece: g++ 12 warns falsely on "(" + text
     value += display_value1(engine.x1, 0, true, true, 0, false, "", false, format);
@@ -226,7 +210,7 @@ void document_class::solve_equation_2x2() {
   mg_result += "<br>";
 
   // Second engine call: v's expression evaluated.
-  engine.mg_text = without_tags(m_expression);
+  engine.mg_text = remove_tags(m_expression);
   engine.m_result_old.clear();
   engine.m_result_new = engine.mg_text;
   engine.m_equation1 = engine.mg_text;

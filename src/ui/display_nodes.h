@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/screen_geometry.h"
 #include "platform/platform.h"
 
 namespace trivelda {
@@ -12,6 +13,11 @@ platform::node_id add_node(platform::platform& display, platform::node_kind kind
                            std::string_view name, const platform::frame& where,
                            const platform::node_style& style, std::string_view text = {},
                            bool visible = true);
+
+// The place and size of a scaled layout row.
+inline platform::frame frame_of(const layout_row& row) {
+  return {row.x, row.y, row.width, row.height};
+}
 
 // Removes the node, if there is one, and forgets it.
 void drop_node(platform::platform& display, platform::node_id& node);

@@ -24,8 +24,22 @@ std::string grid_name(std::string_view prefix, int row, int column) {
   return name;
 }
 
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
+struct grid_place {
+  int row = -1;
+  int column = -1;
+};
+
+// The row and column of a name made by grid_name ("Coeff_1_2" with the prefix "Coeff_"); -1
+// for a part that is missing or not a number.
+grid_place place_in_name(std::string_view name, std::string_view prefix) {
+  grid_place place;
+  if (!name.starts_with(prefix)) return place;
+  const std::string_view rest = name.substr(prefix.size());
+  const std::size_t split = rest.find('_');
+  if (split == std::string_view::npos || split == 0 || split + 1 == rest.size()) return place;
+  std::from_chars(rest.data(), rest.data() + split, place.row);
+  std::from_chars(rest.data() + split + 1, rest.data() + rest.size(), place.column);
+  return place;
 }
 
 }  // namespace
@@ -91,32 +105,32 @@ void document_class::update_fields(bool show) {
       const int x =
           c < n ? x0 + c * (width + label.width + column_gap + sign.width)
                 : x0 + n * (width + label.width + column_gap) + (n - 1) * sign.width + rhs_gap;
-      std::string& shown = m_field_texts[at(r)][at(c)];
-      shown = ma_mg_Coefficients[at(r)][at(c)];
+      std::string& shown = m_field_texts[r][c];
+      shown = ma_mg_Coefficients[r][c];
       node_style frame_style;
       frame_style.fill = colour("btncolor");
       frame_style.border_color = colour("btnovercolor");
       frame_style.border_width = 1;
-      ma_Rect[at(r)][at(c)] = add_node(m_platform, node_kind::rectangle, grid_name("Rect_", r, c),
-                                       {x - 1, y - 1, width + 2, height + 2}, frame_style);
-      ma_textFields[at(r)][at(c)] =
+      ma_Rect[r][c] = add_node(m_platform, node_kind::rectangle, grid_name("Rect_", r, c),
+                               {x - 1, y - 1, width + 2, height + 2}, frame_style);
+      ma_textFields[r][c] =
           add_node(m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
                    field_style(static_cast<int>(shown.size())), shown);
       std::string letter;
-      if (c < n) letter = mga_variables[at(c)];
+      if (c < n) letter = mga_variables[c];
       if (c == n - 1) letter += " =";
-      ma_TextX[at(r)][at(c)] = add_node(
-          m_platform, node_kind::text, grid_name("Label_", r, c),
-          {x + width + recalculate(10, 1, false), y, label.width, height}, label_style, letter);
+      ma_TextX[r][c] = add_node(m_platform, node_kind::text, grid_name("Label_", r, c),
+                                {x + width + recalculate(10, 1, false), y, label.width, height},
+                                label_style, letter);
       if (c < n - 1) {
-        int& choice = m_field_signs[at(r)][at(c)];
-        choice = mg_selected_operator[at(r)][at(c)];
+        int& choice = m_field_signs[r][c];
+        choice = mg_selected_operator[r][c];
         const platform::node_id drop_down = add_node(
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
             {x + width + recalculate(1, 1, false) + label.width, y, sign.width, sign.height},
             sign_style);
         m_platform.set_items(drop_down, mg_operations, choice);
-        ma_Operators[at(r)][at(c)] = drop_down;
+        ma_Operators[r][c] = drop_down;
       }
     }
   }
@@ -153,11 +167,9 @@ bool document_class::field_shown(int row, int column) const {
 void document_class::update_data_in() {
   for (int r = 0; r < mg_sys_num; ++r) {
     for (int c = 0; c <= mg_sys_num; ++c)
-      if (ma_textFields[at(r)][at(c)] != 0)
-        ma_mg_Coefficients[at(r)][at(c)] = m_field_texts[at(r)][at(c)];
+      if (ma_textFields[r][c] != 0) ma_mg_Coefficients[r][c] = m_field_texts[r][c];
     for (int g = 0; g < mg_sys_num - 1; ++g)
-      if (ma_Operators[at(r)][at(g)] != 0)
-        mg_selected_operator[at(r)][at(g)] = m_field_signs[at(r)][at(g)];
+      if (ma_Operators[r][g] != 0) mg_selected_operator[r][g] = m_field_signs[r][g];
   }
 }
 
@@ -165,18 +177,18 @@ void document_class::clear_data_in() {
   for (auto& row : ma_mg_Coefficients)
     for (std::string& entry : row) entry.clear();
   for (auto& row : mg_selected_operator)
-    for (int g = 0; g < mg_sys_num - 1; ++g) row[at(g)] = 0;
+    for (int g = 0; g < mg_sys_num - 1; ++g) row[g] = 0;
 }
 
 void document_class::set_field_text(int row, int column, std::string_view text) {
-  m_field_texts[at(row)][at(column)] = std::string(text);
-  m_platform.set_text(ma_textFields[at(row)][at(column)], text);
+  m_field_texts[row][column] = std::string(text);
+  m_platform.set_text(ma_textFields[row][column], text);
 }
 
 void document_class::clear_fields_text() {
   for (int r = 0; r < mg_sys_num; ++r)
     for (int c = 0; c <= mg_sys_num; ++c)
-      if (ma_textFields[at(r)][at(c)] != 0) set_field_text(r, c, "");
+      if (ma_textFields[r][c] != 0) set_field_text(r, c, "");
   mg_LastKey = 0;
   mg_period = false;
   mg_slash = false;
@@ -186,12 +198,12 @@ void document_class::clear_fields_text() {
 void document_class::update_frames() {
   for (int r = 0; r < mg_sys_num; ++r) {
     for (int c = 0; c <= mg_sys_num; ++c) {
-      if (ma_Rect[at(r)][at(c)] == 0) continue;
+      if (ma_Rect[r][c] == 0) continue;
       node_style style;
       style.fill = colour("btncolor");
       style.border_color = colour("btnovercolor");
       style.border_width = (r == mg_selected_index1 && c == mg_selected_index2) ? 3 : 1;
-      m_platform.set_style(ma_Rect[at(r)][at(c)], style);
+      m_platform.set_style(ma_Rect[r][c], style);
     }
   }
 }
@@ -215,23 +227,14 @@ void document_class::derive_entry_state(std::string_view shown) {
 
 void document_class::field_select(std::string_view name) {
   button_show();
-  std::string_view place = name.substr(std::string_view("Coeff_").size());
-  const std::size_t split = place.find('_');
-  if (split != std::string_view::npos && split != 0 && split + 1 != place.size()) {
-    int row = -1;
-    int column = -1;
-    const std::string_view row_text = place.substr(0, split);
-    const std::string_view column_text = place.substr(split + 1);
-    std::from_chars(row_text.data(), row_text.data() + row_text.size(), row);
-    std::from_chars(column_text.data(), column_text.data() + column_text.size(), column);
-    if (field_shown(row, column)) {
-      mg_selected_index1 = row;
-      mg_selected_index2 = column;
-      update_frames();
-    }
+  const grid_place tapped = place_in_name(name, "Coeff_");
+  if (field_shown(tapped.row, tapped.column)) {
+    mg_selected_index1 = tapped.row;
+    mg_selected_index2 = tapped.column;
+    update_frames();
   }
   if (field_shown(mg_selected_index1, mg_selected_index2))
-    derive_entry_state(m_field_texts[at(mg_selected_index1)][at(mg_selected_index2)]);
+    derive_entry_state(m_field_texts[mg_selected_index1][mg_selected_index2]);
   update_buttons_view();
 }
 
@@ -242,23 +245,24 @@ void document_class::field_changed0(int row, int column) {
     mg_h_postion = 1;
     update_toolbar();
   }
-  m_platform.set_style(ma_textFields[at(row)][at(column)],
-                       field_style(static_cast<int>(m_field_texts[at(row)][at(column)].size())));
+  m_platform.set_style(ma_textFields[row][column],
+                       field_style(static_cast<int>(m_field_texts[row][column].size())));
 }
 
 void document_class::btn_operatorChange(std::string_view name, int choice) {
-  // "Sign_<row>_<gap>"
-  const std::string_view place = name.substr(std::string_view("Sign_").size());
-  const std::size_t split = place.find('_');
-  if (split == std::string_view::npos || (choice != 0 && choice != 1)) return;
-  int row = -1;
-  int gap = -1;
-  std::from_chars(place.data(), place.data() + split, row);
-  std::from_chars(place.data() + split + 1, place.data() + place.size(), gap);
-  if (row < 0 || row >= mg_sys_num || gap < 0 || gap >= mg_sys_num - 1) return;
-  m_field_signs[at(row)][at(gap)] = choice;
+  const grid_place sign = place_in_name(name, "Sign_");  // the column is the gap
+  const int row = sign.row;
+  const int gap = sign.column;
+  if ((choice != 0 && choice != 1) || row < 0 || row >= mg_sys_num || gap < 0 ||
+      gap >= mg_sys_num - 1)
+    return;
+  m_field_signs[row][gap] = choice;
   mg_is_solved = false;
   mg_result.clear();
+}
+
+std::string document_class::selected_field_name() const {
+  return grid_name("Coeff_", mg_selected_index1, mg_selected_index2);
 }
 
 void document_class::operator_select() {

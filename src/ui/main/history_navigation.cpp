@@ -3,14 +3,6 @@
 #include "app/document_class.h"
 
 namespace trivelda {
-namespace {
-
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
-}  // namespace
-
 void document_class::history_button() {
   if (mg_ishistory) {
     mg_ishistory = false;
@@ -45,7 +37,7 @@ void document_class::show_instance() {
   if (mg_h_postion < 0 || mg_h_postion >= static_cast<int>(ma_mg_history.size())) return;
   clear_fields();
   mg_result.clear();
-  const history& record = ma_mg_history[at(mg_h_postion)];
+  const history& record = ma_mg_history[mg_h_postion];
   if (record.mg_sys_num != mg_sys_num) {
     mg_sys_num = record.mg_sys_num;
     mg_sys_l_num = record.mg_sys_num;
@@ -98,15 +90,15 @@ void document_class::undo() {
     // A whole-grid snapshot that does not fit the grid stays held for a later undo.
     if (static_cast<int>(snapshot.ma_fields.size()) != mg_sys_num) return;
     for (int r = 0; r < mg_sys_num; ++r) {
-      const auto& texts = snapshot.ma_fields[at(r)];
-      for (int c = 0; c <= mg_sys_num && at(c) < texts.size(); ++c) {
-        set_field_text(r, c, texts[at(c)]);
+      const auto& texts = snapshot.ma_fields[r];
+      for (int c = 0; c <= mg_sys_num && static_cast<std::size_t>(c) < texts.size(); ++c) {
+        set_field_text(r, c, texts[c]);
         field_changed0(r, c);
       }
-      const auto& signs = snapshot.ma_operators[at(r)];
-      for (int g = 0; g < mg_sys_num - 1 && at(g) < signs.size(); ++g) {
-        m_field_signs[at(r)][at(g)] = signs[at(g)];
-        m_platform.set_selected(ma_Operators[at(r)][at(g)], signs[at(g)]);
+      const auto& signs = snapshot.ma_operators[r];
+      for (int g = 0; g < mg_sys_num - 1 && static_cast<std::size_t>(g) < signs.size(); ++g) {
+        m_field_signs[r][g] = signs[g];
+        m_platform.set_selected(ma_Operators[r][g], signs[g]);
       }
     }
   } else {
@@ -115,14 +107,6 @@ void document_class::undo() {
   }
   mg_undo = history{};
   mg_result.clear();
-}
-
-std::string document_class::selected_field_name() const {
-  std::string name = "Coeff_";
-  name += std::to_string(mg_selected_index1);
-  name += '_';
-  name += std::to_string(mg_selected_index2);
-  return name;
 }
 
 }  // namespace trivelda

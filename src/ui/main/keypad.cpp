@@ -17,10 +17,6 @@ constexpr std::uint32_t kFunctionFace = 0xdcdcdc;
 constexpr std::uint32_t kFunctionLabel = 0x222222;
 constexpr std::uint32_t kDisabledLabel = 0xe51b16;
 
-std::size_t at(int index) {
-  return static_cast<std::size_t>(index);
-}
-
 bool is_digit_command(std::string_view command) {
   return command.size() == 1 && command[0] >= '0' && command[0] <= '9';
 }
@@ -38,7 +34,7 @@ void document_class::build_keypad() {
   for (int j = 0; j < m_row; ++j) {
     for (int i = 0; i < m_col; ++i) {
       const int index = j * m_col + i;
-      const keypad_key& key = keys[at(index)];
+      const keypad_key& key = keys[index];
       const int w = recalculate(key.width, 1, true);
       const int h = recalculate(key.height, 0, true);
       if (w <= 0 || h <= 0) continue;
@@ -78,9 +74,8 @@ void document_class::build_keypad() {
           break;
       }
       const bool shown = mg_keyboard && !key.label.empty();
-      ma_btns[at(index)] =
-          add_node(m_platform, node_kind::button, name, where, style, label, shown);
-      if (key.label.empty()) m_platform.set_enabled(ma_btns[at(index)], false);
+      ma_btns[index] = add_node(m_platform, node_kind::button, name, where, style, label, shown);
+      if (key.label.empty()) m_platform.set_enabled(ma_btns[index], false);
     }
   }
 }
@@ -140,7 +135,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
   update_frames();
   const int row = mg_selected_index1;
   const int column = mg_selected_index2;
-  const std::string shown = m_field_texts[at(row)][at(column)];
+  const std::string shown = m_field_texts[row][column];
   const std::string command(command_of(name, label));
 
   if (command != "=" && command != ":") mg_is_solved = false;
@@ -169,7 +164,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
 }
 
 bool document_class::run_command(std::string_view command, int row, int column) {
-  const std::string shown = m_field_texts[at(row)][at(column)];
+  const std::string shown = m_field_texts[row][column];
   const auto edit = [&](std::string text) {
     set_field_text(row, column, text);
     field_changed0(row, column);
@@ -223,15 +218,8 @@ bool document_class::run_command(std::string_view command, int row, int column) 
     mg_slash = false;
     mg_underline = false;
   } else if (command == "C") {
-    mg_undo = entry_snapshot();
-    mg_undo.ma_fields.clear();
-    mg_undo.ma_operators.clear();
-    for (int r = 0; r < mg_sys_num; ++r) {
-      mg_undo.ma_fields.emplace_back(m_field_texts[at(r)].begin(),
-                                     m_field_texts[at(r)].begin() + mg_sys_num + 1);
-      mg_undo.ma_operators.emplace_back(m_field_signs[at(r)].begin(),
-                                        m_field_signs[at(r)].begin() + (mg_sys_num - 1));
-    }
+    update_data_in();
+    mg_undo = grid_snapshot();
     clear_fields_text();
     clear_data_in();
     mg_result.clear();
@@ -256,17 +244,6 @@ bool document_class::run_command(std::string_view command, int row, int column) 
     return false;
   }
   return true;
-}
-
-history document_class::entry_snapshot() const {
-  history snapshot;
-  snapshot.mg_sys_num = mg_sys_num;
-  snapshot.mg_format = mg_format;
-  snapshot.mg_LastKey = mg_LastKey;
-  snapshot.mg_period = mg_period;
-  snapshot.mg_slash = mg_slash;
-  snapshot.mg_underline = mg_underline;
-  return snapshot;
 }
 
 }  // namespace trivelda

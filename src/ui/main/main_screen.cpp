@@ -21,10 +21,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kBarFace = 0xe4e4e4;   // light grey of the bottom bar's buttons
 constexpr std::uint32_t kBarGlyph = 0x111111;  // near-black glyphs on it
 
-frame frame_of(const layout_row& row) {
-  return {row.x, row.y, row.width, row.height};
-}
-
 }  // namespace
 
 std::uint32_t document_class::colour(std::string_view key) const {

@@ -26,10 +26,6 @@ constexpr std::uint32_t kSwatchCurrent = 0xff6fcd;
 constexpr std::uint32_t kSwatchOther = 0xb7b7b7;
 constexpr int kGreek = 11;
 
-frame frame_of(const layout_row& row) {
-  return {row.x, row.y, row.width, row.height};
-}
-
 // mg_dp_data and mg_rf_data: the entries of the two hidden lists.
 std::vector<platform::dropdown_item> decimal_place_items() {
   std::vector<platform::dropdown_item> items;
@@ -157,7 +153,6 @@ void document_class::init_app2() {
   std::vector<platform::dropdown_item> languages;
   for (const language_entry& entry : mg_lang_data())
     languages.push_back({std::string(entry.label), std::string(entry.data)});
-  m_language_choice = mg_language;
   m_platform.set_items(btn_language, languages, mg_language);
   m_language_open = false;
 
@@ -308,7 +303,6 @@ void document_class::settings_tap(std::string_view name) {
 void document_class::btn_aboutClick() {
   mg_settings = false;
   save_dat();
-  mg_language = m_language_choice;
   clear_screen2();
   init_app2();
 }
@@ -321,44 +315,39 @@ void document_class::btn_settingsClick() {
 }
 
 void document_class::btn_okClick() {
-  mg_language = m_language_choice;
   save_dat();
   clear_screen2();
   start_main_screen();
 }
 
-void document_class::btn_languageActivate() {
-  m_language_open = true;
-  m_platform.set_visible(m_Triangle21, false);
-  m_platform.set_enabled(m_Triangle21, false);
-  m_platform.set_visible(m_Triangle22, true);
-  m_platform.set_visible(m_colors, false);
+// While the language list is open, the controls below it are put away.
+void document_class::show_below_language_list(bool shown) {
+  m_platform.set_visible(m_colors, shown);
   for (platform::node_id swatch : ma_btn_colors) {
-    m_platform.set_visible(swatch, false);
-    m_platform.set_enabled(swatch, false);
+    m_platform.set_visible(swatch, shown);
+    m_platform.set_enabled(swatch, shown);
   }
-  m_platform.set_visible(btn_ok, false);
-  m_platform.set_enabled(btn_ok, false);
+  m_platform.set_visible(btn_ok, shown);
+  m_platform.set_enabled(btn_ok, shown);
+  m_platform.set_visible(m_Triangle22, !shown);
+  m_platform.set_visible(m_Triangle21, shown);
+  m_platform.set_enabled(m_Triangle21, shown);
 }
 
+void document_class::btn_languageActivate() {
+  m_language_open = true;
+  show_below_language_list(false);
+}
+
+// A choice on the list has already been taken by btn_languageClick when it was made, so the
+// language is the list's selected entry here.
 void document_class::btn_languageDeactivate() {
   m_language_open = false;
-  m_platform.set_visible(m_colors, true);
-  for (platform::node_id swatch : ma_btn_colors) {
-    m_platform.set_visible(swatch, true);
-    m_platform.set_enabled(swatch, true);
-  }
-  m_platform.set_visible(btn_ok, true);
-  m_platform.set_enabled(btn_ok, true);
-  m_platform.set_visible(m_Triangle22, false);
-  m_platform.set_visible(m_Triangle21, true);
-  m_platform.set_enabled(m_Triangle21, true);
-  btn_languageClick(m_language_choice);
+  show_below_language_list(true);
 }
 
 void document_class::btn_languageClick(int index) {
   if (index < 0 || index >= mg_language_number) return;
-  m_language_choice = index;
   mg_language = index;
 }
 
