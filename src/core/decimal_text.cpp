@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace trivelda {
 namespace {
@@ -184,6 +185,40 @@ std::string decimal_text(const fraction& value, int places) {
   const std::string fraction_part =
       point == std::string::npos ? std::string() : places_text.substr(point);
   return sign + (whole == 0 ? std::string("0") : number_text(whole)) + fraction_part;
+}
+
+void append_fixed(std::string& out, double value, int places) {
+  // Scaled to whole units, a value far from a rounding tie rounds the same way as its exact
+  // binary value would; a near tie, a huge value or one that is not finite goes to snprintf.
+  const double scaled = places <= kMaxExactPowerOfTen ? std::fabs(value) * kPowersOfTen[places]
+                                                      : std::numeric_limits<double>::infinity();
+  const double whole = std::floor(scaled);
+  const double off_tie = std::fabs(scaled - whole - 0.5);
+  if (!(scaled < kMaxShortUnits) ||
+      off_tie <= 8 * std::numeric_limits<double>::epsilon() * (scaled + 1)) {
+    const int length = std::snprintf(nullptr, 0, "%.*f", places, value);
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(length) + 1);
+    std::snprintf(out.data() + start, static_cast<std::size_t>(length) + 1, "%.*f", places, value);
+    out.pop_back();  // the terminating zero
+    return;
+  }
+  const auto units = static_cast<std::uint64_t>(scaled - whole > 0.5 ? whole + 1 : whole);
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
+  auto size = static_cast<int>(end - digits);
+  if (std::signbit(value)) out += '-';
+  if (size <= places) {  // 0.05 with one place: "0.1"; with three, units 50: "0.050"
+    out += "0.";
+    out.append(static_cast<std::size_t>(places - size), '0');
+    out.append(digits, end);
+    return;
+  }
+  out.append(digits, static_cast<std::size_t>(size - places));
+  if (places > 0) {
+    out += '.';
+    out.append(digits + size - places, end);
+  }
 }
 
 }  // namespace trivelda

@@ -28,4 +28,9 @@ std::string convert_fraction(const fraction& value);
 // other than 0 as 0, or one that is not whole as whole: "0.00000003", "0.9999999997".
 std::string decimal_text(const fraction& value, int places);
 
+// Appends `value` with exactly `places` decimals (0 or more), as printf's "%.*f" writes it:
+// the exact binary value rounded half to even, a minus sign for every negative value, also
+// when it rounds to 0 ("-0.0"). The graph writes its thousands of coordinates this way.
+void append_fixed(std::string& out, double value, int places);
+
 }  // namespace trivelda

@@ -25,13 +25,13 @@ point along(point p, point direction, double distance) {
   return {p.x + direction.x * distance, p.y + direction.y * distance};
 }
 
-placed_text text_at(std::string_view text, double font_size, text_anchor anchor, point at) {
-  placed_text t;
-  t.at = at;
-  t.anchor = anchor;
-  t.font_size = font_size;
-  t.text = text;
-  return t;
+// Moved as little as needed for the box to lie inside the drawing, kDrawingEdge from its edges.
+point moved_inside(point at, const box& b) {
+  if (b.left < kDrawingEdge) at.x += kDrawingEdge - b.left;
+  if (b.right > kGraphWidth - kDrawingEdge) at.x -= b.right - (kGraphWidth - kDrawingEdge);
+  if (b.top < kDrawingEdge) at.y += kDrawingEdge - b.top;
+  if (b.bottom > kGraphHeight - kDrawingEdge) at.y -= b.bottom - (kGraphHeight - kDrawingEdge);
+  return at;
 }
 
 }  // namespace
@@ -62,35 +62,39 @@ bool clip(segment& s, const box& b) {
   return true;
 }
 
-box placed_text::bounds() const {
-  const double width = text_width(text, font_size);
+box text_box(point at, text_anchor anchor, double width, double font_size) {
   const double left = anchor == text_anchor::start    ? at.x
                       : anchor == text_anchor::middle ? at.x - width / 2
                                                       : at.x - width;
   return {left, at.y - 0.8 * font_size, left + width, at.y + 0.25 * font_size};
 }
 
-void placed_text::move_inside() {
-  const box b = bounds();
-  if (b.left < kDrawingEdge) at.x += kDrawingEdge - b.left;
-  if (b.right > kGraphWidth - kDrawingEdge) at.x -= b.right - (kGraphWidth - kDrawingEdge);
-  if (b.top < kDrawingEdge) at.y += kDrawingEdge - b.top;
-  if (b.bottom > kGraphHeight - kDrawingEdge) at.y -= b.bottom - (kGraphHeight - kDrawingEdge);
+box placed_text::bounds() const {
+  return text_box(at, anchor, text_width(text, font_size), font_size);
 }
 
-placed_text label_layout::place(std::vector<placed_text> candidates) {
-  std::size_t best = 0;
+placed_text label_layout::place(std::string_view text, double font_size,
+                                const std::vector<label_spot>& spots) {
+  const double width = text_width(text, font_size);
+  placed_text best;
+  best.text = text;
+  best.font_size = font_size;
+  box best_box;
   int fewest = 0;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    candidates[i].move_inside();
-    const int count = collisions(candidates[i].bounds());
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const point at =
+        moved_inside(spots[i].at, text_box(spots[i].at, spots[i].anchor, width, font_size));
+    const box b = text_box(at, spots[i].anchor, width, font_size);
+    const int count = collisions(b);
     if (i == 0 || count < fewest) {
-      best = i;
+      best.at = at;
+      best.anchor = spots[i].anchor;
+      best_box = b;
       fewest = count;
     }
   }
-  take(candidates[best].bounds());
-  return candidates[best];
+  take(best_box);
+  return best;
 }
 
 int label_layout::collisions(const box& b) const {
@@ -101,10 +105,9 @@ int label_layout::collisions(const box& b) const {
   return count;
 }
 
-std::vector<placed_text> line_label_candidates(const segment& line, std::string_view label,
-                                               double font_size, bool to_end_first) {
+std::vector<label_spot> line_label_spots(const segment& line, double font_size, bool to_end_first) {
   const double length = std::max(std::hypot(line.to.x - line.from.x, line.to.y - line.from.y), 1.0);
-  std::vector<placed_text> candidates;
+  std::vector<label_spot> spots;
   for (const bool from_end : {!to_end_first, to_end_first}) {
     const point end = from_end ? line.from : line.to;
     const point other = from_end ? line.to : line.from;
@@ -113,11 +116,11 @@ std::vector<placed_text> line_label_candidates(const segment& line, std::string_
       const point q = along(end, inward, std::min(inset, length / 2));
       if (std::fabs(inward.x) < kSteepAcross) {
         // Beside the line, towards the middle of the drawing first.
-        const placed_text left = text_at(label, font_size, text_anchor::end, {q.x - 8, q.y + 4});
-        const placed_text right = text_at(label, font_size, text_anchor::start, {q.x + 8, q.y + 4});
+        const label_spot left{{q.x - 8, q.y + 4}, text_anchor::end};
+        const label_spot right{{q.x + 8, q.y + 4}, text_anchor::start};
         const bool right_first = q.x < kGraphWidth / 2;
-        candidates.push_back(right_first ? right : left);
-        candidates.push_back(right_first ? left : right);
+        spots.push_back(right_first ? right : left);
+        spots.push_back(right_first ? left : right);
         continue;
       }
       // Right and left of q, above and below the line: first the two places the line runs away
@@ -132,25 +135,23 @@ std::vector<placed_text> line_label_candidates(const segment& line, std::string_
       for (int order = 0; order < 4; ++order) {
         const int side = order % 2 == 0 ? inwards : -inwards;
         const bool away = order < 2;
-        candidates.push_back(
-            text_at(label, font_size, side > 0 ? text_anchor::start : text_anchor::end,
-                    {q.x + 6 * side, (side > 0) == away ? free_right : free_left}));
+        spots.push_back({{q.x + 6 * side, (side > 0) == away ? free_right : free_left},
+                         side > 0 ? text_anchor::start : text_anchor::end});
       }
     }
   }
-  return candidates;
+  return spots;
 }
 
-std::vector<placed_text> point_label_candidates(point p, std::string_view label, double font_size) {
+std::vector<label_spot> point_label_spots(point p, double width, double font_size) {
   // Above and below the point, slid from its right to its left, and beside it; nearest first.
-  const double width = text_width(label, font_size);
-  std::vector<std::pair<double, placed_text>> options;
+  std::vector<std::pair<double, label_spot>> options;
   const auto add = [&](double left, double baseline) {
-    const placed_text t = text_at(label, font_size, text_anchor::start, {left, baseline});
-    const box b = t.bounds();
+    const label_spot spot{{left, baseline}, text_anchor::start};
+    const box b = text_box(spot.at, spot.anchor, width, font_size);
     const double dx = std::max({b.left - p.x, p.x - b.right, 0.0});
     const double dy = std::max({b.top - p.y, p.y - b.bottom, 0.0});
-    options.emplace_back(std::hypot(dx, dy), t);
+    options.emplace_back(std::hypot(dx, dy), spot);
   };
   for (const double gap : kPointGaps) {
     for (const double baseline : {p.y - gap - 0.25 * font_size, p.y + gap + 0.8 * font_size}) {
@@ -164,10 +165,10 @@ std::vector<placed_text> point_label_candidates(point p, std::string_view label,
   }
   std::stable_sort(options.begin(), options.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<placed_text> candidates;
-  candidates.reserve(options.size());
-  for (const auto& option : options) candidates.push_back(option.second);
-  return candidates;
+  std::vector<label_spot> spots;
+  spots.reserve(options.size());
+  for (const auto& option : options) spots.push_back(option.second);
+  return spots;
 }
 
 }  // namespace trivelda

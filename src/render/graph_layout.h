@@ -40,16 +40,24 @@ bool clip(segment& s, const box& b);
 
 enum class text_anchor { start, middle, end };
 
+// The room a text `width` wide takes from its ascent to its descent, anchored at `at` on its
+// baseline.
+box text_box(point at, text_anchor anchor, double width, double font_size);
+
 struct placed_text {
   point at;  // the anchor on the baseline
   text_anchor anchor = text_anchor::start;
   double font_size = 0;
   std::string text;
 
-  // The room the text takes by text_width, from its ascent to its descent.
+  // The room the text takes by text_width.
   box bounds() const;
-  // Moved as little as needed to lie inside the drawing, kDrawingEdge from its edges.
-  void move_inside();
+};
+
+// A place a label may go: its anchor on the baseline, and which end of the text is there.
+struct label_spot {
+  point at;
+  text_anchor anchor = text_anchor::start;
 };
 
 class label_layout {
@@ -59,10 +67,10 @@ class label_layout {
 
   void take(const box& b) { taken_.push_back(b); }
 
-  // Of the candidates, each moved inside the drawing, the first of those that collide least;
+  // The text at the first of the spots, each moved inside the drawing, that collide least;
   // its room is taken. Covering a text counts most, then crossing a line (a halo keeps a text
   // readable on it, but it may seem to label the wrong line), then crossing an axis.
-  placed_text place(std::vector<placed_text> candidates);
+  placed_text place(std::string_view text, double font_size, const std::vector<label_spot>& spots);
 
  private:
   int collisions(const box& b) const;
@@ -75,10 +83,9 @@ class label_layout {
 // Where the label of a line may go: near either end where the line leaves the drawing (the
 // end `from` first unless `to_end_first`), nearer the edge or farther in, on either side,
 // always running away from the line so that the two do not cross.
-std::vector<placed_text> line_label_candidates(const segment& line, std::string_view label,
-                                               double font_size, bool to_end_first);
+std::vector<label_spot> line_label_spots(const segment& line, double font_size, bool to_end_first);
 
-// Where the label of a point may go: above, below and beside it, nearest first.
-std::vector<placed_text> point_label_candidates(point p, std::string_view label, double font_size);
+// Where a label `width` wide of a point may go: above, below and beside it, nearest first.
+std::vector<label_spot> point_label_spots(point p, double width, double font_size);
 
 }  // namespace trivelda

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "core/decimal_text.h"
 #include "render/graph_lines.h"
 
 namespace trivelda {
@@ -133,8 +133,8 @@ graph_window choose_window(const solution& solved) {
 
 std::string tick_label(double value, double step) {
   const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-  char text[48];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string text;
+  append_fixed(text, value, decimals);
   return text;
 }
 

@@ -1,6 +1,9 @@
 // The pieces of a result line by kind, and the lines of a result one after another: appending,
 // reopening the last line and trimming the white space a pupil never sees.
 #include "render/pieces.h"
+
+#include <iterator>
+
 #include "render/markup_text.h"
 
 namespace trivelda {
@@ -44,12 +47,28 @@ piece of_kind(piece_kind kind, std::string_view text) {
 
 }  // namespace
 
+void append(line& out, const line& pieces) {
+  out.insert(out.end(), pieces.begin(), pieces.end());
+}
+
+void append(line& out, line&& pieces) {
+  if (out.empty()) {
+    out = std::move(pieces);
+    return;
+  }
+  out.insert(out.end(), std::make_move_iterator(pieces.begin()),
+             std::make_move_iterator(pieces.end()));
+}
+
 piece text_piece(std::string_view text) {
   return of_kind(piece_kind::text, text);
 }
 
-piece number_piece(std::string_view text) {
-  return of_kind(piece_kind::number, text);
+piece number_piece(std::string text) {
+  piece p;
+  p.kind = piece_kind::number;
+  p.text = std::move(text);
+  return p;
 }
 
 piece op_piece(std::string_view text) {

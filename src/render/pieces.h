@@ -3,7 +3,6 @@
 // (render/solution_html.h, solution_text.h) writes these; nothing reads them back from markup.
 #pragma once
 
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,7 +35,7 @@ using line = std::vector<piece>;
 
 // Pieces by kind.
 piece text_piece(std::string_view text);
-piece number_piece(std::string_view text);
+piece number_piece(std::string text);
 piece op_piece(std::string_view text);
 piece fraction_piece(line numerator, line denominator);
 piece mixed_piece(std::string_view whole, line numerator, line denominator);
@@ -44,6 +43,10 @@ piece variable_piece(std::string_view name, int power = 1);
 piece exponent_piece(std::string_view text);
 piece subscript_piece(std::string_view text);
 piece message_piece(int row);
+
+// The pieces put at the end of `out`: copied, or moved out of a line that is done with.
+void append(line& out, const line& pieces);
+void append(line& out, line&& pieces);
 
 // A line of one text piece (none for an empty text).
 line text_line(std::string_view text);
@@ -58,18 +61,8 @@ class step_lines {
   step_lines() : lines_(1) {}
 
   void append(piece p) { lines_.back().push_back(std::move(p)); }
-  void append(const line& pieces) {
-    lines_.back().insert(lines_.back().end(), pieces.begin(), pieces.end());
-  }
-  void append(line&& pieces) {
-    line& current = lines_.back();
-    if (current.empty()) {
-      current = std::move(pieces);
-    } else {
-      current.insert(current.end(), std::make_move_iterator(pieces.begin()),
-                     std::make_move_iterator(pieces.end()));
-    }
-  }
+  void append(const line& pieces) { trivelda::append(lines_.back(), pieces); }
+  void append(line&& pieces) { trivelda::append(lines_.back(), std::move(pieces)); }
   void append(const step_lines& other);  // its first line continues the current one
   void append(step_lines&& other);
   void append_text(std::string_view text);

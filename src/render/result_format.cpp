@@ -38,16 +38,20 @@ constexpr result_format_table kTable = {{
 // The magnitude of a non-integer as a fraction block, or as a mixed number when asked for
 // and improper. An unreduced whole value (6/3) has no proper remainder and stays a fraction.
 void append_fraction_magnitude(line& out, double magnitude, double denominator, bool mixed) {
-  const line denominator_pieces{number_piece(number_text(denominator))};
+  line denominator_pieces;
+  denominator_pieces.push_back(number_piece(number_text(denominator)));
+  line numerator_pieces;
   if (mixed && magnitude > denominator) {
     const double remainder = std::fmod(magnitude, denominator);
     if (remainder != 0) {
+      numerator_pieces.push_back(number_piece(number_text(remainder)));
       out.push_back(mixed_piece(number_text((magnitude - remainder) / denominator),
-                                {number_piece(number_text(remainder))}, denominator_pieces));
+                                std::move(numerator_pieces), std::move(denominator_pieces)));
       return;
     }
   }
-  out.push_back(fraction_piece({number_piece(number_text(magnitude))}, denominator_pieces));
+  numerator_pieces.push_back(number_piece(number_text(magnitude)));
+  out.push_back(fraction_piece(std::move(numerator_pieces), std::move(denominator_pieces)));
 }
 
 }  // namespace
@@ -61,47 +65,43 @@ std::string_view res_format(int row, int format) {
   return kTable[row][format];
 }
 
-line display_value1(const fraction& value, const term_options& options) {
+void display_value1(line& out, const fraction& value, const term_options& options) {
   const int power = options.power;
-  const bool mixed = options.mixed;
-  const bool as_decimal = options.as_decimal;
-  const std::string_view variable = options.variable;
   const double n = value.numerator;
   const double d = value.denominator;
   const bool leading = options.first || options.empty_side;
-  line out;
   // A zero term is left out, unless it is all its side has.
   if (n == 0) {
     if (options.empty_side) out.push_back(number_piece("0"));
-    return out;
+    return;
   }
 
   const bool negative = n < 0;
   const double magnitude = std::fabs(n);
   const bool whole = d == 1;
   const bool unit = whole && magnitude == 1;
-  const bool as_block = !whole && !as_decimal;
+  const bool as_block = !whole && !options.as_decimal;
 
-  // The magnitude with its variable part. A fraction block is set off from the variable by
+  // The magnitude, then its variable part. A fraction block is set off from the variable by
   // a blank; digits are followed by it directly.
-  line number;
-  if (unit) {
-    if (power <= 0) number.push_back(number_piece("1"));
-  } else if (whole) {
-    number.push_back(number_piece(number_text(magnitude)));
-  } else if (as_decimal) {
-    number.push_back(number_piece(convert_fraction(fraction{magnitude, d})));
-  } else {
-    append_fraction_magnitude(number, magnitude, d, mixed);
-  }
-  line variable_part;
-  if (as_block && power >= 1) variable_part.push_back(text_piece(" "));
-  if (power >= 1) variable_part.push_back(variable_piece(variable, power));
-
-  auto add = [&out](const line& pieces) { out.insert(out.end(), pieces.begin(), pieces.end()); };
-  auto text = [&out](std::string_view written) { out.push_back(text_piece(written)); };
+  const auto number = [&]() {
+    if (unit) {
+      if (power <= 0) out.push_back(number_piece("1"));
+    } else if (whole) {
+      out.push_back(number_piece(number_text(magnitude)));
+    } else if (options.as_decimal) {
+      out.push_back(number_piece(convert_fraction(fraction{magnitude, d})));
+    } else {
+      append_fraction_magnitude(out, magnitude, d, options.mixed);
+    }
+  };
+  const auto variable_part = [&]() {
+    if (as_block && power >= 1) out.push_back(text_piece(" "));
+    if (power >= 1) out.push_back(variable_piece(options.variable, power));
+  };
+  const auto text = [&out](std::string_view written) { out.push_back(text_piece(written)); };
   // Leading form: "- " or nothing; following form: " - " or " + ".
-  auto sign = [&]() {
+  const auto sign = [&]() {
     if (!leading) {
       out.push_back(op_piece(negative ? " - " : " + "));
     } else if (negative) {
@@ -114,35 +114,40 @@ line display_value1(const fraction& value, const term_options& options) {
       // " - (", the term without its sign, ")".
       out.push_back(op_piece(" - "));
       text("(");
-      add(number);
-      add(variable_part);
+      number();
+      variable_part();
       text(")");
     } else if (whole) {
       // "(- 3)", "(- x)": the sign inside the parentheses.
       text("(");
       sign();
-      add(number);
-      add(variable_part);
+      number();
+      variable_part();
       text(")");
     } else {
       // "( - 0.75)", "( - " FR(3, 4) ") x": only the number is enclosed.
       text("( - ");
-      add(number);
+      number();
       text(")");
-      add(variable_part);
+      variable_part();
     }
   } else if (options.paren == parenthesis::around_term) {
     if (leading) text("(");
     sign();
     if (!leading) text("(");
-    add(number);
-    add(variable_part);
+    number();
+    variable_part();
     text(")");
   } else {
     sign();
-    add(number);
-    add(variable_part);
+    number();
+    variable_part();
   }
+}
+
+line display_value1(const fraction& value, const term_options& options) {
+  line out;
+  display_value1(out, value, options);
   return out;
 }
 

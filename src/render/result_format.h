@@ -57,7 +57,9 @@ struct term_options {
 };
 
 // One term of an equation or expression as pieces: sign, magnitude (integer, fraction block,
-// mixed number or decimal), variable and power, optionally in parentheses.
+// mixed number or decimal), variable and power, optionally in parentheses; appended to `out`,
+// or as a line of its own.
+void display_value1(line& out, const fraction& value, const term_options& options);
 line display_value1(const fraction& value, const term_options& options);
 
 }  // namespace trivelda

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "core/decimal_text.h"
@@ -67,13 +66,11 @@ class plane_map {
 };
 
 // A coordinate on the drawing with at most one decimal: "12.5", "300".
-std::string coordinate_text(double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string result(text);
-  if (result.size() >= 2 && result.compare(result.size() - 2, 2, ".0") == 0)
-    result.resize(result.size() - 2);
-  return result == "-0" ? "0" : result;
+void append_coordinate(std::string& out, double value) {
+  const std::size_t start = out.size();
+  append_fixed(out, value, 1);
+  if (out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+  if (out.compare(start, std::string::npos, "-0") == 0) out.erase(start, 1);  // "-0" is "0"
 }
 
 // The text with the characters that mark up XML written as entities.
@@ -101,7 +98,11 @@ void append_attribute(std::string& out, std::string_view name, std::string_view 
 }
 
 void append_attribute(std::string& out, std::string_view name, double value) {
-  append_attribute(out, name, coordinate_text(value));
+  out += ' ';
+  out += name;
+  out += "=\"";
+  append_coordinate(out, value);
+  out += '"';
 }
 
 // A text element; its fill and font size only when they differ from its group's.
@@ -122,11 +123,11 @@ void append_text(std::string& out, const placed_text& t, std::string_view fill,
 // A path piece from `from` straight across ('H', to x `to`) or down ('V', to y `to`).
 void append_straight(std::string& path, point from, char direction, double to) {
   path += 'M';
-  path += coordinate_text(from.x);
+  append_coordinate(path, from.x);
   path += ' ';
-  path += coordinate_text(from.y);
+  append_coordinate(path, from.y);
   path += direction;
-  path += coordinate_text(to);
+  append_coordinate(path, to);
 }
 
 // The ticks of an axis inside the window, without 0 where the other axis lies.
@@ -224,15 +225,11 @@ void append_point(std::string& out, point p, std::string_view colour) {
 // cut at the edges.
 placed_text place_note(std::string_view note, label_layout& layout) {
   const double room = kGraphWidth - 4 * kDrawingEdge;
-  placed_text bottom;
-  bottom.text = note;
-  bottom.anchor = text_anchor::middle;
-  bottom.font_size =
+  const double font_size =
       std::min(kNoteFontSize, kNoteFontSize * room / text_width(note, kNoteFontSize));
-  placed_text top = bottom;
-  bottom.at = {kGraphWidth / 2, kGraphHeight - 10};
-  top.at = {kGraphWidth / 2, 20};
-  return layout.place({bottom, top});
+  return layout.place(note, font_size,
+                      {{{kGraphWidth / 2, kGraphHeight - 10}, text_anchor::middle},
+                       {{kGraphWidth / 2, 20}, text_anchor::middle}});
 }
 
 }  // namespace
@@ -278,9 +275,9 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
   out.reserve(2048);
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\"";
   std::string view_box = "0 0 ";
-  view_box += coordinate_text(kGraphWidth);
+  append_coordinate(view_box, kGraphWidth);
   view_box += ' ';
-  view_box += coordinate_text(kGraphHeight);
+  append_coordinate(view_box, kGraphHeight);
   append_attribute(out, "viewBox", view_box);
   // Not much taller than a turned phone shows: at most 28 em wide.
   out +=
@@ -307,8 +304,11 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
     text += ", ";
     text += exact_text(content.exact_y);
     text += ')';
-    append_text(labels, layout.place(point_label_candidates(p, text, kLabelFontSize)), "",
-                kLabelFontSize);
+    append_text(
+        labels,
+        layout.place(text, kLabelFontSize,
+                     point_label_spots(p, text_width(text, kLabelFontSize), kLabelFontSize)),
+        "", kLabelFontSize);
   }
   if (content.parallel && !parallel_note.empty())
     append_text(labels, place_note(parallel_note, layout), kTextColour, kLabelFontSize);
@@ -324,8 +324,10 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
                                                       std::hypot(s.from.x - p.x, s.from.y - p.y)
                                                 : (s.to.x > s.from.x) == (i == 0);
     const std::string label = line_text(entered[row], solved.language);
-    append_text(labels, layout.place(line_label_candidates(s, label, kLabelFontSize, to_end_first)),
-                colour_of(i), kLabelFontSize);
+    append_text(
+        labels,
+        layout.place(label, kLabelFontSize, line_label_spots(s, kLabelFontSize, to_end_first)),
+        colour_of(i), kLabelFontSize);
   }
 
   out += "<g";

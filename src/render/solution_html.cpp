@@ -28,6 +28,7 @@ std::string render_html(const solution& solved, const html_options& options) {
   const int format = solved.format;
   const int language = solved.language;
   std::string out;
+  out.reserve(8192);  // a whole result with its graph: one allocation rather than a dozen
   auto lines = [&](const step_lines& part) { append_html(out, part, format, language); };
   auto titled_steps = [&]() {
     out += ml_font2;

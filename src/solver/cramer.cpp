@@ -120,10 +120,6 @@ line as_fraction(const fraction& value) {
   return display_value1(value, {.first = true, .empty_side = true});
 }
 
-void append(line& out, const line& pieces) {
-  out.insert(out.end(), pieces.begin(), pieces.end());
-}
-
 }  // namespace
 
 line system_solver::value_line(std::string_view letter, const fraction& x) {
@@ -133,12 +129,12 @@ line system_solver::value_line(std::string_view letter, const fraction& x) {
   append(written, as_fraction(x));
   if (std::fabs(x.numerator) > x.denominator && x.denominator != 1) {
     written.push_back(equals);
-    append(written, display_value1(x, {.first = true, .empty_side = true, .mixed = true}));
+    display_value1(written, x, {.first = true, .empty_side = true, .mixed = true});
   }
   if (x.denominator != 1 && x.numerator != 0) {
     written.push_back(equals);
-    append(written, display_value1(
-                        x, {.first = true, .empty_side = true, .mixed = true, .as_decimal = true}));
+    display_value1(written, x,
+                   {.first = true, .empty_side = true, .mixed = true, .as_decimal = true});
   }
   return written;
 }

@@ -130,7 +130,7 @@ void system_solver::solve_by_elimination() {
     line written = known_first ? known_part : unknown;
     append(written, known_first ? unknown : known_part);
     written.push_back(op_piece(" = "));
-    append(written, display_value1(equation[2], {.first = true, .empty_side = true}));
+    display_value1(written, equation[2], {.first = true, .empty_side = true});
     single_blanks(written);
     return written;
   };
@@ -144,7 +144,7 @@ void system_solver::solve_by_elimination() {
     known_part.push_back(op_piece(" · "));
     const bool bracketed = first_value.numerator < 0;
     if (bracketed) known_part.push_back(text_piece("("));
-    append(known_part, display_value1(first_value, {.first = true, .empty_side = true}));
+    display_value1(known_part, first_value, {.first = true, .empty_side = true});
     if (bracketed) known_part.push_back(text_piece(")"));
     mg_result.append(put_in_line(known_part, known_first));
     mg_result.end_line();

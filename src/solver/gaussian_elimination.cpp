@@ -88,12 +88,12 @@ void system_solver::solve_by_gaussian_elimination() {
           coefficient.numerator < 0 ? -coefficient.numerator : coefficient.numerator,
           coefficient.denominator};
       if (!(magnitude.numerator == 1 && magnitude.denominator == 1)) {
-        append(put_in, display_value1(magnitude, {.first = true}));
+        display_value1(put_in, magnitude, {.first = true});
         put_in.push_back(op_piece(" · "));
       }
       const bool bracketed = value.numerator < 0;
       if (bracketed) put_in.push_back(text_piece("("));
-      append(put_in, display_value1(value, {.first = true, .empty_side = true}));
+      display_value1(put_in, value, {.first = true, .empty_side = true});
       if (bracketed) put_in.push_back(text_piece(")"));
       known = summa(known, multiplication(coefficient, value, true), true);
       if (!known.is_valid()) {
@@ -102,7 +102,7 @@ void system_solver::solve_by_gaussian_elimination() {
       }
     }
     put_in.push_back(op_piece(" = "));
-    append(put_in, display_value1(rows[k][n], {.first = true, .empty_side = true}));
+    display_value1(put_in, rows[k][n], {.first = true, .empty_side = true});
     single_blanks(put_in);
     line last = row_line(rows[k], n);
     if (any_known) {
@@ -110,9 +110,9 @@ void system_solver::solve_by_gaussian_elimination() {
       mg_result.end_line();
       line worked =
           display_value1(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});
-      append(worked, display_value1(known, {}));
+      display_value1(worked, known, {});
       worked.push_back(op_piece(" = "));
-      append(worked, display_value1(rows[k][n], {.first = true, .empty_side = true}));
+      display_value1(worked, rows[k][n], {.first = true, .empty_side = true});
       single_blanks(worked);
       // The products worked out, where there were any to work out.
       if (line_html(worked, m_input.format, m_input.language) !=

@@ -18,10 +18,6 @@ line term(const fraction& value, int power, bool first, bool empty_side,
       value, {.power = power, .first = first, .empty_side = empty_side, .variable = variable});
 }
 
-void append(line& out, const line& pieces) {
-  out.insert(out.end(), pieces.begin(), pieces.end());
-}
-
 // a·u + b = c·u + d as a line: "3x + 2 = 12"; a side without terms is "0".
 line equation_line(const std::array<fraction, 4>& t, std::string_view variable) {
   line written = term(t[0], 1, true, false, variable);

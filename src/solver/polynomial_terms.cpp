@@ -366,8 +366,9 @@ line fraction_blocks(line pieces) {
     while (denominator_end < text.size() && is_ascii_digit(text[denominator_end]))
       ++denominator_end;
     if (end == text.size() || text[end] != '/' || denominator_end == end + 1) return end;
-    taken = fraction_piece({number_piece(text.substr(start, end - start))},
-                           {number_piece(text.substr(end + 1, denominator_end - end - 1))});
+    taken = fraction_piece(
+        {number_piece(std::string(text.substr(start, end - start)))},
+        {number_piece(std::string(text.substr(end + 1, denominator_end - end - 1)))});
     return denominator_end;
   });
 }

@@ -17,10 +17,6 @@ bool is_one(const fraction& value) {
 
 }  // namespace
 
-void append(line& out, const line& pieces) {
-  out.insert(out.end(), pieces.begin(), pieces.end());
-}
-
 line equation_number(int r) {
   std::string number(1, '(');  // appended piece by piece: g++ 12 warns falsely on "(" + text
   number += std::to_string(r + 1);
@@ -31,12 +27,12 @@ line equation_number(int r) {
 line row_line(const exact_row& row, int n) {
   line written;
   for (int c = 0; c < n; ++c) {
-    append(written, display_value1(
-                        row[c], {.power = 1, .first = written.empty(), .variable = kVariables[c]}));
+    display_value1(written, row[c],
+                   {.power = 1, .first = written.empty(), .variable = kVariables[c]});
   }
   if (written.empty()) written.push_back(number_piece("0"));
   written.push_back(op_piece(" = "));
-  append(written, display_value1(row[n], {.first = true, .empty_side = true}));
+  display_value1(written, row[n], {.first = true, .empty_side = true});
   single_blanks(written);
   return written;
 }
@@ -46,7 +42,7 @@ line combination(int target, int pivot, const fraction& factor) {
   written.push_back(op_piece(factor.numerator < 0 ? " + " : " - "));
   const fraction magnitude{std::fabs(factor.numerator), factor.denominator};
   if (!is_one(magnitude)) {
-    append(written, display_value1(magnitude, {.first = true, .empty_side = true}));
+    display_value1(written, magnitude, {.first = true, .empty_side = true});
     written.push_back(text_piece("·"));
   }
   append(written, equation_number(pivot));
@@ -58,7 +54,7 @@ line multiplied(int r, const fraction& factor) {
   written.push_back(op_piece(" · "));
   const bool negative = factor.numerator < 0;
   if (negative) written.push_back(text_piece("("));
-  append(written, display_value1(factor, {.first = true, .empty_side = true}));
+  display_value1(written, factor, {.first = true, .empty_side = true});
   if (negative) written.push_back(text_piece(")"));
   return written;
 }

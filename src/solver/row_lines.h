@@ -15,8 +15,6 @@ namespace trivelda {
 // The coefficients of a row, then its right side.
 using exact_row = std::array<fraction, kMaxEquations + 1>;
 
-void append(line& out, const line& pieces);
-
 // "(2)": the number of equation r (from 0).
 line equation_number(int r);
 

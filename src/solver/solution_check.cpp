@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view kTick = " ✓";
 
-void append(line& out, const line& pieces) {
-  out.insert(out.end(), pieces.begin(), pieces.end());
-}
-
 bool is_zero(const fraction& value) {
   return value.numerator == 0;
 }
@@ -51,9 +47,8 @@ std::optional<affine_value> sum(const affine_value& a, const affine_value& b) {
 line value_terms(const affine_value& value, int parameters, bool first) {
   line out = display_value1(value.constant, {.first = first});
   for (int p = 0; p < parameters; ++p) {
-    append(out, display_value1(
-                    value.coefficients[p],
-                    {.power = 1, .first = first && out.empty(), .variable = kParameterNames[p]}));
+    display_value1(out, value.coefficients[p],
+                   {.power = 1, .first = first && out.empty(), .variable = kParameterNames[p]});
   }
   if (out.empty()) out.push_back(number_piece("0"));
   return out;
@@ -91,8 +86,8 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
       if (negative) put_in.push_back(first ? text_piece("- ") : op_piece(" - "));
       if (!negative && !first) put_in.push_back(op_piece(" + "));
       if (!(magnitude.numerator == magnitude.denominator)) {
-        append(put_in, display_value1(magnitude,
-                                      {.first = true, .mixed = true, .as_decimal = as_decimal(c)}));
+        display_value1(put_in, magnitude,
+                       {.first = true, .mixed = true, .as_decimal = as_decimal(c)});
         put_in.push_back(op_piece(" · "));
       }
       // The value in brackets where it has a sign or more than one term.

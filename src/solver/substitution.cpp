@@ -22,10 +22,6 @@ bool is_one(const fraction& value) {
   return value.numerator == 1 && value.denominator == 1;
 }
 
-void append(line& out, const line& pieces) {
-  out.insert(out.end(), pieces.begin(), pieces.end());
-}
-
 // The right side of p·v = E: d1 followed by the term of w with the coefficient `w_coefficient`
 // (already negated); "0" when both are zero. "7 - 3y", "- 3y", "7", "0".
 line isolated_expression(const fraction& w_coefficient, const fraction& d1, std::string_view w) {
@@ -209,7 +205,7 @@ void system_solver::solve_equation_2x2() {
     all_zero = (all_zero || x_column) && coefficient.numerator == 0;
   }
   line right_side{op_piece(" = ")};
-  append(right_side, display_value1(d2, {.first = true, .empty_side = true, .mixed = true}));
+  display_value1(right_side, d2, {.first = true, .empty_side = true, .mixed = true});
   add_term(right_side);
   const line second_line = equation_line(1);
   mg_result.end_line();
@@ -249,7 +245,7 @@ void system_solver::solve_equation_2x2() {
   // Back-substitution: w's value put into v's expression, when the expression holds w.
   if (working_text(m_expression, fraction_form::bar).find_first_of("xy") != std::string::npos) {
     line value = text_line("(");
-    append(value, display_value1(w_value, {.first = true, .empty_side = true}));
+    display_value1(value, w_value, {.first = true, .empty_side = true});
     value.push_back(text_piece(")"));
     line put_in = substituted(m_equation, w, value);
     line before = v_is;

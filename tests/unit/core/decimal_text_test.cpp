@@ -261,5 +261,49 @@ TEST(DecimalText, ConvertFractionIsTheSearchedText) {
   }
 }
 
+// Fixed places are printf's "%.*f" to the last digit: ties of the exact binary value to
+// even, values next to a tie, negative values that round to zero, huge values.
+TEST(DecimalText, AppendFixedWritesWhatPrintfWrites) {
+  std::mt19937_64 rng(20261224);
+  std::uniform_int_distribution<int> places(0, 15);
+  std::uniform_int_distribution<int> shape(0, 3);
+  const auto printf_text = [](double value, int p) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", p, value);
+    return std::string(text);
+  };
+  for (const double value : {0.0, -0.0, 0.25, 0.35, 2.5, -0.04, -0.05, 1e15, 1e300, -1e22,
+                             std::numeric_limits<double>::infinity()}) {
+    for (const int p : {0, 1, 2, 6}) {
+      std::string text = "x";
+      append_fixed(text, value, p);
+      EXPECT_EQ(text, "x" + printf_text(value, p)) << value << " " << p;
+    }
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const int p = places(rng);
+    double value = 0;
+    switch (shape(rng)) {
+      case 0:  // a drawing coordinate
+        value = std::uniform_real_distribution<double>(-1000, 1000)(rng);
+        break;
+      case 1:  // a tie or next to one: k + 1/2 units of the last place
+        value = (random_whole(rng, 8) + 0.5) / std::pow(10.0, p);
+        if (shape(rng) < 2) value = std::nextafter(value, shape(rng) < 2 ? 0.0 : 1e300);
+        break;
+      case 2:  // a short decimal
+        value = random_whole(rng, 12) / std::pow(10.0, places(rng));
+        break;
+      default:
+        value = ml_round_check(random_whole(rng, 9), random_whole(rng, 9));
+        break;
+    }
+    if (shape(rng) == 0) value = -value;
+    std::string text;
+    append_fixed(text, value, p);
+    ASSERT_EQ(text, printf_text(value, p)) << std::hexfloat << value << " " << p;
+  }
+}
+
 }  // namespace
 }  // namespace trivelda
