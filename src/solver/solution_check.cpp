@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "render/piece_html.h"
 #include "render/result_format.h"
@@ -91,11 +92,11 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
         put_in.push_back(op_piece(" · "));
       }
       // The value in brackets where it has a sign or more than one term.
-      const bool bracketed = term_count(values[c], parameters) > 1 ||
-                             (term_count(values[c], parameters) == 1 &&
-                              value_terms(values[c], parameters, true).front().text == "- ");
+      line terms = value_terms(values[c], parameters, true);
+      const int count = term_count(values[c], parameters);
+      const bool bracketed = count > 1 || (count == 1 && terms.front().text == "- ");
       if (bracketed) put_in.push_back(text_piece("("));
-      append(put_in, value_terms(values[c], parameters, true));
+      append(put_in, std::move(terms));
       if (bracketed) put_in.push_back(text_piece(")"));
 
       const std::optional<affine_value> product = scaled(values[c], coefficient);
@@ -108,34 +109,34 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     if (products.empty()) products.push_back(number_piece("0"));
 
     // Each form only where it differs from the one before it.
-    line written = put_in;
     std::string last = line_html(put_in, m_input.format, m_input.language);
-    auto add_form = [&](const line& form) {
+    line written = std::move(put_in);
+    auto add_form = [&](line&& form) {
       std::string markup = line_html(form, m_input.format, m_input.language);
       if (markup == last) return;
       written.push_back(op_piece(" = "));
-      append(written, form);
+      append(written, std::move(form));
       last = std::move(markup);
     };
-    add_form(products);
+    add_form(std::move(products));
     add_form(value_terms(*left, parameters, true));
     const fraction right = m_entered[r][n];
     bool holds = is_zero(subtraction(left->constant, right, true));
     for (int p = 0; p < parameters; ++p) holds = holds && is_zero(left->coefficients[p]);
-    const line right_side = display_value1(
+    line right_side = display_value1(
         right, {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
     if (holds) {
-      add_form(right_side);
+      add_form(std::move(right_side));
       written.push_back(text_piece(kTick));
     } else {
       written.push_back(op_piece(" ≠ "));
-      append(written, right_side);
+      append(written, std::move(right_side));
       written.push_back(text_piece(" "));
       written.push_back(message_piece(kCheckFailedRow));
       m_out.check_failed = true;
     }
     single_blanks(written);
-    check.append(written);
+    check.append(std::move(written));
     check.end_line();
   }
   m_out.check = std::move(check);

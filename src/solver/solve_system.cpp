@@ -96,24 +96,22 @@ line system_solver::equation_line(int row) const {
   auto as_decimal = [&](int column) { return texts[column].find('/') == std::string::npos; };
 
   line written;
-  auto add = [&written](const line& pieces) {
-    written.insert(written.end(), pieces.begin(), pieces.end());
-  };
   bool all_zero = false;  // every coefficient written so far is zero
   for (int c = 0; c < n; ++c) {
     const bool first = c == 0 || (c < n - 1 && all_zero);
     const bool empty_side = c > 0 && c == n - 1 && all_zero;
-    add(display_value1(values[c], {.power = 1,
-                                   .first = first,
-                                   .empty_side = empty_side,
-                                   .mixed = true,
-                                   .variable = mga_variables[c],
-                                   .as_decimal = as_decimal(c)}));
+    display_value1(written, values[c],
+                   {.power = 1,
+                    .first = first,
+                    .empty_side = empty_side,
+                    .mixed = true,
+                    .variable = mga_variables[c],
+                    .as_decimal = as_decimal(c)});
     all_zero = (c == 0 || all_zero) && values[c].numerator == 0;
   }
   written.push_back(op_piece(" = "));
-  add(display_value1(
-      values[n], {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)}));
+  display_value1(written, values[n],
+                 {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
   single_blanks(written);
   return written;
 }

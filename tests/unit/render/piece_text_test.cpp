@@ -15,7 +15,7 @@ constexpr int kNoSolutionsRow = 13;      // "No solutions" in red
 constexpr int kZeroDeterminantRow = 22;  // two sentences with a break between them
 
 line number(std::string_view digits) {
-  return {number_piece(digits)};
+  return {number_piece(std::string(digits))};
 }
 
 TEST(PieceText, WritesEachPieceOnOneLine) {
