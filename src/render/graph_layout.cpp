@@ -3,6 +3,7 @@
 #include "render/graph_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -85,21 +86,27 @@ placed_text label_layout::place(std::string_view text, double font_size,
     const point at =
         moved_inside(spots[i].at, text_box(spots[i].at, spots[i].anchor, width, font_size));
     const box b = text_box(at, spots[i].anchor, width, font_size);
-    const int count = collisions(b);
+    // A later spot is taken only with fewer collisions: counting stops once it has as many,
+    // and no spot can beat one without any.
+    const int count = collisions(b, i == 0 ? INT_MAX : fewest);
     if (i == 0 || count < fewest) {
       best.at = at;
       best.anchor = spots[i].anchor;
       best_box = b;
       fewest = count;
+      if (fewest == 0) break;
     }
   }
   take(best_box);
   return best;
 }
 
-int label_layout::collisions(const box& b) const {
+int label_layout::collisions(const box& b, int enough) const {
   int count = 0;
-  for (const box& other : taken_) count += 4 * b.overlaps(other);
+  for (const box& other : taken_) {
+    count += 4 * b.overlaps(other);
+    if (count >= enough) return count;
+  }
   for (segment s : lines_) count += 2 * clip(s, b);
   for (segment s : axes_) count += clip(s, b);
   return count;

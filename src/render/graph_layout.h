@@ -73,7 +73,8 @@ class label_layout {
   placed_text place(std::string_view text, double font_size, const std::vector<label_spot>& spots);
 
  private:
-  int collisions(const box& b) const;
+  // The collisions of the box, counted until there are `enough`.
+  int collisions(const box& b, int enough) const;
 
   std::vector<segment> lines_;
   std::vector<segment> axes_;

@@ -217,24 +217,26 @@ bool system_solver::run_shared_steps() {
   // and integers always are).
   bool reduced = false;
   for (int r = 0; r < n; ++r) {
+    bool row_changed = false;  // a row whose values all stay keeps its line
     for (int c = 0; c <= n; ++c) {
       fraction& value = ma_Fractions[r][c];
       const double before = value.numerator;
       reduce(value);
-      if (value.numerator != before && m_input.entries[r][c].find('/') != std::string::npos)
-        reduced = true;
+      if (value.numerator == before) continue;
+      row_changed = true;
+      if (m_input.entries[r][c].find('/') != std::string::npos) reduced = true;
     }
+    if (row_changed) ma_equations[r] = equation_line(r);
   }
-  step_lines block;
-  for (int r = 0; r < n; ++r) {
-    ma_equations[r] = equation_line(r);
-    block.append(ma_equations[r]);
-    block.end_line();
-  }
-  if (reduced) {
+  // The system as it stands, after an empty line.
+  const auto write_system = [&]() {
     mg_result.end_line();
-    mg_result.append(std::move(block));
-  }
+    for (int r = 0; r < n; ++r) {
+      mg_result.append(ma_equations[r]);
+      mg_result.end_line();
+    }
+  };
+  if (reduced) write_system();
 
   // Each row times the least common multiple of its denominators, then divided by the
   // greatest common divisor of its entries.
@@ -266,13 +268,7 @@ bool system_solver::run_shared_steps() {
   if (!divided) return false;
 
   // The normalised system.
-  if (*multiplied || *divided) {
-    mg_result.end_line();
-    for (int r = 0; r < n; ++r) {
-      mg_result.append(ma_equations[r]);
-      mg_result.end_line();
-    }
-  }
+  if (*multiplied || *divided) write_system();
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) m_out.normalised[r][c] = ma_Fractions[r][c];
   }
