@@ -30,14 +30,9 @@ void system_solver::solve_by_elimination() {
   auto multiple = [&](int c) {
     return NOK(std::fabs(rows[0][c].numerator), std::fabs(rows[1][c].numerator));
   };
-  int eliminated = 0;
-  if (rows[0][0].numerator == 0 || rows[1][0].numerator == 0) {
-    eliminated = 0;
-  } else if (rows[0][1].numerator == 0 || rows[1][1].numerator == 0) {
-    eliminated = 1;
-  } else if (multiple(1) < multiple(0)) {
-    eliminated = 1;
-  }
+  const bool x_missing = rows[0][0].numerator == 0 || rows[1][0].numerator == 0;
+  const bool y_missing = rows[0][1].numerator == 0 || rows[1][1].numerator == 0;
+  const int eliminated = !x_missing && (y_missing || multiple(1) < multiple(0)) ? 1 : 0;
   const int solved_for = 1 - eliminated;
 
   mg_result.end_line();

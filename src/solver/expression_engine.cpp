@@ -235,10 +235,14 @@ engine_outcome expression_engine::process(operator_class operators, std::string_
       const bool whole_text = only_blanks(std::string_view(t).substr(0, left.start)) &&
                               !right.group && only_blanks(std::string_view(t).substr(right.end));
       if ((left.group || right.group) && holds_operator(result) && !whole_text) {
-        result = "(" + result + ")";
+        result.insert(0, 1, '(');
+        result += ')';
       }
     }
-    t = renormalised(t.substr(0, left.start) + result + t.substr(right.end));
+    std::string worked = t.substr(0, left.start);
+    worked += result;
+    worked += std::string_view(t).substr(right.end);
+    t = renormalised(worked);
     print_details2(t, mg_result);
   }
   return engine_outcome{std::move(t), {}};

@@ -443,7 +443,7 @@ std::string simplify0(std::string_view text) {
       }
       content = std::move(signed_terms);
     }
-    out = out.substr(0, from) + content + out.substr(close + 1);
+    out.replace(from, close + 1 - from, content);
   }
   return out;
 }
