@@ -104,22 +104,27 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
   std::string plain = m_print1;
   plain += text;
   plain += m_print2;
-  line pieces = step_line(plain);
-  std::string markup = line_html(pieces, mg_resFormat, 0);  // step lines hold no messages
-  if (markup == m_result_new) return;
+  // Most passes change nothing: the line of the same text is not worked out again.
+  if (!m_details || plain != m_details->plain) {
+    line worked = step_line(plain);
+    std::string markup = line_html(worked, mg_resFormat, 0);  // step lines hold no messages
+    m_details = step_details{std::move(plain), std::move(worked), std::move(markup)};
+  }
+  if (m_details->markup == m_result_new) return;
+  line pieces = m_details->pieces;
   m_result_old = std::move(m_result_new);
-  m_result_new = std::move(markup);
+  m_result_new = m_details->markup;
   m_result_new_line = pieces;
   m_equation1 = pieces;
   // A line that says what the line before it says, in other markup ("(3/2)" typed by the
   // caller, a fraction block here), is not written again.
   line written;
   if (m_show_variable) written = text_line(m_variable + " = ");
-  written.insert(written.end(), pieces.begin(), pieces.end());
+  append(written, std::move(pieces));
   std::string key = meaning_of(written);
   if (key == m_written_key) return;
   m_written_key = std::move(key);
-  mg_result.append(written);
+  mg_result.append(std::move(written));
   mg_result.end_line();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,14 @@ class expression_engine {
   // The error as the whole result: the steps written so far are dropped.
   void replace_with_error(std::string_view error, step_lines& mg_result);
   void finish_equation(step_lines& mg_result);
+
+  // The step line print_details2 worked out last: its plain text, pieces and markup.
+  struct step_details {
+    std::string plain;
+    line pieces;
+    std::string markup;
+  };
+  std::optional<step_details> m_details;
 };
 
 }  // namespace trivelda

@@ -4,6 +4,7 @@
 // step-line markup.
 #include "solver/polynomial_terms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -295,7 +296,10 @@ line superscript_exponents(line pieces, char marker, bool blanks_around) {
     std::size_t i = 0;
     while (i < text.size()) {
       if (text[i] != marker) {
-        plain += text[i++];
+        // The text up to the next marker, in one stretch.
+        const std::size_t next = std::min(text.find(marker, i), text.size());
+        plain.append(text.substr(i, next - i));
+        i = next;
         continue;
       }
       std::size_t start = i + 1;
