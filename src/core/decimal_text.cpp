@@ -188,14 +188,13 @@ std::string decimal_text(const fraction& value, int places) {
 }
 
 void append_fixed(std::string& out, double value, int places) {
-  // Scaled to whole units, a value far from a rounding tie rounds the same way as its exact
-  // binary value would; a near tie, a huge value or one that is not finite goes to snprintf.
-  const double scaled = places <= kMaxExactPowerOfTen ? std::fabs(value) * kPowersOfTen[places]
+  // Scaled to whole units below 10^15, the value rounds exactly: the product's rounding error
+  // (by fma) tells on which side of a tie the exact value lies, and a true tie goes to the
+  // even unit. A huge value, too many places or one that is not finite goes to snprintf.
+  const double magnitude = std::fabs(value);
+  const double scaled = places <= kMaxExactPowerOfTen ? magnitude * kPowersOfTen[places]
                                                       : std::numeric_limits<double>::infinity();
-  const double whole = std::floor(scaled);
-  const double off_tie = std::fabs(scaled - whole - 0.5);
-  if (!(scaled < kMaxShortUnits) ||
-      off_tie <= 8 * std::numeric_limits<double>::epsilon() * (scaled + 1)) {
+  if (!(scaled < kMaxShortUnits)) {
     const int length = std::snprintf(nullptr, 0, "%.*f", places, value);
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(length) + 1);
@@ -203,7 +202,12 @@ void append_fixed(std::string& out, double value, int places) {
     out.pop_back();  // the terminating zero
     return;
   }
-  const auto units = static_cast<std::uint64_t>(scaled - whole > 0.5 ? whole + 1 : whole);
+  const double error = std::fma(magnitude, kPowersOfTen[places], -scaled);
+  const double whole = std::floor(scaled);
+  const double part = scaled - whole;  // exact
+  const bool up =
+      part > 0.5 || (part == 0.5 && (error > 0 || (error == 0 && std::fmod(whole, 2) == 1)));
+  const auto units = static_cast<std::uint64_t>(up ? whole + 1 : whole);
   char digits[24];
   char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
   auto size = static_cast<int>(end - digits);

@@ -291,8 +291,9 @@ TEST(DecimalText, AppendFixedWritesWhatPrintfWrites) {
         value = (random_whole(rng, 8) + 0.5) / std::pow(10.0, p);
         if (shape(rng) < 2) value = std::nextafter(value, shape(rng) < 2 ? 0.0 : 1e300);
         break;
-      case 2:  // a short decimal
-        value = random_whole(rng, 12) / std::pow(10.0, places(rng));
+      case 2:  // a short decimal, or a binary fraction: exact ties at several places
+        value = shape(rng) < 2 ? random_whole(rng, 12) / std::pow(10.0, places(rng))
+                               : std::ldexp(random_whole(rng, 9), -places(rng));
         break;
       default:
         value = ml_round_check(random_whole(rng, 9), random_whole(rng, 9));
