@@ -52,13 +52,22 @@ per_system() {
   awk -v ns="$1" -v n="$count" 'BEGIN { printf "%.1f", ns / n / 1000 }'
 }
 
+# kilobytes INPUT COMMAND...: what the command writes for one system of INPUT, in kilobytes
+# with one decimal (an untimed run of its own).
+kilobytes() {
+  local input=$1 bytes
+  shift
+  bytes=$("$@" <"$input" 2>/dev/null | wc -c)
+  awk -v bytes="$bytes" -v n="$count" 'BEGIN { printf "%.1f", bytes / n / 1000 }'
+}
+
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1fx", a / b }'
 }
 
 echo "$count systems a set, seed $seed; µs per system, whole process, better of two runs"
-printf '%-18s %12s %12s %12s %14s %14s\n' set trivelda baseline sympy \
-  trivelda/base sympy/trivelda
+printf '%-18s %12s %12s %12s %14s %14s %16s\n' set trivelda baseline sympy \
+  trivelda/base sympy/trivelda "KB trivelda/base"
 for set in "2x2 cramer" "3x3 cramer" "2x2 substitution"; do
   equations=${set:0:1}
   method=${set#* }
@@ -74,9 +83,10 @@ for set in "2x2 cramer" "3x3 cramer" "2x2 substitution"; do
     run_timed "$input" "$python" tools/bench/sympy_linsolve.py
     sympy_ns=$(smaller "$sympy_ns" "$elapsed_ns")
   done
-  printf '%-18s %12s %12s %12s %14s %14s\n' "$set" "$(per_system "$trivelda_ns")" \
+  printf '%-18s %12s %12s %12s %14s %14s %16s\n' "$set" "$(per_system "$trivelda_ns")" \
     "$(per_system "$baseline_ns")" "$(per_system "$sympy_ns")" \
-    "$(ratio "$trivelda_ns" "$baseline_ns")" "$(ratio "$sympy_ns" "$trivelda_ns")"
+    "$(ratio "$trivelda_ns" "$baseline_ns")" "$(ratio "$sympy_ns" "$trivelda_ns")" \
+    "$(kilobytes "$input" "$solve" --batch --method "$method" --format html)/$(kilobytes "$input" "$baseline")"
 done
 echo "goals: trivelda/base at most 2x, sympy/trivelda at least 20x;"
 echo "       about 5 µs (2x2 cramer), 10 µs (3x3 cramer), 20 µs (2x2 substitution)"
