@@ -4,8 +4,10 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <numeric>
 
 namespace trivelda {
 namespace {
@@ -109,6 +111,14 @@ double NOD(double a, double b) {
   if (a == 0 && b == 0) return 1;
   if (a == 0 || b == 0) return round_half_up(std::fabs(a + b));
   if (a == 1 || b == 1) return 1;
+  // Whole values below 2^53, those of every result, by Euclid on integers: the same steps
+  // as on doubles, whose remainders of whole values are exact, without a call to fmod.
+  constexpr double kExactWholes = 9007199254740992.0;  // 2^53
+  if (std::fabs(a) < kExactWholes && std::fabs(b) < kExactWholes && a == std::trunc(a) &&
+      b == std::trunc(b)) {
+    return static_cast<double>(
+        std::gcd(static_cast<std::int64_t>(std::fabs(a)), static_cast<std::int64_t>(std::fabs(b))));
+  }
   double x = a;
   double y = b;
   double r = rounded_remainder(x, y);
