@@ -81,12 +81,12 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
       const int column = at.column == k - 1 ? n : at.column;
       const fraction& value = entries[at.row][column];
       if (f > 0) expansion_line.push_back(op_piece("*"));
-      const line factor = display_value1(value, {.first = true,
-                                                 .empty_side = true,
-                                                 .paren = parenthesis::around_negative,
-                                                 .mixed = true,
-                                                 .as_decimal = true});
-      expansion_line.insert(expansion_line.end(), factor.begin(), factor.end());
+      display_value1(expansion_line, value,
+                     {.first = true,
+                      .empty_side = true,
+                      .paren = parenthesis::around_negative,
+                      .mixed = true,
+                      .as_decimal = true});
       const std::optional<std::int64_t> whole = checked_whole(value.numerator);
       if (!whole || value.denominator != 1) return std::nullopt;
       factors[f] = *whole;
