@@ -2,6 +2,7 @@
 // reopening the last line and trimming the white space a pupil never sees.
 #include "render/pieces.h"
 
+#include <cstddef>
 #include <iterator>
 
 #include "render/markup_text.h"
@@ -116,32 +117,36 @@ line text_line(std::string_view text) {
 }
 
 void single_blanks(line& pieces) {
+  // In place: each text is written over itself, and the pieces kept are moved up over those
+  // left empty.
   bool in_run = false;  // the text written so far ends with white space
-  line collapsed;
-  collapsed.reserve(pieces.size());
-  for (piece& p : pieces) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    piece& p = pieces[i];
     if (!is_plain(p)) {
       single_blanks(p.numerator);
       single_blanks(p.denominator);
       in_run = false;
-      collapsed.push_back(std::move(p));
-      continue;
-    }
-    std::string text;
-    for (char c : p.text) {
-      if (is_white_space(c)) {
-        if (!in_run) text += ' ';
-        in_run = true;
-      } else {
-        text += c;
-        in_run = false;
+    } else {
+      std::string& text = p.text;
+      std::size_t written = 0;
+      for (std::size_t read = 0; read < text.size(); ++read) {
+        const char c = text[read];
+        if (!is_white_space(c)) {
+          text[written++] = c;
+          in_run = false;
+        } else if (!in_run) {
+          text[written++] = ' ';
+          in_run = true;
+        }
       }
+      text.resize(written);
+      if (text.empty()) continue;
     }
-    if (text.empty()) continue;
-    p.text = std::move(text);
-    collapsed.push_back(std::move(p));
+    if (kept != i) pieces[kept] = std::move(p);
+    ++kept;
   }
-  pieces = std::move(collapsed);
+  pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(kept), pieces.end());
 }
 
 void step_lines::append(const step_lines& other) {
