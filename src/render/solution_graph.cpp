@@ -75,18 +75,20 @@ void append_coordinate(std::string& out, double value) {
 
 // The text with the characters that mark up XML written as entities.
 void append_escaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
+  std::size_t copied = 0;  // the text before this is written
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     const std::string_view entity = c == '&'   ? "&amp;"
                                     : c == '<' ? "&lt;"
                                     : c == '>' ? "&gt;"
                                     : c == '"' ? "&quot;"
                                                : "";
-    if (entity.empty()) {
-      out += c;
-    } else {
-      out += entity;
-    }
+    if (entity.empty()) continue;
+    out.append(text.substr(copied, at - copied));
+    out += entity;
+    copied = at + 1;
   }
+  out.append(text.substr(copied));
 }
 
 void append_attribute(std::string& out, std::string_view name, std::string_view value) {
