@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Makes sure what building, testing and serving Trivelda needs is there: the Debian packages
 # (installed when run as root, otherwise the apt-get line to run is printed) and the browser
-# tests' npm packages, installed from the lock file when node_modules is missing.
+# tests' npm packages, installed from the lock file when node_modules is missing or older.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev emscripten nodejs chromium)
+# The browsers of the browser tests come from Debian: Chromium, WebKit's MiniBrowser with its
+# WebDriver on a virtual X display, and Firefox; the CJK font draws the language list's
+# Japanese, Korean and Chinese names in their screenshots.
+packages=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev emscripten nodejs chromium
+  webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,7 +35,8 @@ if [ ${#missing[@]} -ne 0 ]; then
   fi
 fi
 
-if [ ! -d node_modules ]; then
+# npm keeps a copy of the lock file it installed from in node_modules/.package-lock.json.
+if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   echo "Installing the browser tests' npm packages"
   npm ci --no-audit --no-fund
 fi

@@ -3,7 +3,8 @@
 # says and that the release tools and the WebAssembly app still build, a short seeded run (at
 # most 20 s) of each fuzz target from its stored corpus, the native tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and then the browser tests of the web app in
-# Chromium. The native builds treat every compiler warning as an error.
+# Chromium and a smoke session of it in WebKit and Firefox. The native builds treat every
+# compiler warning as an error.
 #
 # Usage: tools/test.sh [-j N]   (or TRIVELDA_JOBS=N): N parallel jobs, the processor count if
 # not given; a small machine runs out of memory with too many.
@@ -58,3 +59,5 @@ ctest --preset debug -j "$jobs"
 
 # The web app as built above (build/wasm/app), in Chromium.
 node --test tests/e2e/
+# The same app in the other engines: a smoke session in WebKit and in Firefox.
+node --test tests/engines/

@@ -32,6 +32,7 @@
 
 #include "build_settings.h"
 #include "core/keypad_entry.h"
+#include "core/split_text.h"
 #include "i18n/languages.h"
 #include "i18n/message_table.h"
 #include "render/mail_export.h"
@@ -67,25 +68,14 @@ struct options {
   std::vector<std::string> rows;
 };
 
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    pieces.emplace_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return pieces;
-    start = end + 1;
-  }
-}
-
 std::optional<options> read_options(int argc, char** argv) {
   options chosen;
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
     const bool has_value = i + 1 < argc;
-    if (options_ended) {
-      chosen.rows.emplace_back(word);
+    if (options_ended || !word.starts_with("--")) {
+      chosen.rows.emplace_back(word);  // every word after "--", and every one not an option
     } else if (word == "--") {
       options_ended = true;
     } else if (word == "--batch") {
@@ -107,10 +97,8 @@ std::optional<options> read_options(int argc, char** argv) {
       } else {
         return std::nullopt;
       }
-    } else if (word.starts_with("--")) {
-      return std::nullopt;
     } else {
-      chosen.rows.emplace_back(word);
+      return std::nullopt;  // an unknown option, or one without its value
     }
   }
   if (chosen.batch != chosen.rows.empty()) return std::nullopt;
@@ -139,13 +127,14 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
   input.language = trivelda::detect_language(chosen.language);
   input.format = kResultFormat;
   for (int row = 0; row < count; ++row) {
-    const std::vector<std::string> entries = split(rows[static_cast<std::size_t>(row)], ',');
+    const std::vector<std::string_view> entries =
+        trivelda::split_text(rows[static_cast<std::size_t>(row)], ',');
     if (static_cast<int>(entries.size()) != count + 1) {
       read.shape_error = true;
       return read;
     }
     for (int column = 0; column <= count; ++column) {
-      const std::string& entry = entries[static_cast<std::size_t>(column)];
+      const std::string entry(entries[static_cast<std::size_t>(column)]);
       if (!trivelda::keypad_can_type(entry)) {
         read.problem = "row " + std::to_string(row + 1) + ", entry " + std::to_string(column + 1) +
                        ": \"" + entry + "\" is not a number the keypad can type";
@@ -224,8 +213,8 @@ int main(int argc, char** argv) {
   for (int number = 1; std::getline(std::cin, line); ++number) {
     if (line.ends_with('\r')) line.pop_back();  // a line ended by CR LF
     std::vector<std::string> rows;
-    for (std::string& row : split(line, ' '))
-      if (!row.empty()) rows.push_back(std::move(row));
+    for (std::string_view row : trivelda::split_text(line, ' '))
+      if (!row.empty()) rows.emplace_back(row);
     if (rows.empty()) continue;
     const read_system read = read_rows(rows, *chosen);
     if (!read.input) {

@@ -2,7 +2,12 @@
 // after one visit. The build writes app-files.js: the version and every file of the app.
 importScripts('app-files.js');
 
-const cacheName = `trivelda-${self.appVersion}`;
+// Each copy of the app on a host (in the root or in a folder) has caches of its own, named by
+// its scope, so that a new version of one copy deletes only that copy's older caches.
+const cachePrefix = `trivelda ${new URL(self.registration.scope).pathname} `;
+const cacheName = cachePrefix + self.appVersion;
+// The one cache that all copies shared before ("trivelda-0.1.0-1a2b3c4d5e6f").
+const sharedCache = /^trivelda-\d/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -17,7 +22,8 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
-      if (name.startsWith('trivelda-') && name !== cacheName) await caches.delete(name);
+      const older = name.startsWith(cachePrefix) || sharedCache.test(name);
+      if (older && name !== cacheName) await caches.delete(name);
     }
     await self.clients.claim();
   })());

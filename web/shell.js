@@ -1,15 +1,20 @@
 // The browser side of Trivelda. The WebAssembly module builds a display tree of named nodes;
 // this shell draws each node as an absolutely positioned element, keeps files in
-// localStorage, reports the window's size, and sends touches, keys and the page's life events
-// back to the module. It holds no state of the app: every decision is the module's, and what a
-// node does beyond its kind (a tap on touch-down, Enter, a keyboard key, a spoken name) is a
-// behaviour the module sets on it; the names of the nodes are only passed back.
+// localStorage, reports the window's size and the system's dark mode, says what the module
+// announces, puts texts on the clipboard and the share sheet, gives the system's Back the
+// steps the module can take, and sends touches, keys, Back, other tabs' files, a new version
+// and the page's life events back to the module. It holds no state of the app: every decision
+// is the module's, and what a node does beyond its kind (a tap on touch-down, Enter, a keyboard
+// key, a spoken name, an entry field, the current one of its kind, its place in the reading
+// order, a view that a print gives whole) is a behaviour the module sets on it; the names of
+// the nodes are only passed back.
 //
 // Sizes: the app lays itself out in device pixels, so every length it gives is divided by
-// devicePixelRatio here, and every size reported to it is CSS pixels times that ratio.
+// devicePixelRatio here, and every size reported to it is CSS pixels times that ratio. A pinch
+// zoom changes neither: it enlarges what is drawn, and the app stays as it is laid out.
 //
 // Sections: drawing the nodes, icons, drop-down lists, what the module asks of the page,
-// touches and keys, page events, start-up.
+// touches, keys, the system's Back, page events, start-up.
 import createApp from './trivelda.js';
 
 const screen = document.getElementById('screen');
@@ -26,13 +31,17 @@ const tappable = new Set([kind.triangle, kind.text, kind.button, kind.dropdown, 
 const controls = new Set([kind.button, kind.dropdown, kind.link]);
 // What a node does beyond its kind, until the module sets its behaviour (setBehaviour).
 const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: false,
-  spokenName: '' };
+  spokenName: '', entryField: false, current: false, readingOrder: 0 };
 
 const ratio = () => window.devicePixelRatio || 1;
 const px = (devicePixels) => `${devicePixels / ratio()}px`;
 const colour = (value) => `#${value.toString(16).padStart(6, '0')}`;
 const textFonts = 'Helvetica, Arial, "Liberation Sans", sans-serif';
-const border = (width, value) => (width > 0 ? `${px(width)} solid ${colour(value)}` : '');
+// WebKit keeps a border's width in 64ths of a CSS pixel, rounded down, and draws it in whole
+// device pixels, rounded down again: one device pixel at a ratio of 3 (0.333… px) would vanish.
+// Rounded up to the next 64th, it is drawn.
+const border = (width, value) =>
+  (width > 0 ? `${Math.ceil((width / ratio()) * 64) / 64}px solid ${colour(value)}` : '');
 
 // ---------------------------------------------------------------------------------------------
 // Drawing the nodes
@@ -47,8 +56,13 @@ function create(id, nodeKind, name) {
     enabled: true, items: [], selected: -1, list: null,
   };
   if (nodeKind === kind.htmlView) {
-    element.setAttribute('sandbox', '');  // no scripts, no same-origin access
-    element.title = 'Result';
+    // No scripts; the same origin lets the shell scroll the document by key and set its
+    // language (the document is the module's own). Tab passes it by: keys typed into a frame
+    // never reach the shell, so Escape would not bring the keypad back; Page Up and Page Down
+    // scroll it from anywhere, and screen readers read it without the focus.
+    element.setAttribute('sandbox', 'allow-same-origin');
+    element.tabIndex = -1;
+    element.addEventListener('load', () => documentLoaded(element));
   } else {
     node.label = element.appendChild(document.createElement('span'));
     node.label.className = 'label';
@@ -63,8 +77,26 @@ function create(id, nodeKind, name) {
   }
   element.nodeRecord = node;
   nodes.set(id, node);
+  focusable(node);
   // A frame costs a browsing context: the view joins the page only when first shown.
-  if (nodeKind !== kind.htmlView) screen.appendChild(element);
+  if (nodeKind !== kind.htmlView) putInReadingOrder(node);
+}
+
+// The page holds the nodes in reading order, which Tab and screen readers follow: by the order
+// the module gives, and by creation within an order.
+function putInReadingOrder(node) {
+  const order = node.behaviour.readingOrder;
+  const next = [...screen.children].find((element) =>
+    element !== node.element && (element.nodeRecord?.behaviour.readingOrder ?? -1) > order);
+  if (next) screen.insertBefore(node.element, next);
+  else screen.appendChild(node.element);
+}
+
+// Tab reaches the controls and the entry fields that can be used now.
+function focusable(node) {
+  if (!controls.has(node.kind) && !node.behaviour.entryField) return;
+  if (node.enabled) node.element.tabIndex = 0;
+  else node.element.tabIndex = -1;
 }
 
 function place(id, x, y, width, height) {
@@ -81,7 +113,7 @@ function place(id, x, y, width, height) {
 const styleFields = ['fill', 'borderColor', 'borderWidth', 'opacity', 'font', 'fontSize',
   'textColor', 'align', 'bold', 'textTop', 'point', 'pressedOpacity', 'pressedBorderColor',
   'pressedBorderWidth', 'disabledTextColor', 'visibleItems', 'itemTextColor', 'itemHeight',
-  'labelInset'];
+  'labelInset', 'listFill', 'fitLabel'];
 
 function readsStyleFields(sent) {
   const key = (fields) => [...fields].sort().join(',');
@@ -125,9 +157,17 @@ function paintText(node) {
 function setBehaviour(id, behaviour) {
   const node = nodes.get(id);
   if (!node) return;
+  const reordered = behaviour.readingOrder !== node.behaviour.readingOrder;
   node.behaviour = behaviour;
-  node.element.toggleAttribute('data-keypad-key', behaviour.keypadKey);
-  drawLabel(node);
+  const element = node.element;
+  element.toggleAttribute('data-keypad-key', behaviour.keypadKey);
+  if (behaviour.current) element.setAttribute('aria-current', 'true');
+  else element.removeAttribute('aria-current');
+  if (behaviour.entryField) element.setAttribute('role', 'button');
+  focusable(node);
+  if (reordered && element.isConnected) putInReadingOrder(node);
+  if (node.kind === kind.htmlView) element.title = behaviour.spokenName;
+  else drawLabel(node);
 }
 
 function setText(id, text) {
@@ -149,7 +189,7 @@ function drawLabel(node) {
   if (node.kind === kind.htmlText) {
     node.label.innerHTML = shown;  // the app's own notice, never outside text
   } else if (glyph) {
-    node.label.replaceChildren(glyph.icon());
+    node.label.replaceChildren(glyph());
   } else {
     node.label.textContent = plainLines(shown);
     fitLabel(node);
@@ -160,15 +200,17 @@ function drawLabel(node) {
   else node.element.removeAttribute('aria-label');
 }
 
-// A label too wide for its button, link or list face is drawn smaller until it fits, down to
-// 60 % of its size; texts (the grid's letters) keep their size and may reach past their box.
-// Widths come from a canvas, which costs no layout of the page.
+// A label too wide for its button, link or list face, or for a text whose style says so (an
+// entry field), is drawn smaller until it fits, down to 60 % of its size; other texts (the
+// grid's letters) keep their size and may reach past their box. Widths come from a canvas,
+// which costs no layout of the page.
 const measure = document.createElement('canvas').getContext('2d');
 let measureFont = '';
 
 function fitLabel(node) {
   const style = node.style;
-  if (!controls.has(node.kind) || !node.frame || !style || style.fontSize <= 0) return;
+  if (!style || !(controls.has(node.kind) || style.fitLabel) || !node.frame ||
+      style.fontSize <= 0) return;
   node.label.style.fontSize = '';
   const lines = node.label.textContent.split('\n');
   const room = (node.frame.width - 2 * style.borderWidth - style.labelInset) * 0.94;
@@ -180,12 +222,11 @@ function fitLabel(node) {
   if (widest > room) node.label.style.fontSize = `${Math.max(0.6, room / widest)}em`;
 }
 
-// A node is read aloud by the name its behaviour gives, else by its glyph's name, and a control
-// else by its label.
+// A node is read aloud by the name its behaviour gives, else a control by its label; a glyph
+// says nothing by itself.
 function accessibleName(node, shown, glyph) {
   if (node.behaviour.spokenName) return node.behaviour.spokenName;
-  if (glyph) return glyph.name;
-  if (!controls.has(node.kind)) return '';
+  if (glyph || !controls.has(node.kind)) return '';
   return plainLines(shown).replace(/\n/g, ' ').trim();
 }
 
@@ -206,6 +247,7 @@ function setEnabled(id, enabled) {
   node.enabled = enabled;
   node.element.classList.toggle('disabled', !enabled);
   node.element.setAttribute('aria-disabled', String(!enabled));
+  focusable(node);
   paintText(node);
 }
 
@@ -225,16 +267,39 @@ function setSelected(id, index) {
   drawLabel(node);
 }
 
+// The module's own focus calls are not reported back to it as the keyboard's.
+let focusingForModule = false;
+
 function focus(id) {
-  nodes.get(id)?.element.focus({ preventScroll: true });
+  focusingForModule = true;
+  try {
+    nodes.get(id)?.element.focus({ preventScroll: true });
+  } finally {
+    focusingForModule = false;
+  }
 }
 
 function remove(id) {
   const node = nodes.get(id);
   if (!node) return;
   closeList(node);
+  if (node.element.contains(document.activeElement)) keepFocusOn(node.name);
   node.element.remove();
   nodes.delete(id);
+  if (node.kind === kind.htmlView) {
+    node.element.hidden = true;
+    updatePrintCopy(node);
+  }
+}
+
+// A screen is rebuilt whole, its nodes removed and made anew under the same names; the focus
+// goes on to the new node of the name that had it, once the module has finished.
+function keepFocusOn(name) {
+  queueMicrotask(() => {
+    if (document.activeElement && document.activeElement !== document.body) return;
+    const heir = [...nodes.values()].find((node) => node.name === name && usable(node));
+    if (heir) heir.element.focus({ preventScroll: true });
+  });
 }
 
 function attach(id, attached) {
@@ -242,8 +307,14 @@ function attach(id, attached) {
   if (!node) return;
   node.element.hidden = !attached;
   setViewInert(node, !attached);
-  if (attached && !node.element.isConnected) screen.appendChild(node.element);
+  if (attached && !node.element.isConnected) putInReadingOrder(node);
   scheduleFrameUpdate(node);
+}
+
+// A loaded document speaks the page's language.
+function documentLoaded(frame) {
+  const root = frame.contentDocument?.documentElement;
+  if (root) root.lang = document.documentElement.lang;
 }
 
 // A touch on the result view moves keyboard focus into its frame, and Chromium routes a touch
@@ -276,10 +347,27 @@ function scheduleFrameUpdate(node) {
   queueMicrotask(() => {
     node.updateScheduled = false;
     const element = node.element;
+    updatePrintCopy(node);
     if (element.hidden || node.wanted === undefined || node.wanted === node.document) return;
     void element.offsetWidth;  // settles the frame's style before it navigates
     element.srcdoc = node.document = node.wanted;
   });
+}
+
+// A print of the page gives the whole document of the view whose behaviour says so, not the
+// screen (a frame would be cut off at the end of the first sheet): while the view is shown its
+// document is copied into the page, in a shadow root of its own so that its style sheet stays
+// its own, where only a print shows it (index.html).
+const printCopy = document.getElementById('print-copy');
+const printRoot = printCopy.attachShadow({ mode: 'open' });
+
+function updatePrintCopy(node) {
+  if (!node.behaviour.printed) return;
+  const printed = node.element.hidden ? '' : node.wanted ?? '';
+  if (printCopy.printed === printed) return;
+  printCopy.printed = printed;
+  printRoot.innerHTML = printed;  // the module's own document, never outside text
+  document.documentElement.classList.toggle('prints-result', printed !== '');
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,42 +392,31 @@ const line = { fill: 'none', stroke: 'currentColor', 'stroke-width': '2.2',
 const solid = { fill: 'currentColor' };
 const triangle = (points) => () => svg([['polygon', { ...solid, points }]]);
 
+// Each draws its glyph; the module names the button it stands on (its spoken name).
 const icons = {
-  'MS Reference Specialty|:': {
-    name: 'History',
-    icon: () => svg([
-      ['path', { ...line, d: 'M4.5 12a7.5 7.5 0 1 0 2.2-5.3' }],
-      ['polyline', { ...line, points: '3.5 3.8 4.2 8 8.4 7.3' }],
-      ['polyline', { ...line, points: '12 7.5 12 12 15.2 14' }],
-    ]),
-  },
-  'Webdings|3': { name: 'Back', icon: triangle('17,4 17,20 5,12') },
-  'Webdings|4': { name: 'Forward', icon: triangle('7,4 7,20 19,12') },
-  'Webdings|5': { name: 'Show keypad', icon: triangle('4,17 20,17 12,6') },
-  'Webdings|6': { name: 'Hide keypad', icon: triangle('4,7 20,7 12,18') },
-  'Wingdings 3|O': {
-    name: 'Undo',
-    icon: () => svg([
-      ['path', { ...line, d: 'M8 9h7.5a4.5 4.5 0 0 1 0 9H9' }],
-      ['polyline', { ...line, points: '11.5 5.5 8 9 11.5 12.5' }],
-    ]),
-  },
-  'Wingdings|*': {
-    name: 'E-mail',
-    icon: () => svg([
-      ['rect', { ...line, x: '3', y: '5.5', width: '18', height: '13', rx: '1.5' }],
-      ['polyline', { ...line, points: '3.5 6.5 12 13 20.5 6.5' }],
-    ]),
-  },
-  'Wingdings 2|3': {
-    name: 'Clear history',
-    icon: () => svg([
-      ['polyline', { ...line, points: '4 6.5 20 6.5' }],
-      ['path', { ...line, d: 'M9.5 6.5V4.5h5v2M6.5 6.5l1 13h9l1-13' }],
-      ['polyline', { ...line, points: '10 10.5 10 16' }],
-      ['polyline', { ...line, points: '14 10.5 14 16' }],
-    ]),
-  },
+  'MS Reference Specialty|:': () => svg([
+    ['path', { ...line, d: 'M4.5 12a7.5 7.5 0 1 0 2.2-5.3' }],
+    ['polyline', { ...line, points: '3.5 3.8 4.2 8 8.4 7.3' }],
+    ['polyline', { ...line, points: '12 7.5 12 12 15.2 14' }],
+  ]),
+  'Webdings|3': triangle('17,4 17,20 5,12'),
+  'Webdings|4': triangle('7,4 7,20 19,12'),
+  'Webdings|5': triangle('4,17 20,17 12,6'),
+  'Webdings|6': triangle('4,7 20,7 12,18'),
+  'Wingdings 3|O': () => svg([
+    ['path', { ...line, d: 'M8 9h7.5a4.5 4.5 0 0 1 0 9H9' }],
+    ['polyline', { ...line, points: '11.5 5.5 8 9 11.5 12.5' }],
+  ]),
+  'Wingdings|*': () => svg([
+    ['rect', { ...line, x: '3', y: '5.5', width: '18', height: '13', rx: '1.5' }],
+    ['polyline', { ...line, points: '3.5 6.5 12 13 20.5 6.5' }],
+  ]),
+  'Wingdings 2|3': () => svg([
+    ['polyline', { ...line, points: '4 6.5 20 6.5' }],
+    ['path', { ...line, d: 'M9.5 6.5V4.5h5v2M6.5 6.5l1 13h9l1-13' }],
+    ['polyline', { ...line, points: '10 10.5 10 16' }],
+    ['polyline', { ...line, points: '14 10.5 14 16' }],
+  ]),
 };
 
 function symbolIcon(font, text) {
@@ -349,6 +426,8 @@ function symbolIcon(font, text) {
 // ---------------------------------------------------------------------------------------------
 // Drop-down lists: the face shows the selected entry; the open list lies over everything,
 // `visibleItems` entries of `itemHeight` at once, on a backdrop that closes it when touched.
+// Its entries are options: a touch, a screen reader's activation or Enter chooses one, and the
+// arrow keys move between them.
 
 function openList(node) {
   if (node.list || !node.frame) return;
@@ -372,12 +451,14 @@ function openList(node) {
     left: px(node.frame.x), top: px(top), width: px(node.frame.width), height: px(height),
     fontSize: style.fontSize > 0 ? px(style.fontSize) : '', fontFamily: textFonts,
     color: colour(style.itemTextColor >= 0 ? style.itemTextColor : style.textColor ?? 0),
+    backgroundColor: style.listFill >= 0 ? colour(style.listFill) : '',
   });
   node.items.forEach((label, index) => {
     const item = list.appendChild(document.createElement('div'));
     item.className = 'item';
     item.setAttribute('role', 'option');
     item.setAttribute('aria-selected', String(index === node.selected));
+    item.tabIndex = -1;
     item.dataset.index = String(index);
     item.style.height = px(itemHeight);
     item.style.justifyContent = ['flex-start', 'center', 'flex-end'][style.align ?? 1];
@@ -388,16 +469,54 @@ function openList(node) {
   list.listOwner = node;
   screen.append(backdrop, list);
   node.element.setAttribute('aria-expanded', 'true');
-  // The selected entry in sight, at the foot of the list if it lies further down.
+  // The selected entry in sight, at the foot of the list if it lies further down, and in the
+  // focus when the list was opened from the face that had it.
   list.scrollTop = Math.max(0, ((node.selected + 1) * itemHeight - height) / ratio());
+  if (document.activeElement === node.element) {
+    (list.children[node.selected] ?? list.firstElementChild)?.focus({ preventScroll: true });
+  }
+  followSteps();  // Back closes the list
 }
 
 function closeList(node) {
   if (!node.list) return;
+  const hadFocus = node.list.list.contains(document.activeElement);
   node.list.backdrop.remove();
   node.list.list.remove();
   node.list = null;
   node.element.setAttribute('aria-expanded', 'false');
+  if (hadFocus && usable(node)) node.element.focus({ preventScroll: true });
+  followSteps();
+}
+
+// The entry is chosen: the face shows it, the list closes, the module hears both.
+function chooseItem(item) {
+  const node = item.parentElement.listOwner;
+  const index = Number(item.dataset.index);
+  node.selected = index;
+  drawLabel(node);
+  closeList(node);
+  send('_trivelda_dropdown_chosen', node.name, index);
+  send('_trivelda_dropdown_closed', node.name);
+}
+
+// Keys in an open list: Up and Down move to the next entry, Home and End to the first and last,
+// Enter and Space choose, Escape and Tab close it without a choice.
+function listKey(node, event) {
+  const items = [...node.list.list.children];
+  const at = items.indexOf(document.activeElement);
+  const moves = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1 };
+  if (event.key in moves) {
+    items[Math.max(0, Math.min(items.length - 1, moves[event.key]))]?.focus();
+  } else if ((event.key === 'Enter' || event.key === ' ') && at >= 0) {
+    chooseItem(items[at]);
+  } else if (event.key === 'Escape' || event.key === 'Tab') {
+    closeList(node);
+    send('_trivelda_dropdown_closed', node.name);
+  } else {
+    return;
+  }
+  event.preventDefault();
 }
 
 function setOpen(id, open) {
@@ -408,25 +527,59 @@ function setOpen(id, open) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// What the module asks of the page: device facts, storage, addresses.
+// What the module asks of the page: device facts, the look, the language and what to say,
+// storage, addresses.
 
+// The window is the layout viewport, which a pinch zoom leaves as it is; the visible area is
+// the visual viewport without the pinch zoom's scale, so only the system's bars shorten it.
 function deviceSize(which) {
   const scale = ratio();
   const viewport = window.visualViewport;
+  const page = document.documentElement;
   const [width, height] =
-    which === 1 && viewport ? [viewport.width, viewport.height]
+    which === 1 && viewport ? [viewport.width * viewport.scale, viewport.height * viewport.scale]
       : which === 2 ? [window.screen.width, window.screen.height]
-        : [window.innerWidth, window.innerHeight];
+        : [page.clientWidth, page.clientHeight];
   return [Math.round(width * scale), Math.round(height * scale)];
+}
+
+const darkMode = window.matchMedia('(prefers-color-scheme: dark)');
+const darkLook = () => darkMode.matches;
+
+function setLanguage(tag) {
+  document.documentElement.lang = tag;
+}
+
+// The live region: each announcement is a new paragraph in it, so that a screen reader says
+// it even when it is the same text as the last one.
+const announcer = document.getElementById('announcer');
+
+function announce(text) {
+  const paragraph = document.createElement('p');
+  paragraph.textContent = text;
+  announcer.replaceChildren(paragraph);
 }
 
 function deviceText(which) {
   return [navigator.userAgent, navigator.vendor, navigator.language][which] ?? '';
 }
 
+// Files are kept under keys named from the app's folder ("/systems_dat.txt",
+// "/maths/systems_dat.txt"), so that each copy of the app on a host keeps its own. A file an
+// older version kept under its bare name is moved to its key when it is first read.
+const storagePrefix = new URL('./', window.location.href).pathname;
+
 function readFile(name) {
   try {
-    return localStorage.getItem(name);
+    const key = storagePrefix + name;
+    const text = localStorage.getItem(key);
+    if (text !== null) return text;
+    const kept = localStorage.getItem(name);
+    if (kept !== null) {
+      localStorage.setItem(key, kept);
+      localStorage.removeItem(name);
+    }
+    return kept;
   } catch {
     return null;  // storage refused (private mode, blocked site data)
   }
@@ -434,11 +587,23 @@ function readFile(name) {
 
 function writeFile(name, content) {
   try {
-    localStorage.setItem(name, content);
+    localStorage.setItem(storagePrefix + name, content);
     return true;
   } catch {
     return false;
   }
+}
+
+// The clipboard takes a text only while the page has the focus and a touch has just been
+// made; the share sheet may be cancelled. Either way nothing more is to be done.
+function copyText(text) {
+  navigator.clipboard?.writeText(text).catch(() => {});
+}
+
+const canShare = () => typeof navigator.share === 'function';
+
+function shareText(title, text) {
+  navigator.share({ title, text }).catch(() => {});
 }
 
 // Web pages open in a new window; a mailto: address replaces nothing, the mail program takes it.
@@ -448,11 +613,11 @@ function openUrl(url, target) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Touches and keys. A tap reaches the module when the finger is lifted inside the node that it
-// went down on (already on touch-down where the node's behaviour says so); the node shows its
+// Touches. A tap reaches the module when the finger is lifted inside the node that it went
+// down on (already on touch-down where the node's behaviour says so); the node shows its
 // pressed look meanwhile.
 
-// Calls an entry point of the module with strings copied into its memory.
+// Calls an entry point of the module with strings copied into its memory; its answer, if any.
 function send(entry, ...args) {
   if (!app) return;
   const copies = args.map((arg) => {
@@ -463,7 +628,7 @@ function send(entry, ...args) {
     return { value: pointer, pointer };
   });
   try {
-    app[entry](...copies.map((copy) => copy.value));
+    return app[entry](...copies.map((copy) => copy.value));
   } finally {
     for (const copy of copies) if (copy.pointer) app._free(copy.pointer);
   }
@@ -544,27 +709,32 @@ screen.addEventListener('pointerup', (event) => {
   if (!item || !itemDown || itemDown.item !== item ||
       Math.hypot(event.clientX - itemDown.x, event.clientY - itemDown.y) > 10) return;
   itemDown = null;
-  const node = item.parentElement.listOwner;
-  const index = Number(item.dataset.index);
-  node.selected = index;
-  drawLabel(node);
-  closeList(node);
-  send('_trivelda_dropdown_chosen', node.name, index);
-  send('_trivelda_dropdown_closed', node.name);
+  chooseItem(item);
 });
 
-// Screen readers activate elements with a click that no pointer made.
+// Screen readers activate elements with a click that no pointer made: a node as if tapped, an
+// entry of an open list as if chosen.
 screen.addEventListener('click', (event) => {
   if (event.detail !== 0) return;
+  const item = event.target.closest?.('.list .item');
+  if (item) {
+    chooseItem(item);
+    return;
+  }
   const node = nodeAt(event.target);
   if (!node || !tappable.has(node.kind) || !usable(node)) return;
   tap(node);
   send('_trivelda_touch_end', node.name);
 });
 
-// A physical keyboard presses the keypad key with the same label, so every entry rule of the
-// keypad applies to it too; Enter presses the node that is the default action.
-const keyLabels = { Backspace: '←', Escape: 'CE', Delete: 'C' };
+// ---------------------------------------------------------------------------------------------
+// Keys. A physical keyboard presses the keypad key with the same label, so every entry rule of
+// the keypad applies to it too, also while the result hides the keys; "-" changes the sign.
+// Enter and Space press the control that has the focus, and Enter elsewhere the node that is
+// the default action (Solve). The arrow keys on an entry field go to the module, which moves
+// the selection; Page Up and Page Down scroll the result; Escape takes one step back.
+
+const keyLabels = { Backspace: '←', Delete: 'C', '-': '+/-' };
 
 function keypadKey(label) {
   for (const node of nodes.values()) {
@@ -574,28 +744,129 @@ function keypadKey(label) {
 }
 
 const defaultAction = () => [...nodes.values()].find((node) => node.behaviour.defaultAction);
+const live = (node) => node && nodes.get(node.id) === node && node.enabled;
 
-window.addEventListener('keydown', (event) => {
+// Presses a node from the keyboard, as a tap on it would.
+function press(node) {
+  send('_trivelda_tap', node.name, node.text);
+  send('_trivelda_touch_end', node.name);
+}
+
+// Escape and the system's Back: an open list closes, then the module takes its own
+// step back (the result, the settings screen). False when there was nothing to go back from.
+function goBack() {
+  const open = [...nodes.values()].find((node) => node.list);
+  if (open) {
+    closeList(open);
+    send('_trivelda_dropdown_closed', open.name);
+    return true;
+  }
+  return send('_trivelda_back') === 1;
+}
+
+// Page Up and Page Down move the result shown by most of its height.
+function scrollResult(direction) {
+  for (const node of nodes.values()) {
+    const view = node.kind === kind.htmlView && !node.element.hidden && node.element.contentWindow;
+    if (view) view.scrollBy({ top: direction * view.innerHeight * 0.85 });
+  }
+}
+
+const arrows = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+
+function pressKey(event) {
   if (event.ctrlKey || event.metaKey || event.altKey) return;
   const open = [...nodes.values()].find((node) => node.list);
   if (open) {
-    if (event.key === 'Escape') {
-      closeList(open);
-      send('_trivelda_dropdown_closed', open.name);
-      event.preventDefault();
-    }
+    listKey(open, event);
     return;
   }
-  const label = keyLabels[event.key] ?? (/^[0-9./_]$/.test(event.key) ? event.key : null);
-  const node = event.key === 'Enter' ? defaultAction() : label && keypadKey(label);
-  if (!node || !usable(node)) return;
-  event.preventDefault();
-  send('_trivelda_tap', node.name, node.text);
-  send('_trivelda_touch_end', node.name);
+  const focused = nodeAt(document.activeElement);
+  let handled = true;
+  if (event.key === 'Escape') {
+    if (!goBack()) handled = pressLabel('CE');
+  } else if (event.key === 'PageUp' || event.key === 'PageDown') {
+    scrollResult(event.key === 'PageUp' ? -1 : 1);
+  } else if (arrows.has(event.key) && focused?.behaviour.entryField) {
+    send('_trivelda_key', focused.name, event.key);
+  } else if ((event.key === 'Enter' || event.key === ' ') && focused &&
+             controls.has(focused.kind)) {
+    if (usable(focused)) tap(focused);
+    send('_trivelda_touch_end', focused.name);
+  } else if (event.key === 'Enter') {
+    const solve = defaultAction();
+    if (live(solve)) press(solve);
+  } else {
+    const label = keyLabels[event.key] ?? (/^[0-9./_]$/.test(event.key) ? event.key : null);
+    handled = label !== null && pressLabel(label);
+  }
+  if (handled) event.preventDefault();
+}
+
+function pressLabel(label) {
+  const key = keypadKey(label);
+  if (!live(key)) return false;
+  press(key);
+  return true;
+}
+
+window.addEventListener('keydown', pressKey);
+
+// Tab, or a screen reader's cursor, onto an entry field selects it.
+screen.addEventListener('focusin', (event) => {
+  const node = nodeAt(event.target);
+  if (node?.behaviour.entryField && !focusingForModule) send('_trivelda_focus', node.name);
 });
 
 // ---------------------------------------------------------------------------------------------
-// Page events: size changes, coming back into view, going away.
+// The system's Back (Android's Back button, the browser's) goes through the session history:
+// the page holds one entry more for each step back there is, each marked with its depth: the
+// steps the module said it can take, and one more while a list is open. Back then comes here
+// as a popstate, and the step is taken as Escape takes it; with no step left Back leaves the
+// page, as it leaves any page. The depth is the address's fragment ("#back1"), not a state
+// object: WebKit does not let the service worker answer the reload of an entry that holds
+// one, so offline the page would not open again.
+
+let backSteps = 0;   // as the module said last
+let moving = false;  // the shell moves through the history itself, or takes the user's steps
+
+const wantedDepth = () => backSteps + ([...nodes.values()].some((node) => node.list) ? 1 : 0);
+const shownDepth = () => Number(/^#back(\d+)$/.exec(window.location.hash)?.[1] ?? 0);
+
+// The history made to hold as many entries as there are steps: new ones are pushed (while the
+// touch that opened the step counts, so that the browser keeps them for Back), spare ones
+// gone back over.
+function followSteps() {
+  if (moving) return;
+  const wanted = wantedDepth();
+  const shown = shownDepth();
+  for (let depth = shown + 1; depth <= wanted; ++depth) {
+    window.history.pushState(null, '', `#back${depth}`);
+  }
+  if (wanted < shown) {
+    moving = true;
+    window.history.go(wanted - shown);
+  }
+}
+
+function setBackSteps(steps) {
+  backSteps = steps;
+  followSteps();
+}
+
+window.addEventListener('popstate', () => {
+  if (!moving) {
+    // The user went back over some entries (or forward): a step for each one.
+    moving = true;
+    for (let steps = wantedDepth() - shownDepth(); steps > 0 && goBack(); --steps);
+  }
+  moving = false;
+  followSteps();
+});
+
+// ---------------------------------------------------------------------------------------------
+// Page events: size changes, coming back into view, going away, the system's dark mode,
+// another tab's files, a new version.
 
 const resize = () => send('_trivelda_resize');
 const activate = () => {
@@ -615,6 +886,15 @@ window.addEventListener('pagehide', exit);
 window.addEventListener('pageshow', (event) => {
   if (event.persisted) activate();
 });
+darkMode.addEventListener('change', () => send('_trivelda_look_changed'));
+
+// Another tab of this copy of the app wrote one of its files (its key is the folder's and the
+// file's name; a copy in a folder below has keys with a further "/").
+window.addEventListener('storage', (event) => {
+  if (event.storageArea !== localStorage || !event.key?.startsWith(storagePrefix)) return;
+  const name = event.key.slice(storagePrefix.length);
+  if (!name.includes('/')) send('_trivelda_file_changed', name);
+});
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
@@ -623,9 +903,15 @@ const shell = {
   create, place, readsStyleFields, setStyle, setBehaviour, setText, setVisible, setEnabled,
   clearItems, addItem, setSelected, setOpen, focus, remove, attach, loadHtml,
   surfaceReady: () => window.innerWidth > 0 && window.innerHeight > 0,
-  deviceSize, deviceText, readFile, writeFile, openUrl,
+  deviceSize, deviceText, darkLook, readFile, writeFile, openUrl, setLanguage, announce,
+  setBackSteps, copyText, canShare, shareText, reload: () => window.location.reload(),
 };
 
+// A new visit (not a reload or a return through the history) starts with no step back, even
+// at an address that names one (a bookmark made while a result was shown).
+if (performance.getEntriesByType('navigation')[0]?.type === 'navigate' && shownDepth() > 0) {
+  window.history.replaceState(null, '', window.location.pathname + window.location.search);
+}
 app = await createApp({ shell });
 performance.mark('trivelda-module-ready');
 app._trivelda_start();
@@ -633,6 +919,12 @@ performance.mark('trivelda-main-screen');
 requestAnimationFrame(() => setTimeout(() => performance.mark('trivelda-drawn')));
 
 if ('serviceWorker' in navigator) {
+  // A worker of a new version takes over from the one this page started with: the module
+  // offers a reload. (On a first visit there was none, and nothing is new.)
+  const startedWith = navigator.serviceWorker.controller;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (startedWith) send('_trivelda_update_ready');
+  });
   navigator.serviceWorker.register('service-worker.js').catch(() => {
     // Without a worker the app still runs; it only cannot open offline.
   });

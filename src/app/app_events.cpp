@@ -1,17 +1,19 @@
 // The platform's events as they reach document_class: each tap goes to the reaction of the
-// control it names; resizes run a layout pass; activation and exit.
+// control it names; the keyboard's focus and arrow keys to the grid; Escape and Back take one
+// step back, and the system's Back learns how many there are; resizes run a layout pass; a new
+// look rebuilds the screen; another tab's files are taken up; activation and exit.
 #include "app/document_class.h"
 
 namespace trivelda {
 
 void document_class::on_tap(std::string_view name, std::string_view label) {
-  if (m_current_screen == screen::settings) {
-    settings_tap(name);
-    return;
-  }
   const bool key = name == "Solve" || (!name.empty() && name.find_first_not_of("0123456789") ==
                                                             std::string_view::npos);
-  if (name.starts_with("Coeff_")) {
+  if (name.starts_with("notice_")) {
+    update_notice_tap(name);
+  } else if (m_current_screen == screen::settings) {
+    settings_tap(name);
+  } else if (name.starts_with("Coeff_")) {
     field_select(name);
   } else if (name.starts_with("Sign_")) {
     operator_select();
@@ -19,12 +21,17 @@ void document_class::on_tap(std::string_view name, std::string_view label) {
     btn_ClickShowHide();
   } else if (name == "email") {
     btn_emailClick();
+  } else if (name == "copy") {
+    btn_copyClick();
+  } else if (name == "share") {
+    btn_shareClick();
   } else if (name == "m_Triangle51") {
     btn_triangle51Click();
   } else if (key || (name.starts_with("btn_") && name != "btn_bg" && name != "btn_Method")) {
     btn_Click(name, label);  // keys and toolbar buttons
   }
   // Labels, frames, plates and the result view react to nothing.
+  after_user_event();
 }
 
 // Buttons draw their own pressed look; nothing to restore here.
@@ -33,21 +40,25 @@ void document_class::on_touch_end(std::string_view) {}
 void document_class::on_dropdown_opened(std::string_view name) {
   if (name == "btn_Method") btn_MethodActivate();
   if (name == "btn_language") btn_languageActivate();
+  after_user_event();
 }
 
 void document_class::on_dropdown_closed(std::string_view name) {
   if (name == "btn_Method") btn_MethodDeactivate();
   if (name == "btn_language") btn_languageDeactivate();
+  after_user_event();
 }
 
 void document_class::on_dropdown_chosen(std::string_view name, std::int32_t index) {
   if (name == "btn_Method") btn_MethodClick(index);
   if (name.starts_with("Sign_")) btn_operatorChange(name, index);
   if (name == "btn_language") btn_languageClick(index);
+  after_user_event();
 }
 
 void document_class::on_resize() {
   handleResize();
+  m_platform.set_back_steps(back_steps());
 }
 
 void document_class::on_activate() {
@@ -58,9 +69,97 @@ void document_class::on_exit() {
   onAppExit();
 }
 
+// The work needs no saving here: each of the user's events has kept it already, and a copy
+// this tab only took up from another is that one's to keep.
 void document_class::onAppExit() {
   m_resize_attached = false;
   save_dat();
+}
+
+void document_class::on_focus(std::string_view name) {
+  if (m_current_screen == screen::main && name.starts_with("Coeff_")) field_focused(name);
+  after_user_event();
+}
+
+void document_class::on_key(std::string_view name, std::string_view key) {
+  if (m_current_screen == screen::main) move_selection(name, key);
+  after_user_event();
+}
+
+bool document_class::on_back() {
+  const bool stepped = step_back();
+  after_user_event();
+  return stepped;
+}
+
+void document_class::on_look_changed() {
+  rebuild_in_look();
+  m_platform.set_back_steps(back_steps());
+}
+
+// What another tab wrote is taken up, so that its newer work or settings are what this tab
+// shows and keeps from now on, not overwritten by this tab's older copy.
+void document_class::on_file_changed(std::string_view name) {
+  if (name == kWorkFileName) adopt_work();
+  if (name == kSettingsFileName) adopt_settings();
+  m_platform.set_back_steps(back_steps());
+}
+
+void document_class::on_update_ready() {
+  show_update_notice();
+}
+
+// After each event of the user: the work kept when it changed, and the system's Back told the
+// steps back there are now.
+void document_class::after_user_event() {
+  save_work();
+  m_platform.set_back_steps(back_steps());
+}
+
+// One step back, the nearest first: an open list closes, the result gives way to the keypad,
+// the settings screen is left as with OK.
+bool document_class::step_back() {
+  if (m_current_screen == screen::settings) {
+    if (m_language_open) {
+      m_platform.set_open(btn_language, false);
+      btn_languageDeactivate();
+    } else {
+      btn_okClick();
+    }
+    return true;
+  }
+  if (!mg_done) return false;
+  if (m_method_open) {
+    m_platform.set_open(btn_Method, false);
+    btn_MethodDeactivate();
+    return true;
+  }
+  if (!mg_keyboard) {
+    button_show();
+    return true;
+  }
+  return false;
+}
+
+// How many times in a row step_back would take a step now, an open list not counted: the
+// platform closes a list itself, before it asks for a step.
+int document_class::back_steps() const {
+  if (m_current_screen == screen::settings) return 1;
+  return mg_done && !mg_keyboard ? 1 : 0;
+}
+
+// The look is read as a screen is built, so the screen shown is built again; the main screen
+// keeps its grid and its result.
+void document_class::rebuild_in_look() {
+  if (!mg_done) return;
+  if (m_current_screen == screen::main) {
+    update_data_in();
+    clear_screen(true);
+    init_app(false);
+  } else {
+    clear_screen2();
+    init_app2();
+  }
 }
 
 }  // namespace trivelda

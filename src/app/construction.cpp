@@ -1,5 +1,5 @@
-// Bringing document_class into being: the default grid, the device and language detection
-// and the saved settings.
+// Bringing document_class into being: the default grid, the device and language detection,
+// the saved settings and the kept work.
 #include "app/device_detection.h"
 #include "app/document_class.h"
 #include "i18n/languages.h"
@@ -30,6 +30,7 @@ document_class::document_class(platform::platform& device) : m_platform(device) 
 
   mg_language = detect_language(m_platform.device_language());
   load_dat();
+  load_work();
   m_platform.set_listener(this);
 }
 

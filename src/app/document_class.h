@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "app/screen_geometry.h"
+#include "app/work_file.h"
 #include "core/fraction.h"
 #include "platform/platform.h"
 #include "solver/history_record.h"
 #include "solver/solution.h"
 #include "ui/main/keypad_tables.h"
+#include "ui/settings/colour_themes.h"
 
 namespace trivelda {
 
 inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
+inline constexpr std::string_view kWorkFileName = "systems_work.txt";  // app/work_file.h
 
 // Device kinds of mg_device.
 inline constexpr int kDeviceIPhone = 0;
@@ -31,12 +34,28 @@ inline constexpr int kShowAgain = 0;    // a rebuild re-shows what was shown; th
 inline constexpr int kShowResult = 1;   // a new result or message; hides the keypad
 inline constexpr int kShowHistory = 2;  // the history text; hides the keypad
 
+// The keypad's notice when an entry would grow beyond its length limit.
+inline constexpr std::string_view kFieldLengthExceeded = "MAXIMUM FIELD LENGTH EXCEEDED";
+
 enum class screen { main, settings };
+
+namespace testing {
+struct document_test_access;
+}
 
 class document_class final : public platform::listener {
  public:
-  // Fills every table, detects the device and the language and reads the settings file.
+  // The app's entry points: its owner (the web start function, trivelda's tools, the test
+  // fixtures) constructs it and starts the main screen; from then on everything reaches it as
+  // an event from the platform. The screens are member functions (ui/), so they need no more.
+
+  // Fills every table, detects the device and the language, reads the settings file and takes
+  // up the work kept in the work file.
   explicit document_class(platform::platform& device);
+
+  // Shows the main screen: built now, or at the first resize while the display surface is not
+  // ready (app/layout_pass.cpp).
+  void start_main_screen();
 
   // --- Events from the platform (app_events.cpp) ---
   void on_tap(std::string_view name, std::string_view label) override;
@@ -47,21 +66,57 @@ class document_class final : public platform::listener {
   void on_resize() override;
   void on_activate() override;
   void on_exit() override;
+  void on_focus(std::string_view name) override;
+  void on_key(std::string_view name, std::string_view key) override;
+  bool on_back() override;
+  void on_look_changed() override;
+  void on_file_changed(std::string_view name) override;
+  void on_update_ready() override;
+
+ private:
+  // Tests read and set the state below through this (tests/support/document_test_access.h).
+  friend struct testing::document_test_access;
+
+  // --- Application events (app_events.cpp) ---
   void onAppExit();
+  bool step_back();        // Escape and Back: an open list, the result, the settings screen
+  void rebuild_in_look();  // the current screen again in the look the system asks for
+  int back_steps() const;  // how many steps back step_back would take in a row now
+  void after_user_event();
+
+  // --- Update notice (ui/update_notice.cpp) ---
+  void show_update_notice();
+  void build_update_notice();
+  void remove_update_notice();
+  void update_notice_tap(std::string_view name);
 
   // --- Settings file (settings_file.cpp) ---
   void load_dat();
-  void save_dat();
+  void save_dat();        // when the settings differ from what the file holds
+  void adopt_settings();  // another tab wrote them
+
+  // --- Work file (work_file.cpp) ---
+  saved_work kept_work() const;
+  void apply_work(const saved_work& work);
+  void load_work();
+  void save_work();   // when the work differs from what the file holds
+  void adopt_work();  // another tab wrote it
 
   // --- Result view and mail (result_view.cpp) ---
   void update_header_font();
   void show_results(std::string_view text, int reason);
+  std::string shown_text() const;  // what the view shows, as plain text for mail and clipboard
   void btn_emailClick();
+  void btn_copyClick();
+  void btn_shareClick();
+  std::string spoken_result(std::string_view shown) const;  // what the live region says
 
   // --- Keypad visibility (ui/main/keypad_visibility.cpp) ---
   void button_show();
   void button_hide();
   void show_hide();
+  void btn_ClickShowHide();
+  void update_show_hide_button();
 
   // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
   screen_area usable_area() const;
@@ -71,7 +126,6 @@ class document_class final : public platform::listener {
   int processResize(double ticket);
   void handleResize();
   void layout_request();
-  void start_main_screen();
   void reset_solution_state();  // solver/solution_state.cpp
   void onAppActivate();
 
@@ -90,9 +144,13 @@ class document_class final : public platform::listener {
   void btn_triangle51Click();
   void switch_equation_count(int count);
   void btn_infoClick();
-  std::uint32_t colour(std::string_view key) const;  // of the current theme
-  std::string_view text(int row) const;              // message row in the current language
-  const layout_row& scene1(std::size_t row) const;   // scaled main-screen row
+  std::uint32_t colour(std::string_view key) const;  // of the current theme, in the look
+  // The colour of `key` shaded, where it must be, to be read on `background` (or to carry a
+  // label of that colour).
+  std::uint32_t readable(std::string_view key, std::uint32_t background) const;
+  const neutral_colours& neutral() const;           // of the look
+  std::string_view text(int row) const;             // message row in the current language
+  const layout_row& scene1(std::size_t row) const;  // scaled main-screen row
   int keypad_top() const;
   int safe_foot() const;  // the bottom of the usable area
 
@@ -105,13 +163,17 @@ class document_class final : public platform::listener {
   int update_field0_font(int length) const;
   platform::node_style field_style(int length) const;
   void update_frames();
-  void field_select(std::string_view name);
+  void field_select(std::string_view name);   // a tap: the field, and the keypad back
+  void field_focused(std::string_view name);  // the keyboard's focus: the field alone
+  void move_selection(std::string_view name, std::string_view arrow_key);  // to a neighbour
+  void name_field(int row, int column);  // for a screen reader: its place, text and selection
   void field_changed0(int row, int column);
   void btn_operatorChange(std::string_view name, int choice);
   void operator_select();
   void set_field_text(int row, int column, std::string_view text);
   void derive_entry_state(std::string_view shown);
   bool field_shown(int row, int column) const;
+  void keep_selection_shown();  // on the first field where the selected one is not shown
   std::string selected_field_name() const;
   int grid_row_gap() const;  // between the rows of the grid
 
@@ -131,10 +193,6 @@ class document_class final : public platform::listener {
   void show_instance();
   void clear_history();
   void undo();
-
-  // --- Keypad visibility (ui/main/keypad_visibility.cpp) ---
-  void btn_ClickShowHide();
-  void update_show_hide_button();
 
   // --- Settings screen (ui/settings/settings_screen.cpp) ---
   void start_settings_screen();
@@ -165,6 +223,8 @@ class document_class final : public platform::listener {
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
   void compose_and_record();         // the solved system into the history
+  void record_history(const solution& solved, history record);  // its entry and its record
+  solution solve_again(const history& system) const;  // a kept system, as solving it now gives
   std::string history_mail_text() const;
 
   // --- Snapshots for the history and undo (solver/snapshots.cpp) ---
@@ -183,6 +243,9 @@ class document_class final : public platform::listener {
   int mg_format = 1;          // 1: entry length limits in force; 0: lifted
   bool mg_show_check = true;  // the check at the end of a solved result
   bool mg_show_graph = true;  // the graph of two equations
+  // What the settings file and the work file hold, as last read or written.
+  std::string m_settings_text;
+  std::string m_work_text;
 
   // --- Device, detected once ---
   int mg_device = kDeviceIPhone;
@@ -201,6 +264,7 @@ class document_class final : public platform::listener {
   bool m_resize_attached = false;
   bool mg_settings = false;  // settings screen page: false About, true Settings
   screen m_current_screen = screen::main;
+  look m_look = look::light;  // the system's light or dark mode, read at each build
 
   // --- Working defaults ---
   int mg_sys_num = 3;
@@ -221,7 +285,7 @@ class document_class final : public platform::listener {
   // --- Entry state: the selected field and what the keypad last typed into it ---
   int mg_selected_index1 = 0;  // row
   int mg_selected_index2 = 0;  // column
-  int mg_LastKey = 1;
+  int mg_LastKey = kKeyDigit;  // a key kind or kNothingTyped (ui/main/keypad_tables.h)
   bool mg_period = true;
   bool mg_slash = false;
   bool mg_underline = false;
@@ -229,6 +293,7 @@ class document_class final : public platform::listener {
   // --- Solving: the solution of the last solve ---
   static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
   solution m_last_solution;
+  history m_last_solve;  // the system that solve was given (a grid snapshot with the method)
 
   // --- History: recorded solves, oldest first; the undo snapshot ---
   std::vector<history> ma_mg_history;
@@ -291,6 +356,12 @@ class document_class final : public platform::listener {
   platform::node_id btn_Method = 0, m_Triangle51 = 0, m_Triangle52 = 0;
   bool m_method_open = false;
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
+  platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
+
+  // --- Update notice, over either screen's top ---
+  bool m_update_ready = false;   // a new version waits for a reload
+  bool m_notice_closed = false;  // and its notice was closed
+  std::array<platform::node_id, 4> m_notice_nodes{};
 
   // --- Settings screen ---
   std::vector<platform::node_id> m_settings_nodes;  // everything but the swatches

@@ -86,14 +86,11 @@ int document_class::processResize(double ticket) {
     if (mg_orientation == 0) {
       if (mg_sys_num > 2) mg_is_solved = false;
       mg_sys_num = 2;
-      if (mg_selected_index1 > 1) {
-        mg_selected_index1 = 0;
-        mg_selected_index2 = 0;
-      }
     } else {
       if (mg_sys_num != mg_sys_l_num) mg_is_solved = false;
       mg_sys_num = mg_sys_l_num;
     }
+    keep_selection_shown();
     resize_elements();
     init_app(first_build);
   } else if (m_current_screen == screen::settings && (!mg_done || new_size)) {
@@ -123,22 +120,28 @@ void document_class::handleResize() {
 }
 
 void document_class::start_main_screen() {
+  // A return from the settings screen shows the grid unsolved; a start shows the work as it
+  // was kept (app/work_file.cpp).
+  const bool returning = m_current_screen == screen::settings;
   m_current_screen = screen::main;
   const platform::size resolution = m_platform.resolution();
   if (resolution.width > 0) mg_screen_width = resolution.width;
   if (resolution.height > 0) mg_screen_height = resolution.height;
   mg_orientation = mg_screen_width > mg_screen_height ? 1 : 0;
-  reset_solution_state();
   const keypad_shape shape = keypad_shape_for(mg_orientation);
   m_row = shape.rows;
   m_col = shape.columns;
   mg_done = false;
-  mg_ishistory = false;
-  mg_is_solved = false;
+  if (returning) {
+    reset_solution_state();
+    mg_ishistory = false;
+    mg_is_solved = false;
+  }
   // Until the display surface exists there is nothing to lay out; its first resize event
   // builds the screen.
   m_resize_attached = true;
   if (m_platform.surface_ready()) layout_request();
+  m_platform.set_back_steps(back_steps());
 }
 
 void document_class::onAppActivate() {

@@ -1,5 +1,6 @@
-// The document_class members that hand the result document to the HTML view and a finished
-// solution to the mail program.
+// The document_class members that hand the result document to the HTML view, say what it
+// shows to a screen reader, and hand a finished solution to the mail program, the clipboard
+// and the share sheet.
 #include "app/document_class.h"
 #include "build_settings.h"
 #include "render/mail_export.h"
@@ -26,6 +27,8 @@ void document_class::update_header_font() {
 void document_class::show_results(std::string_view text, int reason) {
   if (m_current_screen == screen::main && (reason == kShowResult || reason == kShowHistory))
     button_hide();
+  // A new result or message is said at once, wherever the focus is.
+  if (reason == kShowResult) m_platform.announce(spoken_result(text));
   const std::string shown = clean_result_text(text);
   update_header_font();
   if (m_result_view == 0) return;
@@ -38,19 +41,46 @@ void document_class::show_results(std::string_view text, int reason) {
   m_platform.load_html(m_result_view, document);
 }
 
+std::string document_class::shown_text() const {
+  if (mg_ishistory) return history_mail_text();
+  if (mg_result == result_html(m_last_solution)) return render_text(m_last_solution, mg_show_graph);
+  // A notice of the keypad (kFieldLengthExceeded), or nothing.
+  std::string text(kCrLf);
+  text += mg_result;
+  return text;
+}
+
 void document_class::btn_emailClick() {
-  std::string text;
-  if (mg_ishistory) {
-    text = history_mail_text();
-  } else if (mg_result == result_html(m_last_solution)) {
-    text = render_text(m_last_solution, mg_show_graph);
-  } else {
-    // A notice of the keypad ("MAXIMUM FIELD LENGTH EXCEEDED"), or nothing.
-    text = kCrLf;
-    text += mg_result;
-  }
   m_platform.open_url(
-      mailto_url(text, build_settings::mail_signature1, build_settings::mail_signature2), "");
+      mailto_url(shown_text(), build_settings::mail_signature1, build_settings::mail_signature2),
+      "");
+}
+
+// The clipboard and the share sheet take the mail's body, signature and all.
+void document_class::btn_copyClick() {
+  m_platform.copy_text(
+      mail_body(shown_text(), build_settings::mail_signature1, build_settings::mail_signature2));
+}
+
+void document_class::btn_shareClick() {
+  constexpr std::string_view kTitle = "Trivelda";  // the mail's subject
+  m_platform.share_text(kTitle, mail_body(shown_text(), build_settings::mail_signature1,
+                                          build_settings::mail_signature2));
+}
+
+// A result is shown for a solve, whose solution is the last one, or for the keypad's notice:
+// the notice as it is; the solution as the message that ended it, if any, and its answer, in
+// plain text ("x = 37/6 = 6 1/6"), a line each.
+std::string document_class::spoken_result(std::string_view shown) const {
+  if (shown == kFieldLengthExceeded) return std::string(shown);
+  std::string spoken = m_last_solution.message;
+  for (const line& pieces : m_last_solution.answer.lines()) {
+    const std::string answer_line = line_text(pieces, m_last_solution.language);
+    if (answer_line.empty()) continue;
+    if (!spoken.empty()) spoken += '\n';
+    spoken += answer_line;
+  }
+  return spoken;
 }
 
 }  // namespace trivelda

@@ -102,6 +102,7 @@ void document_class::load_dat() {
     mg_bgcolor = 0;  // an unreadable file selects theme 0
     return;
   }
+  m_settings_text = *text;
   const saved_settings read =
       read_settings(*text, {mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max, mg_format,
                             mg_show_check, mg_show_graph});
@@ -114,11 +115,23 @@ void document_class::load_dat() {
   mg_show_graph = read.show_graph;
 }
 
+// Settings the file holds already are not written again: another tab's newer settings are
+// not overwritten by this tab's unchanged ones.
 void document_class::save_dat() {
+  std::string text = write_settings({mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max,
+                                     mg_format, mg_show_check, mg_show_graph});
+  if (text == m_settings_text) return;
   // A failed write (full or read-only storage) leaves the settings in memory as they are.
-  m_platform.write_file(kSettingsFileName,
-                        write_settings({mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max,
-                                        mg_format, mg_show_check, mg_show_graph}));
+  if (m_platform.write_file(kSettingsFileName, text)) m_settings_text = std::move(text);
+}
+
+// Another tab's settings, once they differ from this tab's, are read and the screen shown is
+// built again in them.
+void document_class::adopt_settings() {
+  const std::optional<std::string> text = m_platform.read_file(kSettingsFileName);
+  if (!text || *text == m_settings_text) return;
+  load_dat();
+  rebuild_in_look();
 }
 
 }  // namespace trivelda

@@ -13,6 +13,13 @@ constexpr std::array<std::string_view, mg_language_number> kSiteCodes = {
     "fi", "el", "tr", "ja", "ko", "no", "sv", "zh", "pl",
 };
 
+// The BCP 47 tag of each language, in index order: Czech is "cs" (not its site folder "cz"),
+// Norwegian the written Bokmål "nb" and Chinese the simplified script.
+constexpr std::array<std::string_view, mg_language_number> kLanguageTags = {
+    "cs", "en", "ru", "de", "fr", "es", "pt", "da",      "nl", "it",
+    "fi", "el", "tr", "ja", "ko", "nb", "sv", "zh-Hans", "pl",
+};
+
 constexpr int kCzech = 0;
 
 }  // namespace
@@ -40,6 +47,11 @@ int detect_language(std::string_view device_language) {
 std::string_view site_code(int language) {
   if (language < 0 || language >= mg_language_number) return kSiteCodes[kEnglish];
   return kSiteCodes[static_cast<std::size_t>(language)];
+}
+
+std::string_view language_tag(int language) {
+  if (language < 0 || language >= mg_language_number) return kLanguageTags[kEnglish];
+  return kLanguageTags[static_cast<std::size_t>(language)];
 }
 
 }  // namespace trivelda

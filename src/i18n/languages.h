@@ -25,4 +25,8 @@ int detect_language(std::string_view device_language);
 // "en" for an index outside the list.
 std::string_view site_code(int language);
 
+// The language's tag as web pages and screen readers name it (BCP 47: "cs", "de", "nb",
+// "zh-Hans", ...); "en" for an index outside the list.
+std::string_view language_tag(int language);
+
 }  // namespace trivelda

@@ -1,7 +1,8 @@
 // The seam between the app and whatever draws it: a display tree of named nodes, the HTML
-// view, device facts, file storage, URL opening and a clock, plus the listener through which
-// touches and application events come back. The headless platform (tests, command line) and
-// the browser platform implement it; nothing here knows the app.
+// view, device facts, file storage, URL opening, the system's way back, the clipboard and share
+// sheet and a clock, plus the listener through which touches and application events come back. The
+// headless platform (tests, command line) and the browser platform implement it; nothing here knows
+// the app.
 #pragma once
 
 #include <cstdint>
@@ -56,13 +57,18 @@ struct node_style {
   std::int32_t pressed_border_width = 0;
   // Label colour of a disabled button; none keeps the normal text colour.
   std::optional<std::uint32_t> disabled_text_color;
-  // Drop-downs: entries shown at once when open, the colour of open entries, entry height.
+  // Drop-downs: entries shown at once when open, the colour of open entries, entry height,
+  // and the fill of the open list (none: white).
   std::int32_t visible_items = 0;
   std::optional<std::uint32_t> item_text_color;
   std::int32_t item_height = 0;
+  std::optional<std::uint32_t> list_fill;
   // Room kept free at the right end of the face (a drop-down's arrow): the label is centred,
   // and drawn smaller to fit, in what is left.
   std::int32_t label_inset = 0;
+  // A text's label wider than its box is drawn smaller until it fits (the labels of buttons,
+  // lists and links always are).
+  bool fit_label = false;
 };
 
 // What a node does beyond what its kind says, for the platforms that draw it: set by the app on
@@ -72,6 +78,18 @@ struct node_behaviour {
   bool default_action = false;      // the Enter key of a physical keyboard presses it
   bool keypad_key = false;          // a physical key typing the node's label presses it
   std::string spoken_name;          // what a screen reader says; empty: the label itself
+  // A field the keypad types into (a text node): the keyboard reaches it with Tab, the app
+  // hears when it takes the focus (on_focus), and the arrow keys go to the app (on_key) while
+  // it has it.
+  bool entry_field = false;
+  // The one of its kind in force now (the selected field, the theme, the page's tab),
+  // marked so for screen readers.
+  bool current = false;
+  // Where the node stands in the reading order, and so in the order Tab goes: by this number,
+  // and by creation among nodes of the same number.
+  std::int32_t reading_order = 0;
+  // An HTML view whose whole document is what a print of the page gives, not the screen.
+  bool printed = false;
   bool operator==(const node_behaviour&) const = default;
 };
 
@@ -105,6 +123,21 @@ class listener {
   virtual void on_activate() = 0;
   // The app is going away; the last chance to save.
   virtual void on_exit() = 0;
+  // The keyboard's focus moved onto the entry field `name` (Tab, a screen reader's cursor),
+  // not by the app's own focus call.
+  virtual void on_focus(std::string_view name) = 0;
+  // A key of a physical keyboard that the platform does not handle itself ("ArrowLeft",
+  // "ArrowRight", "ArrowUp", "ArrowDown"), pressed on the entry field `name`.
+  virtual void on_key(std::string_view name, std::string_view key) = 0;
+  // Escape or the system's Back: one step back, if there is one to take. False when there is
+  // none, so that the key or the Back button can do what it does otherwise.
+  virtual bool on_back() = 0;
+  // The system switched between its light and dark mode (dark_look).
+  virtual void on_look_changed() = 0;
+  // Another copy of the app open at the same time (another tab) wrote the file `name`.
+  virtual void on_file_changed(std::string_view name) = 0;
+  // A new version of the app has arrived; it starts with a reload.
+  virtual void on_update_ready() = 0;
 };
 
 class platform {
@@ -139,6 +172,13 @@ class platform {
   virtual std::string manufacturer() = 0;
   virtual std::string device_language() = 0;
   virtual std::string app_version() = 0;
+  // The system asks for a dark look (its dark mode).
+  virtual bool dark_look() = 0;
+
+  // Assistive technology: the language the app's texts are in now (a BCP 47 tag such as "de"
+  // or "zh-Hans"), and a text a screen reader says as soon as it can, without moving the focus.
+  virtual void set_language(std::string_view tag) = 0;
+  virtual void announce(std::string_view text) = 0;
 
   // Storage: small UTF-8 files in the app's own directory, by plain file name.
   virtual bool file_exists(std::string_view name) = 0;
@@ -147,6 +187,19 @@ class platform {
 
   // Opens a web page in a new window (target "_blank") or a mailto: URL in the mail program.
   virtual void open_url(std::string_view url, std::string_view target) = 0;
+
+  // The system's way back (Android's Back button, the browser's): the steps back the app can
+  // take now. Each Back takes one of them as an on_back, after closing an open drop-down list
+  // (a step of its own, not counted here); with none left it leaves the app.
+  virtual void set_back_steps(std::int32_t steps) = 0;
+
+  // A text onto the clipboard; to the system's share sheet, where there is one (can_share).
+  virtual void copy_text(std::string_view text) = 0;
+  virtual bool can_share() = 0;
+  virtual void share_text(std::string_view title, std::string_view text) = 0;
+
+  // Starts the app anew, in its newest version.
+  virtual void reload() = 0;
 
   // Milliseconds from an arbitrary start; never goes backwards.
   virtual double now_ms() = 0;

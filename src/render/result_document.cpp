@@ -18,6 +18,29 @@ constexpr std::string_view kFontFamily = "Helvetica,Verdana,Sans-serif,Geneva,Fu
 
 constexpr std::string_view kBreak = "<br>";
 
+// A text that screen readers read and a copy takes, but that is not drawn.
+constexpr std::string_view kSpokenOnly =
+    "position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); "
+    "white-space: pre;";
+
+// The dark look, when the system asks for it: the same layout in light text on dark grey, the
+// messages' red and blue-green lightened to be read there. The body and its block are styled
+// in place, so these take precedence.
+constexpr std::string_view kDarkLook =
+    ":root{color-scheme: light dark;}"
+    "@media (prefers-color-scheme: dark){"
+    "body, body > div{color: #e6e6e6 !important; background: #1c1c1e !important;}"
+    "div.font1, div.style_green, div.style_grey, div.style_black{color: #f2f2f2; "
+    "background: #2c2c2e;}"
+    "div.font2{color: #c7c7cc;}"
+    "div.operator{color: #f2f2f2;}"
+    "div.denominator, div.sqrt{border-top-color: #e6e6e6;}"
+    "div.matrix{border-left-color: #e6e6e6; border-right-color: #e6e6e6; color: #e6e6e6; "
+    "background: #1c1c1e;}"
+    "font[color='#E51B16']{color: #ff7b72;}"
+    "font[color='#00688B']{color: #64d2ff;}"
+    "}";
+
 // The characters at which the cleaning looks closer: white space and the "<" of a break.
 constexpr std::array<bool, 256> kCleaningStops = [] {
   std::array<bool, 256> stops{};
@@ -132,15 +155,25 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
   h += whole_number_align;
   h += "font-family: " + font_family +
        "; font-size: 1.1em; font-style: normal; font-variant: normal; text-decoration: none;}";
-  h += ".wholenumber span.divider{position: absolute; top: 0px; display: none;}";
-  h += "div.fraction{display: inline-block; position: relative; vertical-align: middle;}";
-  h += "div.numerator{padding-top: 0px; padding-left: 5px; padding-right: 5px; "
+  // The fraction bar "/" and the blank after a whole part are not drawn but read and copied:
+  // "37/6", "6 1/6". So numerator and denominator stack as inline blocks in a box as wide as
+  // the wider of them, with no line break between them in the text.
+  h += ".wholenumber span.divider{";
+  h += kSpokenOnly;
+  h += "}";
+  h += "div.fraction{display: inline-block; position: relative; vertical-align: middle; "
+       "width: min-content; white-space: normal;}";
+  h += "div.numerator{display: inline-block; box-sizing: border-box; width: 100%; "
+       "white-space: nowrap; padding-top: 0px; padding-left: 5px; padding-right: 5px; "
        "padding-bottom: 0px; text-align: center; font-family: " +
        font_family +
        "; font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; "
        "text-decoration: none;}";
-  h += "div.divider{position: absolute; top: 0px; display: none;}";
-  h += "div.denominator{margin-left: 2px; margin-right: 2px; border-top: 2px solid #111111; "
+  h += "div.divider{";
+  h += kSpokenOnly;
+  h += "}";
+  h += "div.denominator{display: inline-block; box-sizing: border-box; width: calc(100% - 4px); "
+       "white-space: nowrap; margin-left: 2px; margin-right: 2px; border-top: 2px solid #111111; "
        "padding-top: 0px; padding-left: 3px; padding-right: 3px; padding-bottom: 0px; "
        "text-align: center; top:-2px; font-family: " +
        font_family +
@@ -163,9 +196,10 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
   h += "div.style_black{display: block; position: relative; margin: 0px; padding-left: 5px; "
        "padding-right: 5px; font-size: 1.0em; color: #111111; background: #f0f0f0; "
        "line-height: 1.2; text-align: left; vertical-align: middle; top: 0px; left: 0px}";
-  // In portrait the answer block is wider than the view, so it scrolls with long lines.
+  // In portrait the answer block is as wide as its longest line, and at least as the view: its
+  // grey goes on under a long line as it scrolls, and a short answer does not scroll at all.
   h += "div.font1 {position: relative; display: block; ";
-  if (orientation == 0) h += "width: 150%; ";
+  if (orientation == 0) h += "box-sizing: border-box; width: max-content; min-width: 100%; ";
   h += "margin: 0px; padding-left: 5px; padding-right: 0px; font-size: 1.0em; color: #111111; "
        "background: #f0f0f0; line-height: ";
   h += answer_line_height;
@@ -181,6 +215,10 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
        "text-align: left;}";
   h += "div.cell {position: relative; display: table-cell; margin: 0px 0.5em 0px 0.5em; "
        "border: 0px; padding: 0px 0.5em 0px 0.5em; vertical-align: middle; text-align: left;}";
+  // The text grows with the view (as wide as the screen), never below the reader's own size,
+  // so that a zoom of the page enlarges it too.
+  h += orientation == 0 ? "body{font-size: max(1rem, 3vw);}" : "body{font-size: max(1rem, 2vw);}";
+  h += kDarkLook;
   h += "</style></head>";
 
   frame.opening =

@@ -23,7 +23,7 @@ constexpr result_format_table kTable = {{
     {"", "</sub>", "</div></div>"},
     {"  ", " ", ""},
     {"<div class=\"wholenumber\">", "<div class=\"wholenumber\">", "<div class=\"wholenumber\">"},
-    {" </div>", "</div>", "</div>"},
+    {" </div>", "</div>", "<span class=\"divider\"> </span></div>"},
     {"<sup>", "<sup>", "<sup>"},
     {"</sup>", "</sup>", "</sup>"},
     {"<div class=\"operator\">", "<div class=\"operator\">", "<div class=\"operator\">"},

@@ -10,13 +10,17 @@ namespace trivelda {
 struct history {
   int mg_sys_num = 0;
   int mg_format = -1;  // -1 marks a fresh record: an empty snapshot
+  int mg_method = 0;   // the method chosen for the solve (a history record)
   int mg_LastKey = 0;
   bool mg_period = false;
   bool mg_slash = false;
   bool mg_underline = false;
-  std::string mg_selected;                          // text of the selected field
+  std::string mg_selected;     // text of the selected field
+  int mg_selected_index1 = 0;  // and its row and column
+  int mg_selected_index2 = 0;
   std::vector<std::vector<std::string>> ma_fields;  // field texts, [row][column]
   std::vector<std::vector<int>> ma_operators;       // sign choices, [row][gap]
+  bool operator==(const history&) const = default;
 };
 
 }  // namespace trivelda

@@ -18,6 +18,12 @@ namespace {
 // Between two entries of the history text.
 constexpr std::string_view kEntrySeparator = "<br><br>";
 
+solve_method method_of(int mg_method) {
+  constexpr std::array<solve_method, 4> kByIndex{solve_method::substitution, solve_method::cramer,
+                                                 solve_method::elimination, solve_method::gauss};
+  return mg_method >= 0 && mg_method < 4 ? kByIndex[mg_method] : solve_method::substitution;
+}
+
 }  // namespace
 
 void document_class::solve_command() {
@@ -26,6 +32,7 @@ void document_class::solve_command() {
     return;
   }
   mg_undo = history{};
+  m_last_solve = grid_snapshot();
   m_last_solution = solve_system(solve_input());
   mg_result = result_html(m_last_solution);
   if (m_last_solution.outcome == solve_outcome::solved) {
@@ -37,8 +44,9 @@ void document_class::solve_command() {
   mg_is_solved = true;
 }
 
+// The theme's colour in the shade its labels can be read in on the graph's white card.
 std::string document_class::graph_colour() const {
-  return mg_show_graph ? css_colour(theme_colour(mg_bgcolor, "btnovercolor")) : std::string();
+  return mg_show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
 }
 
 std::string document_class::result_html(const solution& solved) const {
@@ -49,9 +57,7 @@ std::string document_class::result_html(const solution& solved) const {
 system_input document_class::solve_input() const {
   system_input input;
   input.equations = mg_sys_num;
-  constexpr std::array<solve_method, 4> kByIndex{solve_method::substitution, solve_method::cramer,
-                                                 solve_method::elimination, solve_method::gauss};
-  input.method = mg_method >= 0 && mg_method < 4 ? kByIndex[mg_method] : solve_method::substitution;
+  input.method = method_of(mg_method);
   for (std::size_t r = 0; r < input.entries.size(); ++r) {
     for (std::size_t c = 0; c < input.entries[r].size(); ++c)
       input.entries[r][c] = ma_mg_Coefficients[r][c];
@@ -65,19 +71,25 @@ system_input document_class::solve_input() const {
 }
 
 void document_class::compose_and_record() {
+  history record = grid_snapshot();
+  if (field_shown(mg_selected_index1, mg_selected_index2))
+    record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
+  record_history(m_last_solution, std::move(record));
+  mg_h_postion = mg_history_count;
+  show_results(mg_result, kShowResult);
+}
+
+// The entry of a solution at the front of the history text, its plain text for the mail and
+// its record; the oldest go once there are more than mg_history_max.
+void document_class::record_history(const solution& solved, history record) {
   const std::string colour = graph_colour();
-  std::string entry =
-      render_history_entry_html(m_last_solution, mg_delimiter, {.graph_colour = colour});
+  std::string entry = render_history_entry_html(solved, mg_delimiter, {.graph_colour = colour});
   if (!mg_history.empty()) {
     entry += kEntrySeparator;
     entry += mg_history;
   }
   mg_history = std::move(entry);
-  m_history_texts.push_back(
-      render_history_entry_text(m_last_solution, mg_delimiter, mg_show_graph));
-  history record = grid_snapshot();
-  if (field_shown(mg_selected_index1, mg_selected_index2))
-    record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
+  m_history_texts.push_back(render_history_entry_text(solved, mg_delimiter, mg_show_graph));
   ma_mg_history.push_back(std::move(record));
   ++mg_history_count;
 
@@ -92,8 +104,23 @@ void document_class::compose_and_record() {
     m_history_texts.erase(m_history_texts.begin());
     --mg_history_count;
   }
-  mg_h_postion = mg_history_count;
-  show_results(mg_result, kShowResult);
+}
+
+solution document_class::solve_again(const history& system) const {
+  system_input input = solve_input();  // the language and the settings
+  input.equations = system.mg_sys_num;
+  input.method = method_of(system.mg_method);
+  input.entries = {};
+  input.signs = {};
+  for (std::size_t r = 0; r < system.ma_fields.size() && r < input.entries.size(); ++r) {
+    for (std::size_t c = 0; c < system.ma_fields[r].size() && c < input.entries[r].size(); ++c)
+      input.entries[r][c] = system.ma_fields[r][c];
+  }
+  for (std::size_t r = 0; r < system.ma_operators.size() && r < input.signs.size(); ++r) {
+    for (std::size_t g = 0; g < system.ma_operators[r].size() && g < input.signs[r].size(); ++g)
+      input.signs[r][g] = system.ma_operators[r][g];
+  }
+  return solve_system(input);
 }
 
 // The history as plain text, newest first, each entry after an empty line.

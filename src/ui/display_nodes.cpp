@@ -1,4 +1,4 @@
-// Building and taking down display nodes.
+// Building, naming and taking down display nodes.
 #include "ui/display_nodes.h"
 
 namespace trivelda {
@@ -18,6 +18,13 @@ void drop_node(platform::platform& display, platform::node_id& node) {
   if (node == 0) return;
   display.remove(node);
   node = 0;
+}
+
+platform::node_behaviour spoken_as(std::string_view name, int reading_order) {
+  platform::node_behaviour behaviour;
+  behaviour.spoken_name = name;
+  behaviour.reading_order = reading_order;
+  return behaviour;
 }
 
 }  // namespace trivelda

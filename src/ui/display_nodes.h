@@ -1,4 +1,5 @@
-// Building display nodes in one call, and taking them down, for both screens.
+// Building display nodes in one call, naming them for screen readers, and taking them down,
+// for both screens.
 #pragma once
 
 #include <string_view>
@@ -21,5 +22,14 @@ inline platform::frame frame_of(const layout_row& row) {
 
 // Removes the node, if there is one, and forgets it.
 void drop_node(platform::platform& display, platform::node_id& node);
+
+// Where the main screen's nodes stand in the reading order (node_behaviour::reading_order):
+// the result view, wherever it was created, after the keys it takes the place of, and the
+// bottom bar under it last.
+inline constexpr int kReadingOrderResult = 1;
+inline constexpr int kReadingOrderBottomBar = 2;
+
+// The behaviour of a node that does nothing special but is named for screen readers.
+platform::node_behaviour spoken_as(std::string_view name, int reading_order = 0);
 
 }  // namespace trivelda

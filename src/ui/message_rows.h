@@ -22,4 +22,34 @@ inline constexpr int kCramerRow = 30;
 inline constexpr int kEliminationRow = 43;
 inline constexpr int kGaussianEliminationRow = 44;
 
+// What a screen reader says for a control whose label says little read aloud.
+inline constexpr int kBackspaceKeyRow = 45;     // "←"
+inline constexpr int kClearAllKeyRow = 46;      // "C"
+inline constexpr int kClearEntryKeyRow = 47;    // "CE"
+inline constexpr int kChangeSignKeyRow = 48;    // "+/-"
+inline constexpr int kMixedNumberKeyRow = 49;   // "_"
+inline constexpr int kFractionBarKeyRow = 50;   // "/"
+inline constexpr int kDecimalPointKeyRow = 51;  // "."
+inline constexpr int kHistoryButtonRow = 52;
+inline constexpr int kBackButtonRow = 53;
+inline constexpr int kForwardButtonRow = 54;
+inline constexpr int kUndoButtonRow = 55;
+inline constexpr int kShowKeypadRow = 56;
+inline constexpr int kHideKeypadRow = 57;
+inline constexpr int kMailButtonRow = 58;
+inline constexpr int kClearHistoryRow = 59;
+inline constexpr int kColourThemeRow = 60;       // "Colour theme {n}"
+inline constexpr int kCoefficientFieldRow = 61;  // "{v} coefficient, equation {n}"
+inline constexpr int kRightHandSideRow = 62;     // "Right-hand side, equation {n}"
+inline constexpr int kEmptyFieldRow = 63;        // what an empty field holds: "empty"
+inline constexpr int kSignListRow = 64;          // "Sign before {v}, equation {n}"
+inline constexpr int kMethodListRow = 65;        // "Method"
+
+// The bottom bar's Copy and Share, and the notice of a new version.
+inline constexpr int kCopyRow = 66;
+inline constexpr int kShareRow = 67;
+inline constexpr int kUpdateReadyRow = 68;  // "A new version is ready."
+inline constexpr int kReloadRow = 69;
+inline constexpr int kCloseNoticeRow = 70;  // what a screen reader says for its "✕"
+
 }  // namespace trivelda

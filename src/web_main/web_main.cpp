@@ -1,7 +1,8 @@
 // The web app's composition root: the one document_class on the browser platform, and the
 // functions the shell calls in the WebAssembly module (starting the app, and the touch,
-// drop-down and application events, which go on to the app's listener). Strings come in as
-// NUL-terminated UTF-8 that the shell allocated and frees after the call.
+// drop-down, focus, key, back, look, storage, update and application events, which go on to
+// the app's listener). Strings come in as NUL-terminated UTF-8 that the shell allocated and
+// frees after the call.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -66,5 +67,31 @@ EMSCRIPTEN_KEEPALIVE void trivelda_activate() {
 
 EMSCRIPTEN_KEEPALIVE void trivelda_exit() {
   if (auto* events = app_events()) events->on_exit();
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_focus(const char* name) {
+  if (auto* events = app_events()) events->on_focus(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_key(const char* name, const char* key) {
+  if (auto* events = app_events()) events->on_key(name, key);
+}
+
+// 1 when the app took a step back, 0 when there was none to take.
+EMSCRIPTEN_KEEPALIVE int trivelda_back() {
+  auto* events = app_events();
+  return events != nullptr && events->on_back() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_look_changed() {
+  if (auto* events = app_events()) events->on_look_changed();
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_file_changed(const char* name) {
+  if (auto* events = app_events()) events->on_file_changed(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void trivelda_update_ready() {
+  if (auto* events = app_events()) events->on_update_ready();
 }
 }

@@ -2,7 +2,7 @@
 // crossing lines with their point, parallel lines with their note, one line drawn once, and a
 // vertical with a horizontal line; each photographed for a person to look at.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import * as e2e from './support.mjs';
 
 const systems = [
@@ -27,15 +27,12 @@ for (const { landscape, theme } of [{ landscape: false, theme: 1 }, { landscape:
   const device = e2e.devices.phone;
   const orientation = landscape ? 'landscape' : 'portrait';
   describe(`graphs on the phone in ${orientation}, theme ${theme}`, () => {
-    let browser;
-    let served;
+    const session = e2e.browserSession();
     let page;
     let errors;
 
     before(async () => {
-      browser = await e2e.launch();
-      served = await e2e.serveApp();
-      ({ page, errors } = await e2e.openApp(browser, device, served.url));
+      ({ page, errors } = await e2e.openApp(session.browser, device, session.served.url));
       if (theme !== 1) {
         await e2e.tap(page, 'btn_info');
         await e2e.tap(page, 'btn_settings');
@@ -52,10 +49,6 @@ for (const { landscape, theme } of [{ landscape: false, theme: 1 }, { landscape:
         await e2e.settles(() => e2e.isShown(page, 'Coeff_2_0'), false);
       }
       await e2e.plusSigns(page);
-    });
-    after(async () => {
-      await browser?.close();
-      await served?.stop();
     });
 
     for (const system of systems) {

@@ -1,9 +1,9 @@
 // The web app's main screen in Chromium on a phone in portrait, a tablet in landscape and an
 // Android phone: the default grid, typing by touch and by keyboard, both methods with the
 // result read from the result view, the keypad bar, rotation, history, mail, the settings
-// file across a reload and the start without a server.
+// file and the work across a reload and the start without a server.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import * as e2e from './support.mjs';
 
 const twoEquations = {
@@ -53,28 +53,23 @@ function coverFoot(covered) {
 }
 
 const cases = [
-  { device: e2e.devices.phone, theme: 3, themeFill: 0xf27b03 },
+  // The orange of theme 3 (0xf27b03) darkened until the Solve key's white label reads on it.
+  { device: e2e.devices.phone, theme: 3, themeFill: 0xb85d02 },
   { device: e2e.devices.tablet, theme: 4, themeFill: 0xd51320 },
   { device: e2e.devices.android, theme: 5, themeFill: 0x871963, prepare: coverFoot },
 ];
 
 for (const { device, theme, themeFill, prepare } of cases) {
   describe(`main screen on the ${device.name}`, () => {
-    let browser;
-    let served;
+    const session = e2e.browserSession();
     let page;
     let errors;
     const shot = (state) => e2e.screenshot(page, `${device.name}-${state}`);
     const keypadShown = () => e2e.isShown(page, 'Solve');
 
     before(async () => {
-      browser = await e2e.launch();
-      served = await e2e.serveApp();
-      ({ page, errors } = await e2e.openApp(browser, device, served.url, prepare, androidBars));
-    });
-    after(async () => {
-      await browser?.close();
-      await served?.stop();
+      ({ page, errors } = await e2e.openApp(session.browser, device, session.served.url, prepare,
+        androidBars));
     });
 
     it('starts with the default grid and an empty history', async () => {
@@ -229,7 +224,7 @@ for (const { device, theme, themeFill, prepare } of cases) {
       await e2e.tap(page, 'btn_history');
     });
 
-    it('keeps the chosen theme in the settings file across a reload', async () => {
+    it('keeps the chosen theme in the settings file and the grid across a reload', async () => {
       await e2e.tap(page, 'btn_info');
       await e2e.tap(page, 'btn_settings');
       await e2e.tap(page, `btncolor_${theme}_0`);
@@ -241,18 +236,18 @@ for (const { device, theme, themeFill, prepare } of cases) {
       assert.equal(await e2e.savedSettings(page),
         `btncolor_${theme}_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;`);
       assert.equal(await e2e.fill(page, 'Solve'), themeFill);
-      // Only the settings are kept: the grid starts from its defaults again.
-      assert.deepEqual(await e2e.grid(page), device.landscape ? threeEquations : twoEquations);
+      // The work is kept too: the grid as it was typed.
+      assert.deepEqual(await e2e.grid(page), typed);
       await shot('reloaded');
     });
 
     it('opens and solves with the server stopped', async () => {
       await e2e.offlineReady(page);
-      await served.stop();
+      await session.served.stop();
       await page.reload();
       await e2e.mainScreen(page);
       await e2e.tap(page, 'Solve');
-      await e2e.settles(() => e2e.answer(page), device.landscape ? threeByCramer : bySubstitution);
+      await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
       await shot('offline');
       // The bundled pages that the About page opens are kept too, folders as their index.
       for (const url of ['site', 'site/en/support/', 'site/cz/eula.html']) {

@@ -1,7 +1,7 @@
 // The two elimination methods chosen from the method list: elimination on a phone with two
 // equations, Gaussian elimination on a tablet with three; each result read and photographed.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import * as e2e from './support.mjs';
 
 const cases = [
@@ -13,19 +13,12 @@ const cases = [
 
 for (const { device, method, step, shot, answer } of cases) {
   describe(`${method} on the ${device.name}`, () => {
-    let browser;
-    let served;
+    const session = e2e.browserSession();
     let page;
     let errors;
 
     before(async () => {
-      browser = await e2e.launch();
-      served = await e2e.serveApp();
-      ({ page, errors } = await e2e.openApp(browser, device, served.url));
-    });
-    after(async () => {
-      await browser?.close();
-      await served?.stop();
+      ({ page, errors } = await e2e.openApp(session.browser, device, session.served.url));
     });
 
     it('solves by the method chosen from the list', async () => {
@@ -48,20 +41,13 @@ for (const { language, code, method } of [
   { language: 18, code: 'pl', method: 'Metoda przeciwnych' },
 ]) {
   describe(`the method list in language ${code} on the Android phone`, () => {
-    let browser;
-    let served;
+    const session = e2e.browserSession();
     let page;
 
     before(async () => {
-      browser = await e2e.launch();
-      served = await e2e.serveApp();
       const settings = `btncolor_1_1;mg_language_${language};mg_DP_max_3;mg_RF_max_3;mg_format_1;`;
-      ({ page } = await e2e.openApp(browser, e2e.devices.android, served.url,
+      ({ page } = await e2e.openApp(session.browser, e2e.devices.android, session.served.url,
         (file) => localStorage.setItem('systems_dat.txt', file), settings));
-    });
-    after(async () => {
-      await browser?.close();
-      await served?.stop();
     });
 
     it('draws the name beside the arrow, not under it', async () => {

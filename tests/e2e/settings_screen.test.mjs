@@ -2,7 +2,7 @@
 // landscape: the About page and its links, a language and a theme chosen through the screen's
 // own controls, and both still in force after a reload.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import * as e2e from './support.mjs';
 
 const german = {
@@ -12,20 +12,13 @@ const plum = 0x871963;  // the background colour of theme 5
 
 for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
   describe(`settings screen on the ${device.name}`, () => {
-    let browser;
-    let served;
+    const session = e2e.browserSession();
     let page;
     let errors;
     const shot = (state) => e2e.screenshot(page, `${device.name}-settings-${state}`);
 
     before(async () => {
-      browser = await e2e.launch();
-      served = await e2e.serveApp();
-      ({ page, errors } = await e2e.openApp(browser, device, served.url));
-    });
-    after(async () => {
-      await browser?.close();
-      await served?.stop();
+      ({ page, errors } = await e2e.openApp(session.browser, device, session.served.url));
     });
 
     it('opens on the About page, whose links open the bundled pages', async () => {

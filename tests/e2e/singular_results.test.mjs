@@ -1,24 +1,17 @@
 // Results of systems without a single solution on a phone: the elimination, the case and,
 // for infinitely many, the general solution, read from the result view and photographed.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 import * as e2e from './support.mjs';
 
 describe('results without a single solution on the phone', () => {
-  let browser;
-  let served;
+  const session = e2e.browserSession();
   let page;
   let errors;
 
   before(async () => {
-    browser = await e2e.launch();
-    served = await e2e.serveApp();
-    ({ page, errors } = await e2e.openApp(browser, e2e.devices.phone, served.url));
+    ({ page, errors } = await e2e.openApp(session.browser, e2e.devices.phone, session.served.url));
     await e2e.plusSigns(page);
-  });
-  after(async () => {
-    await browser?.close();
-    await served?.stop();
   });
 
   it('shows parallel lines as having no solution', async () => {

@@ -3,8 +3,10 @@
 // the names the app gives its nodes.
 import assert from 'node:assert/strict';
 import { accessSync, constants, mkdirSync } from 'node:fs';
-import { delimiter, join } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { isDeepStrictEqual } from 'node:util';
 import { chromium } from 'playwright-core';
 import { serve } from '../../tools/serve.mjs';
 
@@ -20,6 +22,11 @@ const androidAgent = 'Mozilla/5.0 (Linux; Android 14; SM-S921B) AppleWebKit/537.
   '(KHTML, like Gecko) Chrome/126.0.0.0 Mobile Safari/537.36';
 
 export const devices = {
+  smallPhone: {
+    name: 'small-phone', landscape: false,
+    options: { viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, isMobile: true,
+      hasTouch: true, userAgent: iPhoneAgent },
+  },
   phone: {
     name: 'phone', landscape: false,
     options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
@@ -57,9 +64,10 @@ export function launch() {
   return chromium.launch({ executablePath: chromiumPath() });
 }
 
-// The app served from its build folder; stop() ends the server and its open connections.
-export async function serveApp() {
-  const server = await serve(appFolder, 0);
+// The app served from its build folder (or another); stop() ends the server and its open
+// connections.
+export async function serveApp(folder = appFolder) {
+  const server = await serve(folder, 0);
   return {
     server,
     url: `http://127.0.0.1:${server.address().port}/`,
@@ -68,6 +76,21 @@ export async function serveApp() {
       server.closeAllConnections();
     }),
   };
+}
+
+// The browser and the served app of one describe block: launched and started before its
+// tests (before the hooks it registers after this call), closed and stopped after them.
+export function browserSession() {
+  const session = {};
+  before(async () => {
+    session.browser = await launch();
+    session.served = await serveApp();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.served?.stop();
+  });
+  return session;
 }
 
 // A fresh browser context for the device with the app open on its main screen. Every
@@ -86,8 +109,12 @@ export async function openApp(browser, device, url, prepare, argument) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  // The result view's frame runs no scripts: Chromium refuses the init scripts above in each
+  // document the view loads and says so, which is the frame's sandbox at work, not an error.
+  const refusedInFrame = (message) => message.location().url === 'about:srcdoc' &&
+    message.text().startsWith('Blocked script execution');
   page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
+    if (message.type() === 'error' && !refusedInFrame(message)) errors.push(message.text());
   });
   await page.goto(url);
   await mainScreen(page);
@@ -169,7 +196,6 @@ export function grid(page) {
 export function unnamedControls(page) {
   return page.evaluate(() => [...document.querySelectorAll(
     '.node:is(.button, .dropdown, .link):not([hidden])')]
-    .filter((node) => node.dataset.name !== 'btn_bg')
     .filter((node) => !(node.getAttribute('aria-label') ?? '').trim())
     .map((node) => node.dataset.name));
 }
@@ -206,7 +232,11 @@ export function fill(page, name) {
 export async function answer(page) {
   const block = page.frameLocator(shown('result_view')).locator('div.font1').first();
   assert.ok(await block.isVisible(), 'the answer block is drawn');
-  const markup = await block.innerHTML();
+  return answerLines(await block.innerHTML());
+}
+
+// The markup of an answer block as the plain lines answer() gives.
+export function answerLines(markup) {
   return markup
     .replace(/<div class="fraction"><div class="numerator">(.*?)<\/div>/g, '$1')
     .replace(/<div class="divider">\/<\/div><div class="denominator">(.*?)<\/div><\/div>/g, '/$1')
@@ -222,7 +252,7 @@ export async function settles(read, expected, message) {
   let value;
   for (let attempt = 0; attempt < 50; ++attempt) {
     value = await read().catch((error) => error.message);
-    if (JSON.stringify(value) === JSON.stringify(expected)) break;
+    if (isDeepStrictEqual(value, expected)) break;  // as the assertion below compares
     await new Promise((wake) => setTimeout(wake, 100));
   }
   assert.deepEqual(value, expected, message);
@@ -232,8 +262,14 @@ export function openedUrls(page) {
   return page.evaluate(() => window.openedUrls);
 }
 
+// A file the app keeps, under the key named from the app's folder ("/systems_dat.txt").
+export function savedFile(page, name) {
+  return page.evaluate((file) =>
+    localStorage.getItem(new URL('./', window.location.href).pathname + file), name);
+}
+
 export function savedSettings(page) {
-  return page.evaluate(() => localStorage.getItem('systems_dat.txt'));
+  return savedFile(page, 'systems_dat.txt');
 }
 
 // Waits until a service worker controls the page, so that it can open without the server.
@@ -242,6 +278,39 @@ export async function offlineReady(page) {
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((wake) => setTimeout(wake, 50));
   });
+}
+
+// How often the server is asked for each path while `visit` runs, counted apart for the page
+// and for its service worker, whose requests name the worker script as their referrer.
+export async function requestsDuring(server, visit) {
+  const counts = { page: {}, worker: {} };
+  const record = (request) => {
+    const byWorker = (request.headers.referer ?? '').endsWith('/service-worker.js');
+    const asker = byWorker ? 'worker' : 'page';
+    const path = request.url.split('?')[0];
+    counts[asker][path] = (counts[asker][path] ?? 0) + 1;
+  };
+  server.on('request', record);
+  try {
+    await visit();
+  } finally {
+    server.off('request', record);
+  }
+  return counts;
+}
+
+// Runs `visit`, a first visit of the app until its service worker has kept it, and checks that
+// the page asked for each file once (the WebAssembly file among them) and so did the worker;
+// the test's output notes the requests for the WebAssembly file.
+export async function asksForEachFileOnce(t, server, visit) {
+  const counts = await requestsDuring(server, visit);
+  const wasm = '/trivelda.wasm';
+  t.diagnostic(`requests for ${wasm}: ${counts.page[wasm]} by the page, ` +
+    `${counts.worker[wasm]} by the service worker`);
+  assert.equal(counts.page[wasm], 1);
+  for (const [asker, paths] of Object.entries(counts)) {
+    assert.deepEqual(Object.keys(paths).filter((path) => paths[path] > 1), [], asker);
+  }
 }
 
 // Both signs of the two-equation grid "+", so that typed entries carry every sign.
@@ -271,8 +340,21 @@ export async function shownText(page) {
   return (await body.innerText()).split('\n').map((line) => line.trim()).filter(Boolean);
 }
 
-// Saves a screenshot for a person to look at in build/e2e-screenshots/.
+// The settings file of a theme and a language (indices), the other settings as they start.
+export function settingsFile({ theme, language }) {
+  return `btncolor_${theme}_1;mg_language_${language};mg_DP_max_3;mg_RF_max_3;mg_format_1;` +
+    'mg_check_1;mg_graph_1;';
+}
+
+// An init script for openApp: the app starts with this settings file.
+export function withSettings(file) {
+  localStorage.setItem('systems_dat.txt', file);
+}
+
+// Saves a screenshot for a person to look at in build/e2e-screenshots/ (a name may hold a
+// subfolder: "webkit/start").
 export async function screenshot(page, name) {
-  mkdirSync(screenshotFolder, { recursive: true });
-  await page.screenshot({ path: join(screenshotFolder, `${name}.png`) });
+  const path = join(screenshotFolder, `${name}.png`);
+  mkdirSync(dirname(path), { recursive: true });
+  await page.screenshot({ path });
 }

@@ -26,25 +26,25 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   solve_with("1");
   solve_with("2");
   solve_with("3");
-  EXPECT_EQ(app->mg_h_postion, 3);
+  EXPECT_EQ(inside::mg_h_postion(*app), 3);
   EXPECT_TRUE(node("btn_back").enabled);
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "3");  // the newest record: the system just solved
-  EXPECT_FALSE(app->mg_is_solved);
+  EXPECT_FALSE(inside::mg_is_solved(*app));
   tap({"btn_back", "btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "1");
   EXPECT_FALSE(node("btn_back").enabled);
   EXPECT_TRUE(node("btn_forward").enabled);
   tap({"btn_forward"});
   EXPECT_EQ(text("Coeff_0_1"), "2");
-  EXPECT_EQ(app->mg_LastKey, 1);  // derived from the selected field, as a tap would
+  EXPECT_EQ(inside::mg_LastKey(*app), 1);  // derived from the selected field, as a tap would
   tap({"btn_forward"});
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"Solve"});  // a loaded system solves again as the newest record
-  EXPECT_EQ(app->mg_history_count, 4);
+  EXPECT_EQ(inside::mg_history_count(*app), 4);
 }
 
 TEST_F(HistoryAndUndo, OneRecordEnablesBackOnlyAfterAChange) {
@@ -62,19 +62,29 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   solve_with("1");
   solve_with("2");
   tap({"btn_history"});
-  EXPECT_TRUE(app->mg_ishistory);
+  EXPECT_TRUE(inside::mg_ishistory(*app));
   EXPECT_TRUE(result_view().attached);
   EXPECT_TRUE(shown("btn_clearhistory"));
-  EXPECT_EQ(node("show_hide").where.width, 750 - 2 * (node("email").where.width + 2));
+  // E-mail, Copy, the show-keypad bar and clear history side by side across the screen, with
+  // equal gaps between them.
+  const platform::frame email = node("email").where;
+  const platform::frame copy = node("copy").where;
+  const platform::frame bar = node("show_hide").where;
+  const platform::frame clear = node("btn_clearhistory").where;
+  const int gap = copy.x - (email.x + email.width);
+  EXPECT_GE(gap, 2);
+  EXPECT_EQ(bar.x, copy.x + copy.width + gap);
+  EXPECT_EQ(clear.x, bar.x + bar.width + gap);
+  EXPECT_EQ(clear.x + clear.width, 750);
   const std::string& shown = result_view().document;
   const std::size_t newest = shown.find("<div class=\"font1\">");
   ASSERT_NE(newest, std::string::npos);
   EXPECT_NE(shown.find("<div class=\"font1\">", newest + 1), std::string::npos);  // both
 
   tap({"btn_clearhistory"});
-  EXPECT_TRUE(app->mg_keyboard);
-  EXPECT_FALSE(app->mg_ishistory);
-  EXPECT_EQ(app->mg_history, "");
+  EXPECT_TRUE(inside::mg_keyboard(*app));
+  EXPECT_FALSE(inside::mg_ishistory(*app));
+  EXPECT_EQ(inside::mg_history(*app), "");
   for (const char* name : {"btn_history", "btn_back", "btn_forward"})
     EXPECT_FALSE(node(name).enabled) << name;
 }
@@ -86,9 +96,9 @@ TEST_F(HistoryAndUndo, AThreeEquationRecordShowsThreeRowsInPortrait) {
   type("1");
   tap({"btn_back"});
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_EQ(app->mg_sys_num, 3);
+  EXPECT_EQ(inside::mg_sys_num(*app), 3);
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(app->mg_sys_num, 3);
+  EXPECT_EQ(inside::mg_sys_num(*app), 3);
 }
 
 TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
@@ -102,20 +112,20 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(text("Coeff_1_1"), "1/2");
   EXPECT_EQ(node("Sign_1_0").selected, 1);
-  EXPECT_EQ(app->mg_LastKey, 1);
+  EXPECT_EQ(inside::mg_LastKey(*app), 1);
   EXPECT_FALSE(node("btn_undo").enabled);
 }
 
 TEST_F(HistoryAndUndo, ChoosingTheShownSignChangesNothing) {
   start();
   tap({"Solve", "show_hide"});
-  ASSERT_EQ(app->mg_history_count, 1);
+  ASSERT_EQ(inside::mg_history_count(*app), 1);
   ASSERT_TRUE(device().choose("Sign_1_0", node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(app->mg_history_count, 1);  // the same result shown again, not recorded twice
+  EXPECT_EQ(inside::mg_history_count(*app), 1);  // the same result shown again, not recorded twice
   ASSERT_TRUE(device().choose("Sign_1_0", 1 - node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(app->mg_history_count, 2);
+  EXPECT_EQ(inside::mg_history_count(*app), 2);
 }
 
 TEST_F(HistoryAndUndo, AnyOtherCommandDropsTheSnapshot) {
@@ -128,13 +138,22 @@ TEST_F(HistoryAndUndo, AnyOtherCommandDropsTheSnapshot) {
   EXPECT_FALSE(node("btn_undo").enabled);
 }
 
-TEST_F(HistoryAndUndo, ClearEntryUndoesIntoTheNowSelectedField) {
+// The undo of CE puts the text back into the field it was cleared from and selects that one
+// again, whichever field is selected now: the other field keeps what it holds (not "1/2"
+// written over "1234567").
+TEST_F(HistoryAndUndo, ClearEntryUndoesIntoTheFieldItWasClearedFrom) {
   start();
-  tap({"Coeff_1_2", key("CE")});
-  EXPECT_EQ(text("Coeff_1_2"), "");
+  tap({"Coeff_0_1"});
+  type("1234567");
+  tap({"Coeff_1_1", key("CE")});
+  EXPECT_EQ(text("Coeff_1_1"), "");
   tap({"Coeff_0_1", "btn_undo"});
-  EXPECT_EQ(text("Coeff_0_1"), "-5");
-  EXPECT_EQ(text("Coeff_1_2"), "");
+  EXPECT_EQ(text("Coeff_1_1"), "1/2");
+  EXPECT_EQ(text("Coeff_0_1"), "1234567");
+  EXPECT_EQ(inside::mg_selected_index1(*app), 1);
+  EXPECT_EQ(inside::mg_selected_index2(*app), 1);
+  EXPECT_GT(node("Rect_1_1").style.border_width, node("Rect_0_1").style.border_width);
+  EXPECT_FALSE(usable(key("/")));  // the state of "1/2": no second bar
 
   tap({key("CE")});  // on an empty field no snapshot is taken, and the last one is dropped
   tap({key("CE")});
@@ -154,13 +173,26 @@ TEST_F(HistoryAndUndo, WholeGridSnapshotWaitsForItsEquationCount) {
   EXPECT_EQ(text("Coeff_2_1"), "1.2");
 }
 
+TEST_F(HistoryAndUndo, AClearedFieldOutOfSightWaitsForItsUndo) {
+  start(kPhoneLandscape);
+  tap({"Coeff_0_3", key("CE")});
+  device().resize(kPhonePortrait);  // no right-hand side of three equations in portrait
+  tap({"btn_undo"});
+  EXPECT_EQ(text("Coeff_0_2"), "2_3/5");  // not "1/5" in the field selected now
+  EXPECT_TRUE(node("btn_undo").enabled);
+  device().resize(kPhoneLandscape);
+  tap({"btn_undo"});
+  EXPECT_EQ(text("Coeff_0_3"), "1/5");
+  EXPECT_FALSE(node("btn_undo").enabled);
+}
+
 TEST_F(HistoryAndUndo, ClearEntryUndoSwitchesBackToItsEquationCount) {
   start(kPhonePortrait);
   tap({"Coeff_0_0", key("CE")});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(app->mg_sys_num, 3);
+  EXPECT_EQ(inside::mg_sys_num(*app), 3);
   tap({"btn_undo"});
-  EXPECT_EQ(app->mg_sys_num, 2);
+  EXPECT_EQ(inside::mg_sys_num(*app), 2);
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
 }
 

@@ -38,8 +38,11 @@ TEST_F(MainScreen, PortraitStartShowsTwoEquationsWithTheFirstFieldSelected) {
   EXPECT_EQ(node("Sign_0_0").selected, 0);
   EXPECT_EQ(node("Sign_1_0").selected, 1);
   EXPECT_EQ(text("Label_0_1"), "y =");
-  EXPECT_EQ(node("Rect_0_0").style.border_width, 3);
+  // The selected field: a frame of 3 design units, 6 pixels (3 CSS pixels) on this 2x phone,
+  // not 3 device pixels, and a tinted fill.
+  EXPECT_EQ(node("Rect_0_0").style.border_width, 6);
   EXPECT_EQ(node("Rect_1_1").style.border_width, 1);
+  EXPECT_NE(node("Rect_0_0").style.fill, node("Rect_1_1").style.fill);
   // "2.8" ends in a digit and holds a point: ".", "/" and "_" are refused.
   EXPECT_EQ(entry_keys(), "---<");
   EXPECT_EQ(node(key(".")).style.disabled_text_color, 0xe51b16u);
@@ -84,18 +87,60 @@ TEST_F(MainScreen, GeometryFollowsTheScaledTable) {
   EXPECT_EQ(node(key("/")).where.x + node(key("/")).where.width, 750);
 }
 
+// Every field and sign of the grid lies on the screen, in order along its row, each letter
+// between its field and the sign after it, for a recorded system of three browsed in either
+// orientation; the fields' texts shrink to fit them.
+TEST_F(MainScreen, TheGridFitsTheWidthOfTheScreen) {
+  for (platform::size screen : {platform::size{640, 1136}, kPhonePortrait, kPhoneLandscape}) {
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+    start(kPhoneLandscape);
+    tap({"Solve", "show_hide"});
+    device().resize(screen);
+    type("1");
+    tap({"btn_back"});  // three equations, in either orientation
+    ASSERT_EQ(inside::mg_sys_num(*app), 3);
+    for (int r = 0; r < 3; ++r) {
+      int right = 0;  // of the node before
+      for (int c = 0; c <= 3; ++c) {
+        const std::string place = std::to_string(r) + "_" + std::to_string(c);
+        SCOPED_TRACE(place);
+        const platform::frame field = node("Coeff_" + place).where;
+        EXPECT_TRUE(node("Coeff_" + place).style.fit_label);
+        EXPECT_GE(field.x, right);
+        right = field.x + field.width;
+        EXPECT_GE(node("Label_" + place).where.x, right);
+        if (!exists("Sign_" + place)) continue;
+        const platform::frame sign = node("Sign_" + place).where;
+        EXPECT_GT(sign.x, node("Label_" + place).where.x);
+        EXPECT_GE(sign.x, right);
+        right = sign.x + sign.width;
+      }
+      EXPECT_LE(right, screen.width);
+    }
+  }
+}
+
+// On a tall phone the method list under two equations lies wholly under the result view.
+TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
+  start({1170, 2532});
+  tap({"Solve"});
+  EXPECT_LE(result_view().where.y, node("btn_Method").where.y);
+  EXPECT_LE(result_view().where.y, node("m_Triangle51").where.y);
+  EXPECT_LE(result_view().where.y + result_view().where.height, node("email").where.y);
+}
+
 TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
   start({828, 1792}, "iPhone OS 13.3 iPhone11,8");
-  EXPECT_EQ(app->mg_TOP, 88);
-  EXPECT_EQ(app->mg_screen_height, 1792 - 156);
+  EXPECT_EQ(inside::mg_TOP(*app), 88);
+  EXPECT_EQ(inside::mg_screen_height(*app), 1792 - 156);
   EXPECT_EQ(node("top_line").where.y, 88);
   const platform::frame zero = node(key("0")).where;
   EXPECT_EQ(zero.y + zero.height, 88 + 1636);
 
   device().resize({1792, 828});
-  EXPECT_EQ(app->mg_LEFT, 88);
-  EXPECT_EQ(app->mg_screen_width, 1616);
-  EXPECT_EQ(app->mg_screen_height, 786);
+  EXPECT_EQ(inside::mg_LEFT(*app), 88);
+  EXPECT_EQ(inside::mg_screen_width(*app), 1616);
+  EXPECT_EQ(inside::mg_screen_height(*app), 786);
   EXPECT_EQ(node("btn_info").where.x, 88 + 5 * 1616 / 640);
 }
 
@@ -104,8 +149,8 @@ TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
   start({1080, 2400}, "Linux; Android 14");
   device().set_visible_area({1080, 2232});
   device().set_full_size({1080, 2400});
-  app->handleResize();
-  EXPECT_EQ(app->mg_screen_height, 2232);
+  inside::handleResize(*app);
+  EXPECT_EQ(inside::mg_screen_height(*app), 2232);
 }
 
 TEST_F(MainScreen, TypingFollowsTheEntryRules) {
@@ -128,7 +173,7 @@ TEST_F(MainScreen, TypingFollowsTheEntryRules) {
   tap({"Coeff_1_2"});  // "-5"
   type("<");
   EXPECT_EQ(text("Coeff_1_2"), "-");
-  EXPECT_EQ(app->mg_LastKey, 1);
+  EXPECT_EQ(inside::mg_LastKey(*app), 1);
   type("~");
   EXPECT_EQ(text("Coeff_1_2"), "");
   EXPECT_EQ(entry_keys(), "./_<");  // "+/-" keeps the state it found
@@ -137,7 +182,7 @@ TEST_F(MainScreen, TypingFollowsTheEntryRules) {
   EXPECT_EQ(text("Coeff_1_2"), "-");
   EXPECT_EQ(entry_keys(), ".---");
   tap({"Coeff_0_0", "Coeff_1_2"});  // a lone minus, tapped: every key
-  EXPECT_EQ(app->mg_LastKey, 13);
+  EXPECT_EQ(inside::mg_LastKey(*app), 13);
   EXPECT_EQ(entry_keys(), "./_<");
 }
 
@@ -147,13 +192,13 @@ TEST_F(MainScreen, LengthLimitRefusesWithAMessageAndHidesTheKeypad) {
   type("1234567");
   tap({key("8")});
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
-  EXPECT_EQ(app->mg_result, "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_EQ(inside::mg_result(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
   EXPECT_FALSE(shown(key("1")));
   EXPECT_TRUE(result_view().attached);
   EXPECT_NE(result_view().document.find("MAXIMUM FIELD LENGTH EXCEEDED"), std::string::npos);
   tap({"show_hide"});
   tap({key("+/-")});
-  EXPECT_EQ(app->mg_result, "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_EQ(inside::mg_result(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
   tap({"show_hide"});
   type("<");
   EXPECT_EQ(text("Coeff_0_1"), "123456");
@@ -186,7 +231,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     EXPECT_TRUE(shown("email"));
     EXPECT_FALSE(shown("btn_clearhistory"));
     EXPECT_NE(result_view().document.find("Solution:"), std::string::npos);
-    EXPECT_EQ(app->mg_history_count, 1);
+    EXPECT_EQ(inside::mg_history_count(*app), 1);
     EXPECT_TRUE(node("btn_history").enabled);
     EXPECT_FALSE(node("btn_back").enabled);
 
@@ -194,34 +239,34 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     tap({"show_hide"});
     EXPECT_TRUE(shown(key("7")));
     EXPECT_FALSE(result_view().attached);
-    const std::string first = app->mg_result;
+    const std::string first = inside::mg_result(*app);
     tap({"Solve"});
-    EXPECT_EQ(app->mg_result, first);
-    EXPECT_EQ(app->mg_history_count, 1);
+    EXPECT_EQ(inside::mg_result(*app), first);
+    EXPECT_EQ(inside::mg_history_count(*app), 1);
   }
 }
 
 TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   start();
   tap({"Solve"});
-  const std::string substitution = app->mg_result;
+  const std::string substitution = inside::mg_result(*app);
   ASSERT_TRUE(device().choose("btn_Method", 1));
-  EXPECT_EQ(app->mg_result, substitution);
+  EXPECT_EQ(inside::mg_result(*app), substitution);
   tap({"show_hide", "Solve"});
-  EXPECT_NE(app->mg_result, substitution);
-  EXPECT_EQ(app->mg_history_count, 2);
+  EXPECT_NE(inside::mg_result(*app), substitution);
+  EXPECT_EQ(inside::mg_history_count(*app), 2);
 }
 
 TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   start(kPhoneLandscape);
   tap({"Solve"});
-  EXPECT_NE(app->mg_result.find("∆"), std::string::npos);  // Cramer's rule, the default
+  EXPECT_NE(inside::mg_result(*app).find("∆"), std::string::npos);  // Cramer's rule, the default
   ASSERT_TRUE(device().choose("btn_Method", 1));
-  EXPECT_EQ(app->mg_method, 3);
+  EXPECT_EQ(inside::mg_method(*app), 3);
   tap({"show_hide", "Solve"});
-  EXPECT_NE(app->mg_result.find("(3) - "), std::string::npos);  // a row operation
-  EXPECT_EQ(app->mg_result.find("∆"), std::string::npos);
-  EXPECT_EQ(app->mg_history_count, 2);
+  EXPECT_NE(inside::mg_result(*app).find("(3) - "), std::string::npos);  // a row operation
+  EXPECT_EQ(inside::mg_result(*app).find("∆"), std::string::npos);
+  EXPECT_EQ(inside::mg_history_count(*app), 2);
   // Back to two equations: Gaussian elimination is none of their methods, substitution is.
   tap({"show_hide", "btn_2x2"});
   EXPECT_EQ(node("btn_Method").items.size(), 3u);
@@ -242,13 +287,13 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   start();
   tap({"Solve"});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(app->mg_orientation, 1);
-  EXPECT_FALSE(app->mg_keyboard);
+  EXPECT_EQ(inside::mg_orientation(*app), 1);
+  EXPECT_FALSE(inside::mg_keyboard(*app));
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_FALSE(app->mg_is_solved);  // three equations now: the result is not theirs
+  EXPECT_FALSE(inside::mg_is_solved(*app));  // three equations now: the result is not theirs
 
   device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
@@ -267,18 +312,39 @@ TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
   EXPECT_EQ(text("Coeff_2_1"), "1.2");
 }
 
-TEST_F(MainScreen, ShrinkingToTheThirdRowInPortraitSelectsTheFirstField) {
-  start(kPhoneLandscape);
-  tap({"Coeff_2_1"});
-  device().resize(kPhonePortrait);
-  EXPECT_EQ(app->mg_selected_index1, 0);
-  EXPECT_EQ(app->mg_selected_index2, 0);
+// A count switch or a rotation that hides the selected field (a third row, or the right-hand
+// side of three equations) selects the first field at once, highlighted, with the entry state
+// of its text; not a field out of sight that the next key would type into.
+TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
+  struct Case {
+    const char* field;
+    bool rotate;  // else the count switch to two equations
+  };
+  for (const Case& c : {Case{"Coeff_2_1", true}, Case{"Coeff_1_3", true}, Case{"Coeff_0_3", false},
+                        Case{"Coeff_2_0", false}}) {
+    SCOPED_TRACE(std::string(c.field) + (c.rotate ? ", rotated" : ", switched"));
+    start(kPhoneLandscape);
+    tap({"Coeff_0_1", c.field});
+    if (c.rotate) {
+      device().resize(kPhonePortrait);
+    } else {
+      tap({"btn_2x2"});
+    }
+    EXPECT_EQ(inside::mg_selected_index1(*app), 0);
+    EXPECT_EQ(inside::mg_selected_index2(*app), 0);
+    EXPECT_TRUE(inside::mg_period(*app));  // of "2.8"
+    for (const platform::headless_node* n : device().nodes()) {
+      if (!n->name.starts_with("Rect_")) continue;
+      SCOPED_TRACE(n->name);
+      EXPECT_EQ(n->style.border_width > 1, n->name == "Rect_0_0");
+    }
+  }
 }
 
 TEST_F(MainScreen, TooSmallAScreenWaitsForTheNextSizeWithoutFreezing) {
   start({100, 1334});
   EXPECT_FALSE(exists("Coeff_0_0"));
-  EXPECT_TRUE(app->mga_stack.empty());
+  EXPECT_TRUE(inside::mga_stack(*app).empty());
   device().resize(kPhonePortrait);
   EXPECT_TRUE(exists("Coeff_0_0"));
 }
@@ -288,16 +354,16 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   tap({"Coeff_0_1"});
   type("4");
   tap({"Solve", "btn_info"});
-  EXPECT_EQ(app->m_current_screen, screen::settings);
+  EXPECT_EQ(inside::m_current_screen(*app), screen::settings);
   EXPECT_FALSE(exists("Coeff_0_0"));
   EXPECT_FALSE(exists("Solve"));
   tap({"btn_ok"});
-  EXPECT_EQ(app->m_current_screen, screen::main);
+  EXPECT_EQ(inside::m_current_screen(*app), screen::main);
   EXPECT_EQ(text("Coeff_0_1"), "4");
-  EXPECT_TRUE(app->mg_keyboard);
+  EXPECT_TRUE(inside::mg_keyboard(*app));
   EXPECT_TRUE(shown(key("7")));
-  EXPECT_FALSE(app->mg_is_solved);
-  EXPECT_EQ(app->mg_history_count, 1);
+  EXPECT_FALSE(inside::mg_is_solved(*app));
+  EXPECT_EQ(inside::mg_history_count(*app), 1);
 }
 
 TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {

@@ -68,8 +68,8 @@ TEST_F(NodeBehaviour, EveryLabelledKeyIsAKeypadKeyNamedForAScreenReader) {
       {"_", "Mixed number"},
       {"←", "Backspace"},
       {"+/-", "Change sign"},
-      {"CE", "Clear entry"},
-      {"C", "Clear all"},
+      {"CE", "CE, Clear entry"},  // the label the key shows first, for voice control
+      {"C", "C, Clear all"},
   };
   for (platform::size screen : {kPhonePortrait, kPhoneLandscape}) {
     SCOPED_TRACE(screen.width > screen.height ? "landscape" : "portrait");
@@ -114,8 +114,8 @@ TEST_F(NodeBehaviour, APhysicalKeyboardTypesAndSolvesThroughTheKeysItFinds) {
       nodes_where([](const auto& b) { return b.default_action; });
   ASSERT_EQ(enter.size(), 1u);
   ASSERT_TRUE(device().tap(enter.front()->name));
-  EXPECT_TRUE(app->mg_is_solved);
-  EXPECT_EQ(app->mg_history_count, 1);
+  EXPECT_TRUE(inside::mg_is_solved(*app));
+  EXPECT_EQ(inside::mg_history_count(*app), 1);
 }
 
 TEST_F(NodeBehaviour, OnlyTheSwatchesTapOnTouchDownEachNamedForItsTheme) {

@@ -12,9 +12,13 @@
 namespace trivelda {
 namespace {
 
+using inside = testing::document_test_access;
+
 // Whether a key of this type may be pressed in the app's current entry state.
 bool key_allowed(int type, const document_class& app) {
-  const bool p = app.mg_period, s = app.mg_slash, u = app.mg_underline;
+  const bool p = inside::mg_period(app), s = inside::mg_slash(app), u = inside::mg_underline(app);
+  const int last = inside::mg_LastKey(app);
+  const bool after_separator = last == kKeyPoint || last == kKeyBar || last == kKeyUnderscore;
   switch (type) {
     case kKeyDigit:
     case kKeySign:
@@ -23,20 +27,18 @@ bool key_allowed(int type, const document_class& app) {
     case kKeySolve:
       return true;
     case kKeyBackspace:
-      return app.mg_LastKey != 0;
+      return last != kNothingTyped;
     case kKeyPoint:
-      if (app.mg_LastKey == 0) return true;
-      if (app.mg_LastKey == 4 || app.mg_LastKey == 5 || app.mg_LastKey == 6) return false;
+      if (last == kNothingTyped) return true;
+      if (after_separator) return false;
       return !(p || u || s);
     case kKeyBar:
-      if (app.mg_LastKey == 1) return !(p || s);
-      if (app.mg_LastKey == 0 || app.mg_LastKey == 4 || app.mg_LastKey == 5 || app.mg_LastKey == 6)
-        return false;
+      if (last == kKeyDigit) return !(p || s);
+      if (last == kNothingTyped || after_separator) return false;
       return !(p || u || s);
     case kKeyUnderscore:
-      if (app.mg_LastKey == 1) return !(p || u || s);
-      if (app.mg_LastKey == 0 || app.mg_LastKey == 4 || app.mg_LastKey == 5 || app.mg_LastKey == 6)
-        return false;
+      if (last == kKeyDigit) return !(p || u || s);
+      if (last == kNothingTyped || after_separator) return false;
       return !(p || s);
     default:
       return false;
@@ -47,26 +49,28 @@ class RandomTaps : public testing::app_fixture {
  protected:
   void check_invariants(bool after_key) {
     const document_class& a = *app;
-    ASSERT_LE(a.ma_mg_history.size(), 25u);
-    ASSERT_EQ(static_cast<int>(a.ma_mg_history.size()), a.mg_history_count);
-    if (a.m_current_screen != screen::main || !a.mg_done) return;
+    ASSERT_LE(inside::ma_mg_history(a).size(), 25u);
+    ASSERT_EQ(static_cast<int>(inside::ma_mg_history(a).size()), inside::mg_history_count(a));
+    if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;
     if (after_key) {
-      ASSERT_LT(a.mg_selected_index1, a.mg_sys_num);
-      ASSERT_LE(a.mg_selected_index2, a.mg_sys_num);
+      ASSERT_LT(inside::mg_selected_index1(a), inside::mg_sys_num(a));
+      ASSERT_LE(inside::mg_selected_index2(a), inside::mg_sys_num(a));
     }
-    const keypad_table& keys = a.mg_buttons_data[static_cast<std::size_t>(a.mg_orientation)];
+    const keypad_table& keys =
+        inside::mg_buttons_data(a)[static_cast<std::size_t>(inside::mg_orientation(a))];
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (keys[k].type == kKeyPlaceholder) continue;
-      const platform::headless_node* n = device().node(a.ma_btns[k]);
+      const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
       ASSERT_NE(n, nullptr);
-      ASSERT_EQ(n->visible, a.mg_keyboard);
+      ASSERT_EQ(n->visible, inside::mg_keyboard(a));
       ASSERT_EQ(n->enabled, key_allowed(keys[k].type, a)) << "key " << keys[k].label;
     }
-    const platform::headless_node* view = device().node(a.m_result_view);
+    const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->attached, !a.mg_keyboard);
+    ASSERT_EQ(view->attached, !inside::mg_keyboard(a));
     if (view->attached) {
-      const std::string shown = clean_result_text(a.mg_ishistory ? a.mg_history : a.mg_result);
+      const std::string shown =
+          clean_result_text(inside::mg_ishistory(a) ? inside::mg_history(a) : inside::mg_result(a));
       ASSERT_NE(view->document.find(shown), std::string::npos);
     }
   }

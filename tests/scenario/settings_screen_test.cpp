@@ -47,8 +47,10 @@ TEST_F(SettingsScreen, FirstVisitOpensOnAboutAndTheLastPageAfterwards) {
       "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   EXPECT_TRUE(shown("btn_language"));
   EXPECT_FALSE(shown("btn_terms"));
-  // The tab of the page shown is filled with the theme colour.
-  EXPECT_EQ(node("btn_settings").style.fill, colour_value(theme_colour(1, "bgcolor")));
+  // The tab of the page shown is filled with the theme colour, in the shade its white label
+  // can be read on.
+  EXPECT_EQ(node("btn_settings").style.fill,
+            readable_shade(colour_value(theme_colour(1, "bgcolor")), 0xffffff));
   EXPECT_EQ(node("btn_about").style.fill, 0xffffffu);
 
   tap({"btn_ok", "btn_info"});
@@ -78,7 +80,7 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
       saved(),
       "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   tap({"Solve"});
-  EXPECT_NE(app->mg_result.find(message(kGerman, 20)), std::string::npos);
+  EXPECT_NE(inside::mg_result(*app).find(message(kGerman, 20)), std::string::npos);
 }
 
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
@@ -89,14 +91,15 @@ TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
   ASSERT_TRUE(device().close_dropdown("btn_language"));
   EXPECT_TRUE(shown("btncolor_6_0"));
   EXPECT_TRUE(shown("m_Triangle21"));
-  EXPECT_EQ(app->mg_language, 1);
+  EXPECT_EQ(inside::mg_language(*app), 1);
 }
 
 TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   open_settings();
   tap({"btn_settings", "btncolor_3_0"});
-  EXPECT_EQ(app->mg_bgcolor, 3);
-  EXPECT_EQ(node("settings_bg").style.fill, colour_value(theme_colour(3, "bgcolor")));
+  EXPECT_EQ(inside::mg_bgcolor(*app), 3);
+  const std::uint32_t orange = readable_shade(colour_value(theme_colour(3, "bgcolor")), 0xffffff);
+  EXPECT_EQ(node("settings_bg").style.fill, orange);
   EXPECT_EQ(node("btncolor_3_0").style.border_color, 0xff6fcdu);
   EXPECT_EQ(node("btncolor_1_0").style.border_color, 0xb7b7b7u);
   EXPECT_EQ(
@@ -107,8 +110,8 @@ TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
       saved(),
       "btncolor_3_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   // The main screen takes the theme: the Solve key's face and the fields' frames.
-  EXPECT_EQ(node("Solve").style.fill, colour_value(theme_colour(3, "bgcolor")));
-  EXPECT_EQ(node("Rect_0_0").style.border_color, colour_value(theme_colour(3, "btnovercolor")));
+  EXPECT_EQ(node("Solve").style.fill, orange);
+  EXPECT_EQ(node("Rect_1_1").style.border_color, colour_value(theme_colour(3, "btnovercolor")));
 }
 
 TEST_F(SettingsScreen, TheCheckAndTheGraphCanBeLeftOut) {
@@ -123,14 +126,14 @@ TEST_F(SettingsScreen, TheCheckAndTheGraphCanBeLeftOut) {
   tap({"btn_ok"});
   EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;"));
   tap({"Solve"});
-  EXPECT_NE(app->mg_result.find("Solution:"), std::string::npos);
-  EXPECT_EQ(app->mg_result.find("Check:"), std::string::npos);
-  EXPECT_EQ(app->mg_result.find("<svg"), std::string::npos);
+  EXPECT_NE(inside::mg_result(*app).find("Solution:"), std::string::npos);
+  EXPECT_EQ(inside::mg_result(*app).find("Check:"), std::string::npos);
+  EXPECT_EQ(inside::mg_result(*app).find("<svg"), std::string::npos);
   // Back on: the next Solve writes both again, though the system is the same.
   tap({"show_hide", "btn_info", "btn_settings", "btn_show_check", "btn_show_graph", "btn_ok"});
   tap({"Solve"});
-  EXPECT_NE(app->mg_result.find("Check:"), std::string::npos);
-  EXPECT_NE(app->mg_result.find("<svg"), std::string::npos);
+  EXPECT_NE(inside::mg_result(*app).find("Check:"), std::string::npos);
+  EXPECT_NE(inside::mg_result(*app).find("<svg"), std::string::npos);
 }
 
 TEST_F(SettingsScreen, SwatchesAreSpreadEvenly) {
@@ -168,7 +171,7 @@ TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
     EXPECT_EQ(last_url(), c.site);
     tap({"mb_app_version"});
     EXPECT_EQ(last_url(), c.site);
-    EXPECT_EQ(app->m_current_screen, screen::settings);
+    EXPECT_EQ(inside::m_current_screen(*app), screen::settings);
   }
 }
 

@@ -38,8 +38,8 @@ class TypedEntries : public testing::app_fixture {
     for (int step = 0; step < steps; ++step) {
       const int action = std::uniform_int_distribution<int>(0, 99)(random);
       if (action < 12) {
-        const int row = std::uniform_int_distribution<int>(0, app->mg_sys_num - 1)(random);
-        const int column = std::uniform_int_distribution<int>(0, app->mg_sys_num)(random);
+        const int row = std::uniform_int_distribution<int>(0, inside::mg_sys_num(*app) - 1)(random);
+        const int column = std::uniform_int_distribution<int>(0, inside::mg_sys_num(*app))(random);
         device().tap("Coeff_" + std::to_string(row) + "_" + std::to_string(column));
       } else if (action < 16) {
         for (const char* button : {"btn_undo", "btn_back", "btn_forward"})
@@ -48,10 +48,10 @@ class TypedEntries : public testing::app_fixture {
         device().tap(keys[pick_key(random)]);  // refused while the key is disabled
       }
       SCOPED_TRACE(step);
-      for (int r = 0; r < app->mg_sys_num; ++r) {
-        for (int c = 0; c <= app->mg_sys_num; ++c) {
+      for (int r = 0; r < inside::mg_sys_num(*app); ++r) {
+        for (int c = 0; c <= inside::mg_sys_num(*app); ++c) {
           for (const std::string& entry :
-               {app->m_field_texts[r][c], app->ma_mg_Coefficients[r][c]}) {
+               {inside::m_field_texts(*app)[r][c], inside::ma_mg_Coefficients(*app)[r][c]}) {
             ASSERT_TRUE(keypad_can_type(entry))
                 << '"' << entry << "\" in row " << r << ", column " << c;
             with_point += entry.find('.') != std::string::npos;
@@ -101,7 +101,7 @@ TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
         type(std::string(1, *k));
       }
     }
-    ASSERT_EQ(app->m_field_texts[0][0], c.entry);
+    ASSERT_EQ(inside::m_field_texts(*app)[0][0], c.entry);
     EXPECT_TRUE(keypad_can_type(c.entry));
   }
 }

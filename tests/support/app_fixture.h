@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
+#include "support/document_test_access.h"
 #include "support/temporary_directory.h"
 
 namespace trivelda::testing {
@@ -19,16 +21,30 @@ inline constexpr platform::size kPhoneLandscape{1334, 750};
 
 class app_fixture : public ::testing::Test {
  protected:
-  // Constructs the app on a screen of `screen` device pixels and starts its main screen.
+  using inside = document_test_access;
+
+  // Constructs the app on a new device with a screen of `screen` device pixels and empty
+  // storage, and starts its main screen.
   document_class& start(platform::size screen = kPhonePortrait, std::string os = "Headless",
                         std::string language = "en") {
     app.reset();
+    for (const auto& file : std::filesystem::directory_iterator(storage.path()))
+      std::filesystem::remove_all(file.path());
+    screen_ = screen;
+    os_ = std::move(os);
+    language_ = std::move(language);
+    return restart();
+  }
+  // The app started anew on the same device and storage, as after a reload or a tab the
+  // system discarded: what it kept is all it knows.
+  document_class& restart() {
+    app.reset();
     platform_.emplace(storage.path());
-    device().set_full_size(screen);
-    device().set_visible_area(screen);
-    device().set_resolution(screen);
-    device().set_os_string(std::move(os));
-    device().set_device_language(std::move(language));
+    device().set_full_size(screen_);
+    device().set_visible_area(screen_);
+    device().set_resolution(screen_);
+    device().set_os_string(os_);
+    device().set_device_language(language_);
     app.emplace(device());
     app->start_main_screen();
     return *app;
@@ -79,6 +95,11 @@ class app_fixture : public ::testing::Test {
   temporary_directory storage;
   std::optional<platform::headless_platform> platform_{std::in_place, storage.path()};
   std::optional<document_class> app;
+
+ private:
+  platform::size screen_ = kPhonePortrait;
+  std::string os_ = "Headless";
+  std::string language_ = "en";
 };
 
 }  // namespace trivelda::testing

@@ -83,6 +83,7 @@ inline std::optional<std::vector<rational>> exact_solution(matrix m, exact_field
     }
   }
   std::vector<rational> x;
+  x.reserve(m.size());
   for (int k = 0; k < n; ++k) x.push_back(field.div(m[k][n], m[k][k]));
   return x;
 }

@@ -15,6 +15,7 @@
 #include "render/solution_html.h"
 #include "solver/solve_messages.h"
 #include "solver/solve_system.h"
+#include "support/document_test_access.h"
 #include "support/markup_blocks.h"
 #include "support/temporary_directory.h"
 
@@ -48,8 +49,10 @@ inline std::vector<std::string> break_lines(std::string_view text) {
 
 class solve_fixture : public ::testing::Test {
  protected:
+  using inside = document_test_access;
+
   solve_fixture() {
-    app.m_result_view = device.create(platform::node_kind::html_view, "result_view");
+    inside::m_result_view(app) = device.create(platform::node_kind::html_view, "result_view");
   }
 
   // Puts the rows into the entry store (as many equations as rows; unused cells empty),
@@ -62,40 +65,40 @@ class solve_fixture : public ::testing::Test {
     constexpr solve_method kMethods[] = {solve_method::substitution, solve_method::cramer,
                                          solve_method::elimination, solve_method::gauss};
     input.method = kMethods[method];
-    input.language = app.mg_language;
+    input.language = inside::mg_language(app);
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].texts.size(); ++c) input.entries[r][c] = rows[r].texts[c];
       for (std::size_t g = 0; g < rows[r].signs.size(); ++g) input.signs[r][g] = rows[r].signs[g];
     }
     library = solve_system(input);
-    app.mg_sys_num = static_cast<int>(rows.size());
-    app.mg_method = method;
-    for (std::size_t r = 0; r < app.ma_mg_Coefficients.size(); ++r) {
-      for (std::size_t c = 0; c < app.ma_mg_Coefficients[r].size(); ++c) {
+    inside::mg_sys_num(app) = static_cast<int>(rows.size());
+    inside::mg_method(app) = method;
+    for (std::size_t r = 0; r < inside::ma_mg_Coefficients(app).size(); ++r) {
+      for (std::size_t c = 0; c < inside::ma_mg_Coefficients(app)[r].size(); ++c) {
         const bool given = r < rows.size() && c < rows[r].texts.size();
-        app.ma_mg_Coefficients[r][c] = given ? rows[r].texts[c] : "";
+        inside::ma_mg_Coefficients(app)[r][c] = given ? rows[r].texts[c] : "";
       }
-      for (std::size_t g = 0; g < app.mg_selected_operator[r].size(); ++g) {
+      for (std::size_t g = 0; g < inside::mg_selected_operator(app)[r].size(); ++g) {
         const bool given = r < rows.size() && g < rows[r].signs.size();
-        app.mg_selected_operator[r][g] = given ? rows[r].signs[g] : 0;
+        inside::mg_selected_operator(app)[r][g] = given ? rows[r].signs[g] : 0;
       }
     }
-    app.mg_is_solved = false;
-    app.solve_command();
-    EXPECT_EQ(app.result_html(library), app.mg_result);
-    return app.mg_result;
+    inside::mg_is_solved(app) = false;
+    inside::solve_command(app);
+    EXPECT_EQ(inside::result_html(app, library), inside::mg_result(app));
+    return inside::mg_result(app);
   }
 
   // The answer block of the last solve, as the result shows it.
   std::string answer() const { return html(library.answer); }
 
-  std::string_view message_row(int row) const { return message(app.mg_language, row); }
+  std::string_view message_row(int row) const { return message(inside::mg_language(app), row); }
 
   // The steps of the shown result: the text after the "Solution:" heading (or after the
   // zero-determinant message) without the check, the closing of its block and the graph; the
   // whole result otherwise.
   std::string steps() const {
-    const std::string& result = app.mg_result;
+    const std::string& result = inside::mg_result(app);
     for (int row : {kSolutionHeadingRow, kZeroDeterminantRow}) {
       const std::string heading = std::string(message_row(row)) + "<br>";
       const std::size_t at = result.find(heading);
@@ -115,11 +118,14 @@ class solve_fixture : public ::testing::Test {
   std::vector<std::string> step_lines() const { return break_lines(steps()); }
 
   // The document the result view holds.
-  const std::string& shown_document() const { return device.node(app.m_result_view)->document; }
+  const std::string& shown_document() const {
+    return device.node(inside::m_result_view(app))->document;
+  }
 
   // Nothing is in the history.
   bool history_empty() const {
-    return app.mg_history_count == 0 && app.ma_mg_history.empty() && app.mg_history.empty();
+    return inside::mg_history_count(app) == 0 && inside::ma_mg_history(app).empty() &&
+           inside::mg_history(app).empty();
   }
 
   solution library;  // the last system solved by the library alone

@@ -12,8 +12,16 @@ namespace {
 using trivelda::document_class;
 using trivelda::platform::headless_platform;
 
+// A storage folder of its own, emptied, so that no work an earlier run kept is taken up.
+std::filesystem::path empty_storage() {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "trivelda-bench";
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directories(path);
+  return path;
+}
+
 struct running_app {
-  running_app() : device(std::filesystem::temp_directory_path()), app(device) {
+  running_app() : device(empty_storage()), app(device) {
     device.set_full_size({750, 1334});
     device.set_resolution({750, 1334});
     device.set_visible_area({750, 1334});

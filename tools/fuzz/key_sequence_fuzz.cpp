@@ -10,15 +10,19 @@
 
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
+#include "support/document_test_access.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using trivelda::platform::headless_node;
   using trivelda::platform::node_kind;
+  using inside = trivelda::testing::document_test_access;
   static const std::filesystem::path storage = [] {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "trivelda-key-fuzz";
     std::filesystem::create_directories(path);
     return path;
   }();
+  // Each input starts afresh, not from the work the last one kept.
+  std::filesystem::remove(storage / trivelda::kWorkFileName);
   trivelda::platform::headless_platform device(storage);
   device.set_full_size({750, 1334});
   device.set_visible_area({750, 1334});
@@ -48,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       device.tap(name);
     }
-    if (app.ma_mg_history.size() > 25 ||
-        app.mg_history_count != static_cast<int>(app.ma_mg_history.size()))
+    if (inside::ma_mg_history(app).size() > 25 ||
+        inside::mg_history_count(app) != static_cast<int>(inside::ma_mg_history(app).size()))
       std::abort();
   }
   return 0;

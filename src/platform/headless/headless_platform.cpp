@@ -91,6 +91,39 @@ void headless_platform::exit() {
   if (listener_ != nullptr) listener_->on_exit();
 }
 
+// Only shown entry fields take the keyboard's focus and its arrow keys.
+void headless_platform::focus_field(std::string_view name) {
+  const headless_node* n = find(name);
+  if (n == nullptr || !n->visible || !n->behaviour.entry_field || listener_ == nullptr) return;
+  focused_ = n->id;
+  const std::string focused_name = n->name;
+  listener_->on_focus(focused_name);
+}
+
+void headless_platform::press_key(std::string_view name, std::string_view key) {
+  const headless_node* n = find(name);
+  if (n == nullptr || !n->visible || !n->behaviour.entry_field || listener_ == nullptr) return;
+  const std::string pressed_on = n->name;
+  listener_->on_key(pressed_on, key);
+}
+
+bool headless_platform::back() {
+  return listener_ != nullptr && listener_->on_back();
+}
+
+void headless_platform::change_look(bool dark) {
+  dark_ = dark;
+  if (listener_ != nullptr) listener_->on_look_changed();
+}
+
+void headless_platform::file_changed_elsewhere(std::string_view name) {
+  if (listener_ != nullptr) listener_->on_file_changed(name);
+}
+
+void headless_platform::update_ready() {
+  if (listener_ != nullptr) listener_->on_update_ready();
+}
+
 node_id headless_platform::create(node_kind kind, std::string_view name) {
   const node_id id = next_id_++;
   headless_node& n = nodes_[id];

@@ -48,6 +48,8 @@ class headless_platform final : public platform {
   void set_device_language(std::string s) { language_ = std::move(s); }
   void set_app_version(std::string s) { version_ = std::move(s); }
   void set_surface_ready(bool ready) { surface_ready_ = ready; }
+  void set_dark_look(bool dark) { dark_ = dark; }
+  void set_can_share(bool can) { can_share_ = can; }
   void set_time(double ms) { clock_ = ms; }
   // Every read of the clock moves it on by this many milliseconds, so that waits end.
   void set_clock_step(double ms) { clock_step_ = ms; }
@@ -65,7 +67,30 @@ class headless_platform final : public platform {
   void resize(size full);  // sets the full size, visible area and resolution, then reports it
   void activate();
   void exit();
+  // Moves the keyboard's focus onto the named entry field, as Tab does.
+  void focus_field(std::string_view name);
+  // Presses a key on the named entry field, as a physical keyboard does while it has the focus.
+  void press_key(std::string_view name, std::string_view key);
+  // Escape or the Back button; what the app answers.
+  bool back();
+  // The system turns to its dark mode or back, and says so.
+  void change_look(bool dark);
+  // Another tab of the app, on the same storage, wrote the file `name`: the platform says so.
+  void file_changed_elsewhere(std::string_view name);
+  // A new version of the app has arrived.
+  void update_ready();
+  // The node the app gave the focus last (0 for none), the page language it set, and every
+  // text it had a screen reader say, oldest first.
+  node_id focused() const { return focused_; }
+  const std::string& page_language() const { return page_language_; }
+  const std::vector<std::string>& announcements() const { return announcements_; }
   const std::vector<opened_url>& opened_urls() const { return opened_; }
+  // The steps back the app said it can take, what it copied and shared last, and how often it
+  // asked to be started anew.
+  std::int32_t back_steps() const { return back_steps_; }
+  const std::string& clipboard() const { return clipboard_; }
+  const std::string& shared_text() const { return shared_; }
+  int reloads() const { return reloads_; }
   const std::filesystem::path& storage_dir() const { return dir_; }
 
   // --- platform ---
@@ -92,10 +117,18 @@ class headless_platform final : public platform {
   std::string manufacturer() override { return manufacturer_; }
   std::string device_language() override { return language_; }
   std::string app_version() override { return version_; }
+  bool dark_look() override { return dark_; }
+  void set_language(std::string_view tag) override { page_language_ = std::string(tag); }
+  void announce(std::string_view text) override { announcements_.emplace_back(text); }
   bool file_exists(std::string_view name) override;
   std::optional<std::string> read_file(std::string_view name) override;
   bool write_file(std::string_view name, std::string_view content) override;
   void open_url(std::string_view url, std::string_view target) override;
+  void set_back_steps(std::int32_t steps) override { back_steps_ = steps; }
+  void copy_text(std::string_view text) override { clipboard_ = std::string(text); }
+  bool can_share() override { return can_share_; }
+  void share_text(std::string_view, std::string_view text) override { shared_ = std::string(text); }
+  void reload() override { ++reloads_; }
   double now_ms() override;
   void set_listener(listener* events) override { listener_ = events; }
 
@@ -118,6 +151,14 @@ class headless_platform final : public platform {
   std::string language_ = "en";
   std::string version_ = "0.0.0";
   bool surface_ready_ = true;
+  bool dark_ = false;
+  bool can_share_ = false;
+  std::int32_t back_steps_ = 0;
+  std::string clipboard_;
+  std::string shared_;
+  int reloads_ = 0;
+  std::string page_language_;
+  std::vector<std::string> announcements_;
   double clock_ = 0;
   double clock_step_ = 1;
 };

@@ -38,10 +38,13 @@ EM_JS(void, js_set_style, (int id, const double* slots), {
   Module.shell.setStyle(id, style);
 });
 EM_JS(void, js_set_behaviour, (int id, int taps_on_touch_down, int default_action,
-                               int keypad_key, const char* spoken_name, int spoken_name_size), {
+                               int keypad_key, const char* spoken_name, int spoken_name_size,
+                               int entry_field, int current, int reading_order, int printed), {
   Module.shell.setBehaviour(id, {
     tapsOnTouchDown: taps_on_touch_down !== 0, defaultAction: default_action !== 0,
-    keypadKey: keypad_key !== 0, spokenName: UTF8ToString(spoken_name, spoken_name_size)
+    keypadKey: keypad_key !== 0, spokenName: UTF8ToString(spoken_name, spoken_name_size),
+    entryField: entry_field !== 0, current: current !== 0, readingOrder: reading_order,
+    printed: printed !== 0
   });
 });
 EM_JS(void, js_set_text, (int id, const char* text, int size), {
@@ -89,14 +92,32 @@ EM_JS(void, js_open_url, (const char* url, int url_size, const char* target, int
   Module.shell.openUrl(UTF8ToString(url, url_size), UTF8ToString(target, target_size));
 });
 EM_JS(double, js_now, (), { return performance.now(); });
+EM_JS(void, js_set_back_steps, (int steps), { Module.shell.setBackSteps(steps); });
+EM_JS(void, js_copy_text, (const char* text, int size), {
+  Module.shell.copyText(UTF8ToString(text, size));
+});
+EM_JS(int, js_can_share, (), { return Module.shell.canShare() ? 1 : 0; });
+EM_JS(void, js_share_text, (const char* title, int title_size, const char* text, int size), {
+  Module.shell.shareText(UTF8ToString(title, title_size), UTF8ToString(text, size));
+});
+EM_JS(void, js_reload, (), { Module.shell.reload(); });
+EM_JS(int, js_dark_look, (), { return Module.shell.darkLook() ? 1 : 0; });
+EM_JS(void, js_set_language, (const char* tag, int size), {
+  Module.shell.setLanguage(UTF8ToString(tag, size));
+});
+EM_JS(void, js_announce, (const char* text, int size), {
+  Module.shell.announce(UTF8ToString(text, size));
+});
 // clang-format on
 
 int size_of(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
+// -1 for none. (Written as `colour ? *colour : -1` the -1 would become the unsigned
+// 0xffffffff, a colour the shell would draw: opaque white.)
 double colour_or_none(const std::optional<std::uint32_t>& colour) {
-  return colour ? *colour : -1;
+  return colour ? static_cast<double>(*colour) : -1.0;
 }
 
 // The fields of the style record, named as the shell's setStyle reads them. A text field's
@@ -143,6 +164,9 @@ constexpr std::array kStyleFields{
                 [](const node_style& s) { return colour_or_none(s.item_text_color); }},
     style_field{"itemHeight", number, [](const node_style& s) -> double { return s.item_height; }},
     style_field{"labelInset", number, [](const node_style& s) -> double { return s.label_inset; }},
+    style_field{"fitLabel", number, [](const node_style& s) { return s.fit_label ? 1.0 : 0.0; }},
+    style_field{"listFill", number,
+                [](const node_style& s) { return colour_or_none(s.list_fill); }},
 };
 
 // The text a shell call handed over, freed once copied.
@@ -187,7 +211,8 @@ void web_platform::set_style(node_id node, const node_style& style) {
 void web_platform::set_behaviour(node_id node, const node_behaviour& behaviour) {
   js_set_behaviour(node, behaviour.taps_on_touch_down ? 1 : 0, behaviour.default_action ? 1 : 0,
                    behaviour.keypad_key ? 1 : 0, behaviour.spoken_name.data(),
-                   size_of(behaviour.spoken_name));
+                   size_of(behaviour.spoken_name), behaviour.entry_field ? 1 : 0,
+                   behaviour.current ? 1 : 0, behaviour.reading_order, behaviour.printed ? 1 : 0);
 }
 
 void web_platform::set_text(node_id node, std::string_view text) {
@@ -265,6 +290,18 @@ std::string web_platform::app_version() {
   return TRIVELDA_VERSION;
 }
 
+bool web_platform::dark_look() {
+  return js_dark_look() != 0;
+}
+
+void web_platform::set_language(std::string_view tag) {
+  js_set_language(tag.data(), size_of(tag));
+}
+
+void web_platform::announce(std::string_view text) {
+  js_announce(text.data(), size_of(text));
+}
+
 bool web_platform::file_exists(std::string_view name) {
   return read_file(name).has_value();
 }
@@ -281,6 +318,26 @@ bool web_platform::write_file(std::string_view name, std::string_view content) {
 
 void web_platform::open_url(std::string_view url, std::string_view target) {
   js_open_url(url.data(), size_of(url), target.data(), size_of(target));
+}
+
+void web_platform::set_back_steps(std::int32_t steps) {
+  js_set_back_steps(steps);
+}
+
+void web_platform::copy_text(std::string_view text) {
+  js_copy_text(text.data(), size_of(text));
+}
+
+bool web_platform::can_share() {
+  return js_can_share() != 0;
+}
+
+void web_platform::share_text(std::string_view title, std::string_view text) {
+  js_share_text(title.data(), size_of(title), text.data(), size_of(text));
+}
+
+void web_platform::reload() {
+  js_reload();
 }
 
 double web_platform::now_ms() {

@@ -39,10 +39,18 @@ class web_platform final : public platform {
   std::string manufacturer() override;
   std::string device_language() override;
   std::string app_version() override;
+  bool dark_look() override;
+  void set_language(std::string_view tag) override;
+  void announce(std::string_view text) override;
   bool file_exists(std::string_view name) override;
   std::optional<std::string> read_file(std::string_view name) override;
   bool write_file(std::string_view name, std::string_view content) override;
   void open_url(std::string_view url, std::string_view target) override;
+  void set_back_steps(std::int32_t steps) override;
+  void copy_text(std::string_view text) override;
+  bool can_share() override;
+  void share_text(std::string_view title, std::string_view text) override;
+  void reload() override;
   double now_ms() override;
   void set_listener(listener* events) override { listener_ = events; }
 

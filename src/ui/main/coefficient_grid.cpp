@@ -1,11 +1,14 @@
 // The coefficient grid: one row per equation, a field per coefficient and one for the
 // right-hand side, a sign drop-down between neighbouring terms, built from the entry store.
 // Exactly one field is selected; the keypad edits only that one.
+#include <algorithm>
 #include <charconv>
 
 #include "app/document_class.h"
+#include "i18n/message_table.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
+#include "ui/message_rows.h"
 
 namespace trivelda {
 namespace {
@@ -14,7 +17,8 @@ using platform::frame;
 using platform::node_kind;
 using platform::node_style;
 
-constexpr std::uint32_t kSignFace = 0xd9d9d9;
+// How much of the frame's colour the selected field's fill takes.
+constexpr double kSelectedTint = 0.2;
 
 std::string grid_name(std::string_view prefix, int row, int column) {
   std::string name(prefix);
@@ -65,8 +69,11 @@ int document_class::update_field0_font(int length) const {
 platform::node_style document_class::field_style(int length) const {
   node_style style;
   style.font_size = update_field0_font(length);
-  style.text_color = colour("textcolor3");
+  // Readable on the selected field's tint, and so on the plain face too.
+  style.text_color =
+      readable("textcolor3", tint(colour("btnovercolor"), colour("btncolor"), kSelectedTint));
   style.align = platform::text_align::right;
+  style.fit_label = true;  // the longest entries fit their field on the narrowest phones
   return style;
 }
 
@@ -83,18 +90,37 @@ void document_class::update_fields(bool show) {
   }
   const int height = field.height;
   const int row_gap = grid_row_gap();
-  const int column_gap = recalculate(15, 1, false);
-  const int rhs_gap = recalculate(mg_orientation == 0 ? 35 : 15, 1, false);
+  int column_gap = recalculate(15, 1, false);
+  int rhs_gap = recalculate(mg_orientation == 0 ? 35 : 15, 1, false);
+  int label_offset = recalculate(10, 1, false);
+  int sign_offset = recalculate(1, 1, false);
+  int label_width = label.width;
+  int sign_width = sign.width;
+  int label_font = label.font;
+  int sign_font = sign.font;
+  // A grid wider than the screen (three equations in portrait) is drawn narrower: its widths,
+  // gaps and the fonts of its letters and signs in proportion, with as much room on the right
+  // as on the left, so that "z =" and the right-hand side stay on the screen.
+  const int grid_width =
+      n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap + width;
+  const int room = mg_screen_width - 2 * (x0 - mg_LEFT);
+  if (grid_width > room) {
+    const auto narrower = [&](int& length) { length = length * room / grid_width; };
+    for (int* length : {&width, &column_gap, &rhs_gap, &label_offset, &sign_offset, &label_width,
+                        &sign_width, &label_font, &sign_font})
+      narrower(*length);
+  }
 
   node_style label_style;
-  label_style.font_size = label.font;
+  label_style.font_size = label_font;
   label_style.text_color = colour("textcolor2");
   node_style sign_style;
-  sign_style.fill = kSignFace;
-  sign_style.text_color = 0x000000;
-  sign_style.item_text_color = 0x000000;
+  sign_style.fill = neutral().sign_face;
+  sign_style.text_color = neutral().sign_label;
+  sign_style.item_text_color = neutral().sign_label;
+  sign_style.list_fill = colour("btncolor");
   sign_style.align = platform::text_align::center;
-  sign_style.font_size = sign.font;
+  sign_style.font_size = sign_font;
   sign_style.visible_items = 2;
   sign_style.item_height = sign.height;
   static const std::array<platform::dropdown_item, 2> mg_operations = {{{"+", "0"}, {"-", "1"}}};
@@ -103,8 +129,8 @@ void document_class::update_fields(bool show) {
     const int y = field.y + r * (height + row_gap);
     for (int c = 0; c <= n; ++c) {
       const int x =
-          c < n ? x0 + c * (width + label.width + column_gap + sign.width)
-                : x0 + n * (width + label.width + column_gap) + (n - 1) * sign.width + rhs_gap;
+          c < n ? x0 + c * (width + label_width + column_gap + sign_width)
+                : x0 + n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap;
       std::string& shown = m_field_texts[r][c];
       shown = ma_mg_Coefficients[r][c];
       node_style frame_style;
@@ -119,17 +145,18 @@ void document_class::update_fields(bool show) {
       std::string letter;
       if (c < n) letter = mga_variables[c];
       if (c == n - 1) letter += " =";
-      ma_TextX[r][c] = add_node(m_platform, node_kind::text, grid_name("Label_", r, c),
-                                {x + width + recalculate(10, 1, false), y, label.width, height},
-                                label_style, letter);
+      ma_TextX[r][c] =
+          add_node(m_platform, node_kind::text, grid_name("Label_", r, c),
+                   {x + width + label_offset, y, label_width, height}, label_style, letter);
       if (c < n - 1) {
         int& choice = m_field_signs[r][c];
         choice = mg_selected_operator[r][c];
         const platform::node_id drop_down = add_node(
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
-            {x + width + recalculate(1, 1, false) + label.width, y, sign.width, sign.height},
-            sign_style);
+            {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
         m_platform.set_items(drop_down, mg_operations, choice);
+        m_platform.set_behaviour(drop_down, spoken_as(filled_message(mg_language, kSignListRow,
+                                                                     mga_variables[c + 1], r + 1)));
         ma_Operators[r][c] = drop_down;
       }
     }
@@ -183,27 +210,51 @@ void document_class::clear_data_in() {
 void document_class::set_field_text(int row, int column, std::string_view text) {
   m_field_texts[row][column] = std::string(text);
   m_platform.set_text(ma_textFields[row][column], text);
+  name_field(row, column);
+}
+
+// "x coefficient, equation 1: 2.8", "Right-hand side, equation 2: empty"; the selected field is
+// the current one.
+void document_class::name_field(int row, int column) {
+  platform::node_behaviour behaviour;
+  behaviour.entry_field = true;
+  behaviour.current = row == mg_selected_index1 && column == mg_selected_index2;
+  behaviour.spoken_name =
+      column < mg_sys_num
+          ? filled_message(mg_language, kCoefficientFieldRow, mga_variables[column], row + 1)
+          : filled_message(mg_language, kRightHandSideRow, {}, row + 1);
+  behaviour.spoken_name += ": ";
+  const std::string& shown = m_field_texts[row][column];
+  behaviour.spoken_name += shown.empty() ? text(kEmptyFieldRow) : std::string_view(shown);
+  m_platform.set_behaviour(ma_textFields[row][column], behaviour);
 }
 
 void document_class::clear_fields_text() {
   for (int r = 0; r < mg_sys_num; ++r)
     for (int c = 0; c <= mg_sys_num; ++c)
       if (ma_textFields[r][c] != 0) set_field_text(r, c, "");
-  mg_LastKey = 0;
+  mg_LastKey = kNothingTyped;
   mg_period = false;
   mg_slash = false;
   mg_underline = false;
 }
 
+// The selected field stands out on every screen: a frame of 3 design units (at least 2 CSS
+// pixels on the densest phones) in a shade as strong as a text's, and a tinted fill; the
+// others have a thin frame, seen on the plain face.
 void document_class::update_frames() {
+  const std::uint32_t face = colour("btncolor");
   for (int r = 0; r < mg_sys_num; ++r) {
     for (int c = 0; c <= mg_sys_num; ++c) {
       if (ma_Rect[r][c] == 0) continue;
+      const bool selected = r == mg_selected_index1 && c == mg_selected_index2;
       node_style style;
-      style.fill = colour("btncolor");
-      style.border_color = colour("btnovercolor");
-      style.border_width = (r == mg_selected_index1 && c == mg_selected_index2) ? 3 : 1;
+      style.fill = selected ? tint(colour("btnovercolor"), face, kSelectedTint) : face;
+      style.border_color =
+          readable_shade(colour("btnovercolor"), face, selected ? kTextContrast : kFrameContrast);
+      style.border_width = selected ? std::max(2, recalculate(3, 2, false)) : 1;
       m_platform.set_style(ma_Rect[r][c], style);
+      if (ma_textFields[r][c] != 0) name_field(r, c);
     }
   }
 }
@@ -212,21 +263,25 @@ void document_class::derive_entry_state(std::string_view shown) {
   mg_period = shown.find('.') != std::string_view::npos;
   mg_slash = shown.find('/') != std::string_view::npos;
   mg_underline = shown.find('_') != std::string_view::npos;
-  mg_LastKey = 0;
+  mg_LastKey = kNothingTyped;
   std::string compact;
   for (char c : shown)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
   if (compact.empty()) return;
   const char last = compact.back();
-  if (last >= '0' && last <= '9') mg_LastKey = 1;
-  if (last == '.') mg_LastKey = 4;
-  if (last == '_') mg_LastKey = 6;
-  if (last == '/') mg_LastKey = 5;
-  if (last == '-') mg_LastKey = 13;
+  if (last >= '0' && last <= '9') mg_LastKey = kKeyDigit;
+  if (last == '.') mg_LastKey = kKeyPoint;
+  if (last == '_') mg_LastKey = kKeyUnderscore;
+  if (last == '/') mg_LastKey = kKeyBar;
+  if (last == '-') mg_LastKey = kKeySign;
 }
 
 void document_class::field_select(std::string_view name) {
   button_show();
+  field_focused(name);
+}
+
+void document_class::field_focused(std::string_view name) {
   const grid_place tapped = place_in_name(name, "Coeff_");
   if (field_shown(tapped.row, tapped.column)) {
     mg_selected_index1 = tapped.row;
@@ -249,6 +304,16 @@ void document_class::field_changed0(int row, int column) {
                        field_style(static_cast<int>(m_field_texts[row][column].size())));
 }
 
+// Where a count switch, a rotation or a loaded record hides the selected field, the first
+// field is selected instead, and the entry state follows its text: the selection is always a
+// field on the screen, and the one the keypad types into.
+void document_class::keep_selection_shown() {
+  if (field_shown(mg_selected_index1, mg_selected_index2)) return;
+  mg_selected_index1 = 0;
+  mg_selected_index2 = 0;
+  derive_entry_state(ma_textFields[0][0] != 0 ? m_field_texts[0][0] : ma_mg_Coefficients[0][0]);
+}
+
 void document_class::btn_operatorChange(std::string_view name, int choice) {
   const grid_place sign = place_in_name(name, "Sign_");  // the column is the gap
   const int row = sign.row;
@@ -261,6 +326,40 @@ void document_class::btn_operatorChange(std::string_view name, int choice) {
   m_field_signs[row][gap] = choice;
   mg_is_solved = false;
   mg_result.clear();
+}
+
+// Right and left go along the row and on to the next or previous row; up and down stay in
+// the column. At the grid's ends the selection stays.
+void document_class::move_selection(std::string_view name, std::string_view arrow_key) {
+  const grid_place from = place_in_name(name, "Coeff_");
+  if (!field_shown(from.row, from.column)) return;
+  int row = from.row;
+  int column = from.column;
+  const int last_row = mg_sys_num - 1;
+  const int last_column = mg_sys_num;
+  if (arrow_key == "ArrowRight") {
+    if (column < last_column) {
+      ++column;
+    } else if (row < last_row) {
+      ++row;
+      column = 0;
+    }
+  } else if (arrow_key == "ArrowLeft") {
+    if (column > 0) {
+      --column;
+    } else if (row > 0) {
+      --row;
+      column = last_column;
+    }
+  } else if (arrow_key == "ArrowDown") {
+    row = std::min(row + 1, last_row);
+  } else if (arrow_key == "ArrowUp") {
+    row = std::max(row - 1, 0);
+  } else {
+    return;
+  }
+  field_focused(grid_name("Coeff_", row, column));
+  m_platform.focus(ma_textFields[row][column]);
 }
 
 int document_class::grid_row_gap() const {

@@ -76,18 +76,21 @@ void document_class::undo() {
     clear_fields();
     mg_sys_l_num = snapshot.mg_sys_num;
     mg_sys_num = snapshot.mg_sys_num;
+    keep_selection_shown();
     update_fields(true);
-    if (mg_selected_index1 >= mg_sys_num) mg_selected_index1 = 0;
-    if (mg_selected_index2 >= mg_sys_num + 1) mg_selected_index2 = 0;
-    update_frames();
   }
+  const bool single_field = !snapshot.mg_selected.empty();
+  // A cleared field that is not shown now (a third row or right-hand side in portrait) waits,
+  // with its snapshot held, until it is.
+  if (single_field && !field_shown(snapshot.mg_selected_index1, snapshot.mg_selected_index2))
+    return;
   mg_LastKey = snapshot.mg_LastKey;
   mg_period = snapshot.mg_period;
   mg_slash = snapshot.mg_slash;
   mg_underline = snapshot.mg_underline;
   mg_format = snapshot.mg_format;
 
-  if (snapshot.mg_selected.empty()) {
+  if (!single_field) {
     // A whole-grid snapshot that does not fit the grid stays held for a later undo.
     if (static_cast<int>(snapshot.ma_fields.size()) != mg_sys_num) return;
     for (int r = 0; r < mg_sys_num; ++r) {
@@ -103,6 +106,11 @@ void document_class::undo() {
       }
     }
   } else {
+    // The text goes back into the field it was cleared from, which is selected again, so that
+    // the entry state put back is that field's.
+    mg_selected_index1 = snapshot.mg_selected_index1;
+    mg_selected_index2 = snapshot.mg_selected_index2;
+    update_frames();
     set_field_text(mg_selected_index1, mg_selected_index2, snapshot.mg_selected);
     field_changed0(mg_selected_index1, mg_selected_index2);
   }

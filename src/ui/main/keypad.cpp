@@ -2,6 +2,7 @@
 // every key and toolbar button reports to, the editing commands and the enable rules that
 // admit only characters that can continue a well-formed entry.
 #include "app/document_class.h"
+#include "i18n/message_table.h"
 #include "ui/display_nodes.h"
 #include "ui/main/keypad_tables.h"
 #include "ui/message_rows.h"
@@ -12,39 +13,49 @@ namespace {
 using platform::node_kind;
 using platform::node_style;
 
-constexpr std::uint32_t kDigitFace = 0xfafafa;
-constexpr std::uint32_t kDigitLabel = 0x333333;
-constexpr std::uint32_t kFunctionFace = 0xdcdcdc;
-constexpr std::uint32_t kFunctionLabel = 0x222222;
-constexpr std::uint32_t kDisabledLabel = 0xe51b16;
-
 bool is_digit_command(std::string_view command) {
   return command.size() == 1 && command[0] >= '0' && command[0] <= '9';
 }
 
-// Keys whose label says little when read aloud, and what a screen reader says for them.
+// The commands that edit the selected field.
+bool is_entry_command(std::string_view command) {
+  return is_digit_command(command) || command == "." || command == "/" || command == "_" ||
+         command == "+/-" || command == "←" || command == "CE" || command == "C";
+}
+
+// Keys whose label says little when read aloud, and the message row a screen reader says for
+// them.
 struct spoken_key {
   int type;
-  std::string_view name;
+  int row;
 };
 constexpr std::array<spoken_key, 7> kSpokenKeys{{
-    {kKeyBackspace, "Backspace"},
-    {kKeyClearAll, "Clear all"},
-    {kKeyClearEntry, "Clear entry"},
-    {kKeySign, "Change sign"},
-    {kKeyUnderscore, "Mixed number"},
-    {kKeyBar, "Fraction bar"},
-    {kKeyPoint, "Decimal point"},
+    {kKeyBackspace, kBackspaceKeyRow},
+    {kKeyClearAll, kClearAllKeyRow},
+    {kKeyClearEntry, kClearEntryKeyRow},
+    {kKeySign, kChangeSignKeyRow},
+    {kKeyUnderscore, kMixedNumberKeyRow},
+    {kKeyBar, kFractionBarKeyRow},
+    {kKeyPoint, kDecimalPointKeyRow},
 }};
 
-// What the platform needs to know of a key: Enter presses Solve, and every other key with a
-// label is pressed by the physical key that types its label.
-platform::node_behaviour key_behaviour(int type) {
+// What the platform needs to know of a key: Enter presses Solve, every other key with a label
+// is pressed by the physical key that types its label, and the keys of kSpokenKeys are named
+// in `language`. A label of letters ("C", "CE") opens the name, so that a pupil who speaks to
+// the device can say what the key shows.
+platform::node_behaviour key_behaviour(const keypad_key& key, int language) {
   platform::node_behaviour behaviour;
-  behaviour.default_action = type == kKeySolve;
-  behaviour.keypad_key = type != kKeySolve && type != kKeyPlaceholder;
-  for (const spoken_key& key : kSpokenKeys)
-    if (key.type == type) behaviour.spoken_name = key.name;
+  behaviour.default_action = key.type == kKeySolve;
+  behaviour.keypad_key = key.type != kKeySolve && key.type != kKeyPlaceholder;
+  for (const spoken_key& spoken : kSpokenKeys) {
+    if (spoken.type != key.type) continue;
+    const bool word = !key.label.empty() && key.label.front() >= 'A' && key.label.front() <= 'Z';
+    if (word) {
+      behaviour.spoken_name = key.label;
+      behaviour.spoken_name += ", ";
+    }
+    behaviour.spoken_name += message(language, spoken.row);
+  }
   return behaviour;
 }
 
@@ -79,22 +90,22 @@ void document_class::build_keypad() {
       node_style style;
       style.align = platform::text_align::center;
       style.pressed_opacity = 0.9;
-      style.disabled_text_color = kDisabledLabel;
+      style.disabled_text_color = neutral().disabled_key;
       style.font_size = mgl_style1_size;
       std::string_view label = key.label;
       std::string name(key.data);
       switch (key.style) {
         case key_style::digit:
-          style.fill = kDigitFace;
-          style.text_color = kDigitLabel;
+          style.fill = neutral().digit_face;
+          style.text_color = neutral().digit_label;
           break;
         case key_style::function:
-          style.fill = kFunctionFace;
-          style.text_color = kFunctionLabel;
+          style.fill = neutral().function_face;
+          style.text_color = neutral().function_label;
           break;
         case key_style::solve:
-          style.fill = colour("bgcolor");
-          style.text_color = 0xffffff;
+          style.fill = readable("bgcolor", neutral().on_accent);
+          style.text_color = neutral().on_accent;
           style.font_size = recalculate(24, 2, false);
           label = text(kSolveKeyRow);
           name = "Solve";
@@ -102,7 +113,7 @@ void document_class::build_keypad() {
       }
       const bool shown = mg_keyboard && !key.label.empty();
       ma_btns[index] = add_node(m_platform, node_kind::button, name, where, style, label, shown);
-      m_platform.set_behaviour(ma_btns[index], key_behaviour(key.type));
+      m_platform.set_behaviour(ma_btns[index], key_behaviour(key, mg_language));
       if (key.label.empty()) m_platform.set_enabled(ma_btns[index], false);
     }
   }
@@ -116,9 +127,9 @@ void document_class::update_buttons_view() {
   };
   for (keypad_key& key : keys) key.enable = 0;
   for (int type : {kKeyDigit, kKeySign, kKeyClearEntry, kKeyClearAll, kKeySolve}) allow(type, true);
-  allow(kKeyBackspace, mg_LastKey != 0);
+  allow(kKeyBackspace, mg_LastKey != kNothingTyped);
   switch (mg_LastKey) {
-    case 0:
+    case kNothingTyped:
       allow(kKeyPoint, true);
       break;
     case kKeyDigit:
@@ -130,7 +141,7 @@ void document_class::update_buttons_view() {
     case kKeyBar:
     case kKeyUnderscore:
       break;  // right after a separator only a digit can follow
-    default:  // 13, after a lone minus, and any other state
+    default:  // kKeySign, after a lone minus, and any other state
       allow(kKeyPoint, !(mg_period || mg_underline || mg_slash));
       allow(kKeyBar, !(mg_period || mg_underline || mg_slash));
       allow(kKeyUnderscore, !(mg_period || mg_slash));
@@ -157,8 +168,7 @@ std::string_view document_class::command_of(std::string_view name, std::string_v
 }
 
 void document_class::process_button(std::string_view name, std::string_view label) {
-  if (mg_selected_index1 >= mg_sys_num) mg_selected_index1 = 0;
-  if (mg_selected_index2 >= mg_sys_num + 1) mg_selected_index2 = 0;
+  keep_selection_shown();
   update_frames();
   const int row = mg_selected_index1;
   const int column = mg_selected_index2;
@@ -166,6 +176,9 @@ void document_class::process_button(std::string_view name, std::string_view labe
   const std::string command(command_of(name, label));
 
   if (command != "=" && command != ":") mg_is_solved = false;
+  // A physical keyboard types while the result hides the keypad: the keys come back first, as
+  // after a touch on the field.
+  if (is_entry_command(command)) button_show();
 
   if (mg_format == 1) {
     const bool long_form = shown.find_first_of("_/", 1) != std::string::npos;
@@ -174,7 +187,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
                            is_digit_command(command) || command == "." || command == "/" ||
                            command == "_";
     if (shown.size() >= limit && lengthens) {
-      mg_result = "MAXIMUM FIELD LENGTH EXCEEDED";
+      mg_result = kFieldLengthExceeded;
       show_results(mg_result, kShowResult);
       return;
     }
@@ -225,13 +238,13 @@ bool document_class::run_command(std::string_view command, int row, int column) 
     }
     edit(text);
     if (text.empty()) {
-      mg_LastKey = 0;
+      mg_LastKey = kNothingTyped;
     } else {
       const char last = text.back();
       mg_LastKey = last == '.'   ? kKeyPoint
                    : last == '/' ? kKeyBar
                    : last == '_' ? kKeyUnderscore
-                                 : 1;
+                                 : kKeyDigit;
     }
   } else if (command == "CE") {
     mg_undo = history{};
@@ -240,7 +253,7 @@ bool document_class::run_command(std::string_view command, int row, int column) 
       mg_undo.mg_selected = shown;
       edit("");
     }
-    mg_LastKey = 0;
+    mg_LastKey = kNothingTyped;
     mg_period = false;
     mg_slash = false;
     mg_underline = false;

@@ -18,6 +18,10 @@ inline constexpr int kKeyClearEntry = 96;
 inline constexpr int kKeyClearAll = 99;
 inline constexpr int kKeySolve = 100;
 
+// mg_LastKey: the kind of the key that typed the selected field's last character (kKeyDigit,
+// kKeyPoint, kKeyBar, kKeyUnderscore or, for a minus, kKeySign), or this while it is empty.
+inline constexpr int kNothingTyped = 0;
+
 // Looks of a key.
 enum class key_style { digit, function, solve };  // btn_style1, btn_style2, btn_style100
 

@@ -1,8 +1,12 @@
 // Showing and hiding the keypad: while it is hidden the result view takes its place and the
-// bottom bar offers the mail button, the show-keypad bar and, in the history view, clear
-// history.
+// bottom bar offers the mail button, Copy, Share (where the system can share), the show-keypad
+// bar and, in the history view, clear history.
+#include <algorithm>
+
 #include "app/document_class.h"
+#include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
+#include "ui/message_rows.h"
 
 namespace trivelda {
 
@@ -41,23 +45,38 @@ void document_class::show_hide() {
 
 void document_class::update_show_hide_button() {
   const layout_row& bar = scene1(kRowBottomBar);
+  m_platform.set_behaviour(
+      btn_show_hide,
+      spoken_as(text(mg_keyboard ? kHideKeypadRow : kShowKeypadRow), kReadingOrderBottomBar));
   if (mg_keyboard) {
     m_platform.set_text(btn_show_hide, "6");
     m_platform.place(btn_show_hide,
                      {mg_LEFT, keypad_top() - 2 - bar.height, mg_screen_width, bar.height});
     m_platform.set_visible(btn_show_hide, false);
     m_platform.set_enabled(btn_show_hide, false);
-    for (platform::node_id button : {btn_email, btn_clearhistory}) {
+    for (platform::node_id button : {btn_email, btn_copy, btn_share, btn_clearhistory}) {
       m_platform.set_visible(button, false);
       m_platform.set_enabled(button, false);
     }
     return;
   }
-  const int width =
-      mg_ishistory ? mg_screen_width - 2 * (bar.width + 2) : mg_screen_width - bar.width - 2;
+  // E-mail, Copy and Share (where there is one) from the left, each a gap after the one
+  // before; the show-keypad bar in what is left, beside clear history in the history view. The
+  // gap is at least a pixel of the page on the densest screens, so that Copy and Share do not
+  // read as one button.
+  const int gap = std::max(2, recalculate(2, 1, true));
+  const int foot = safe_foot() - bar.height;
+  int x = mg_LEFT + bar.width + gap;
+  for (platform::node_id button : {btn_copy, btn_share}) {
+    if (button == 0) continue;
+    m_platform.place(button, {x, foot, bar.width, bar.height});
+    m_platform.set_visible(button, true);
+    m_platform.set_enabled(button, true);
+    x += bar.width + gap;
+  }
+  const int right = mg_LEFT + mg_screen_width - (mg_ishistory ? bar.width + gap : 0);
   m_platform.set_text(btn_show_hide, "5");
-  m_platform.place(btn_show_hide,
-                   {mg_LEFT + bar.width + 2, safe_foot() - bar.height, width, bar.height});
+  m_platform.place(btn_show_hide, {x, foot, right - x, bar.height});
   m_platform.set_visible(btn_show_hide, true);
   m_platform.set_enabled(btn_show_hide, true);
   m_platform.set_visible(btn_email, true);

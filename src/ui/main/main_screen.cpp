@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "app/document_class.h"
+#include "i18n/languages.h"
 #include "i18n/message_table.h"
+#include "solver/solve_messages.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
 #include "ui/message_rows.h"
@@ -25,13 +27,19 @@ using platform::node_kind;
 using platform::node_style;
 
 constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kBarFace = 0xe4e4e4;   // light grey of the bottom bar's buttons
-constexpr std::uint32_t kBarGlyph = 0x111111;  // near-black glyphs on it
 
 }  // namespace
 
 std::uint32_t document_class::colour(std::string_view key) const {
-  return colour_value(theme_colour(mg_bgcolor, key));
+  return look_colour(mg_bgcolor, key, m_look);
+}
+
+std::uint32_t document_class::readable(std::string_view key, std::uint32_t background) const {
+  return readable_shade(colour(key), background);
+}
+
+const neutral_colours& document_class::neutral() const {
+  return neutrals(m_look);
 }
 
 std::string_view document_class::text(int row) const {
@@ -54,6 +62,8 @@ int document_class::safe_foot() const {
 // Building
 
 void document_class::init_app(bool create_result_view) {
+  m_look = m_platform.dark_look() ? look::dark : look::light;
+  m_platform.set_language(language_tag(mg_language));
   const keypad_shape shape = keypad_shape_for(mg_orientation);
   m_row = shape.rows;
   m_col = shape.columns;
@@ -62,6 +72,11 @@ void document_class::init_app(bool create_result_view) {
   if (create_result_view) {
     drop_node(m_platform, m_result_view);
     m_result_view = m_platform.create(node_kind::html_view, "result_view");
+  }
+  if (m_result_view != 0) {
+    platform::node_behaviour behaviour = spoken_as(text(kSolutionSettingsRow), kReadingOrderResult);
+    behaviour.printed = true;  // a print of the page gives the whole result, not the screen
+    m_platform.set_behaviour(m_result_view, behaviour);
   }
   update_screen();
   update_buttons_view();
@@ -72,9 +87,8 @@ void document_class::update_screen() {
   const int full_height = m_platform.full_size().height;
   node_style plain;
   plain.fill = colour("bgcolor");
-  btn_bg =
-      add_node(m_platform, node_kind::button, "btn_bg", {0, 0, m_full_width, full_height}, plain);
-  m_platform.set_enabled(btn_bg, false);
+  btn_bg = add_node(m_platform, node_kind::rectangle, "btn_bg", {0, 0, m_full_width, full_height},
+                    plain);
   m_plate_bg = add_node(m_platform, node_kind::rectangle, "plate_bg",
                         {0, 0, m_full_width, full_height}, plain);
   node_style screen_plate;
@@ -103,12 +117,13 @@ void document_class::update_screen() {
   if (!mg_keyboard) place_result_view();
   update_show_hide_button();
   update_toolbar();
+  build_update_notice();
 }
 
 void document_class::build_toolbar() {
   node_style flat;
   flat.fill = colour("screencolor");
-  flat.text_color = colour("textcolor");
+  flat.text_color = readable("textcolor", colour("screencolor"));
 
   const layout_row& settings = scene1(kRowSettings);
   node_style label = flat;
@@ -138,12 +153,16 @@ void document_class::build_toolbar() {
       add_node(m_platform, node_kind::button, "btn_undo", frame_of(scene1(kRowUndo)), glyph, "O");
   for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
     m_platform.set_enabled(button, false);
+  m_platform.set_behaviour(btn_history, spoken_as(text(kHistoryButtonRow)));
+  m_platform.set_behaviour(btn_back, spoken_as(text(kBackButtonRow)));
+  m_platform.set_behaviour(btn_forward, spoken_as(text(kForwardButtonRow)));
+  m_platform.set_behaviour(btn_undo, spoken_as(text(kUndoButtonRow)));
 
   if (mg_orientation == 1) {
     const layout_row& count = scene1(kRowCountButtons);
     node_style face;
     face.fill = colour("btncolor");
-    face.text_color = colour("textcolor3");
+    face.text_color = readable("textcolor3", colour("btncolor"));
     face.disabled_text_color = colour("disabledtextcolor");
     face.font_size = count.font;
     face.align = platform::text_align::center;
@@ -158,8 +177,8 @@ void document_class::build_toolbar() {
 void document_class::build_bottom_bar() {
   const layout_row& bar = scene1(kRowBottomBar);
   node_style face;
-  face.fill = kBarFace;
-  face.text_color = kBarGlyph;
+  face.fill = neutral().bar_face;
+  face.text_color = neutral().bar_glyph;
   face.align = platform::text_align::center;
   face.pressed_opacity = 0.9;
   face.font = "Webdings";
@@ -176,6 +195,20 @@ void document_class::build_bottom_bar() {
   btn_clearhistory = add_node(m_platform, node_kind::button, "btn_clearhistory",
                               {mg_LEFT + mg_screen_width - bar.width, foot, bar.width, bar.height},
                               face, "3", false);
+  // Copy and, where the system has a share sheet, Share beside the e-mail button, in words.
+  face.bold = false;
+  face.font = "Helvetica";
+  face.font_size = scene1(kRowSettings).font;
+  btn_copy = add_node(m_platform, node_kind::button, "copy", {}, face, text(kCopyRow), false);
+  m_platform.set_behaviour(btn_copy, spoken_as({}, kReadingOrderBottomBar));
+  if (m_platform.can_share()) {
+    btn_share = add_node(m_platform, node_kind::button, "share", {}, face, text(kShareRow), false);
+    m_platform.set_behaviour(btn_share, spoken_as({}, kReadingOrderBottomBar));
+  }
+  // Read after the result above them; the show-keypad bar is named as its glyph turns.
+  m_platform.set_behaviour(btn_email, spoken_as(text(kMailButtonRow), kReadingOrderBottomBar));
+  m_platform.set_behaviour(btn_clearhistory,
+                           spoken_as(text(kClearHistoryRow), kReadingOrderBottomBar));
 }
 
 void document_class::place_result_view() {
@@ -186,6 +219,15 @@ void document_class::place_result_view() {
     const int span = static_cast<int>((mg_btn0_height + 2) * (m_row + 0.9));
     where.y = safe_foot() - (span - 1);
     where.height = span - bar_height - recalculate(2, 0, true);
+    // On tall phones the method list below two equations would show a strip above the view:
+    // the view then begins where the list does.
+    if (mg_sys_num == 2) {
+      const int list_top = scene1(kRowMethod).y + recalculate(25, 0, true);
+      if (list_top < where.y) {
+        where.height += where.y - list_top;
+        where.y = list_top;
+      }
+    }
   } else {
     const int top = scene1(kRowField).y;
     where.y = top - recalculate(2, 0, true);
@@ -204,9 +246,10 @@ void document_class::clear_screen(bool detach_result_view) {
   clear_fields();
   for (platform::node_id& key : ma_btns) drop_node(m_platform, key);
   for (platform::node_id* node :
-       {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward, &btn_email, &btn_clearhistory,
-        &btn_show_hide, &btn_format2_1, &btn_format2_2})
+       {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward, &btn_email, &btn_copy,
+        &btn_share, &btn_clearhistory, &btn_show_hide, &btn_format2_1, &btn_format2_2})
     drop_node(m_platform, *node);
+  remove_update_notice();
   if (detach_result_view && !mg_keyboard && m_result_view != 0)
     m_platform.attach_html_view(m_result_view, false);
   for (platform::node_id* node :
@@ -256,9 +299,10 @@ void document_class::build_method_list() {
   const std::span<const method_entry> methods = methods_for(mg_sys_num);
   const layout_row& row = scene1(kRowMethod);
   node_style face;
-  face.fill = colour("bgcolor");
-  face.text_color = colour("btncolor");
-  face.item_text_color = colour("bgcolor");
+  face.fill = readable("bgcolor", neutral().on_accent);
+  face.text_color = neutral().on_accent;
+  face.list_fill = colour("btncolor");
+  face.item_text_color = readable("bgcolor", colour("btncolor"));
   face.font_size = row.font;
   face.align = platform::text_align::center;
   face.visible_items = static_cast<int>(methods.size());
@@ -289,9 +333,10 @@ void document_class::build_method_list() {
     if (methods[i].mg_method == mg_method) selected = static_cast<int>(i);
   }
   m_platform.set_items(btn_Method, items, selected);
+  m_platform.set_behaviour(btn_Method, spoken_as(text(kMethodListRow)));
 
   node_style triangle;
-  triangle.fill = colour("btncolor");
+  triangle.fill = neutral().on_accent;
   triangle.point = platform::triangle_point::down;
   m_Triangle51 = add_node(m_platform, node_kind::triangle, "m_Triangle51", arrow_frame, triangle);
   triangle.point = platform::triangle_point::up;
@@ -338,6 +383,7 @@ void document_class::switch_equation_count(int count) {
   mg_ishistory = false;
   if (mg_orientation == 1) mg_sys_l_num = count;
   mg_sys_num = count;
+  keep_selection_shown();
   update_fields(true);
 }
 

@@ -1,7 +1,11 @@
-// The colour theme table and its look-up by key.
+// The colour theme table and its look-up by key, the neutral colours of both looks, and the
+// contrast rule.
 #include "ui/settings/colour_themes.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace trivelda {
 
@@ -47,6 +51,109 @@ std::uint32_t colour_value(std::string_view text) {
   auto [end, error] = std::from_chars(first, last, value, 16);
   if (error != std::errc() || end != last) return 0;
   return value;
+}
+
+std::string css_hex(std::uint32_t colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(colour & 0xffffff));
+  return text;
+}
+
+namespace {
+
+double channel_luminance(std::uint32_t rgb, int shift) {
+  const double value = static_cast<double>((rgb >> shift) & 0xff) / 255.0;
+  return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double relative_luminance(std::uint32_t rgb) {
+  return 0.2126 * channel_luminance(rgb, 16) + 0.7152 * channel_luminance(rgb, 8) +
+         0.0722 * channel_luminance(rgb, 0);
+}
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xffffff;
+
+}  // namespace
+
+double contrast_ratio(std::uint32_t a, std::uint32_t b) {
+  const double first = relative_luminance(a);
+  const double second = relative_luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+std::uint32_t tint(std::uint32_t colour, std::uint32_t background, double share) {
+  std::uint32_t mixed = 0;
+  for (int shift : {16, 8, 0}) {
+    const double front = static_cast<double>((colour >> shift) & 0xff);
+    const double back = static_cast<double>((background >> shift) & 0xff);
+    const auto value = static_cast<std::uint32_t>(std::lround(back + (front - back) * share));
+    mixed |= value << shift;
+  }
+  return mixed;
+}
+
+std::uint32_t readable_shade(std::uint32_t colour, std::uint32_t background, double needed) {
+  if (contrast_ratio(colour, background) >= needed) return colour;
+  // Mixing in black (or white) a little more at each step keeps the hue; the last step is
+  // black (or white) itself, which has the most contrast any colour can have there.
+  const std::uint32_t extreme =
+      contrast_ratio(kBlack, background) >= contrast_ratio(kWhite, background) ? kBlack : kWhite;
+  constexpr int kSteps = 100;
+  for (int step = 1; step < kSteps; ++step) {
+    const std::uint32_t shade = tint(extreme, colour, static_cast<double>(step) / kSteps);
+    if (contrast_ratio(shade, background) >= needed) return shade;
+  }
+  return extreme;
+}
+
+const neutral_colours& neutrals(look shown) {
+  static constexpr neutral_colours kLight{
+      .page = 0xffffff,
+      .face = 0xffffff,
+      .text = 0x313131,
+      .disabled_text = 0x969696,
+      .on_accent = 0xffffff,
+      .digit_face = 0xfafafa,
+      .digit_label = 0x333333,
+      .function_face = 0xdcdcdc,
+      .function_label = 0x222222,
+      .disabled_key = 0xe51b16,
+      .sign_face = 0xd9d9d9,
+      .sign_label = 0x000000,
+      .bar_face = 0xe4e4e4,
+      .bar_glyph = 0x111111,
+  };
+  static constexpr neutral_colours kDark{
+      .page = 0x1c1c1e,
+      .face = 0x2c2c2e,
+      .text = 0xe6e6e6,
+      .disabled_text = 0x8e8e93,
+      .on_accent = 0xffffff,
+      .digit_face = 0x48484a,
+      .digit_label = 0xf2f2f2,
+      .function_face = 0x363638,
+      .function_label = 0xf2f2f2,
+      .disabled_key = 0xff6b61,
+      .sign_face = 0x3a3a3c,
+      .sign_label = 0xf2f2f2,
+      .bar_face = 0x2c2c2e,
+      .bar_glyph = 0xf2f2f2,
+  };
+  return shown == look::dark ? kDark : kLight;
+}
+
+std::uint32_t look_colour(int theme, std::string_view key, look shown) {
+  const std::string_view text = theme_colour(theme, key);
+  if (text.empty()) return 0;
+  if (shown == look::dark) {
+    const neutral_colours& dark = neutrals(look::dark);
+    if (key == "screencolor") return dark.page;
+    if (key == "btncolor") return dark.face;
+    if (key == "textcolor2") return dark.text;
+    if (key == "disabledtextcolor") return dark.disabled_text;
+  }
+  return colour_value(text);
 }
 
 }  // namespace trivelda

@@ -23,7 +23,6 @@ using platform::frame;
 using platform::node_kind;
 using platform::node_style;
 
-constexpr std::uint32_t kWhite = 0xffffff;
 constexpr std::uint32_t kSwatchCurrent = 0xff6fcd;
 constexpr std::uint32_t kSwatchOther = 0xb7b7b7;
 constexpr int kGreek = 11;
@@ -81,9 +80,15 @@ platform::node_id document_class::add_settings_node(node_kind kind, std::string_
 }
 
 void document_class::init_app2() {
+  m_look = m_platform.dark_look() ? look::dark : look::light;
+  m_platform.set_language(language_tag(mg_language));
   const int full_height = m_platform.full_size().height;
   const bool about = !mg_settings;
-  const std::uint32_t background = colour("bgcolor");
+  const std::uint32_t page_colour = colour("screencolor");
+  const std::uint32_t on_accent = neutral().on_accent;
+  // The theme colour as a face under white labels, and as a text or frame on the page.
+  const std::uint32_t background = readable("bgcolor", on_accent);
+  const std::uint32_t accent_text = readable("bgcolor", page_colour);
   const std::uint32_t face = colour("btncolor");
   const std::uint32_t label_colour = colour("textcolor2");
 
@@ -92,7 +97,7 @@ void document_class::init_app2() {
   add_settings_node(node_kind::rectangle, "settings_bg", {0, 0, m_full_width, full_height},
                     surface);
   node_style page;
-  page.fill = kWhite;
+  page.fill = page_colour;
   add_settings_node(node_kind::rectangle, "settings_page", {0, 0, m_full_width, full_height}, page);
 
   // Tab bar.
@@ -104,15 +109,21 @@ void document_class::init_app2() {
   tab.font_size = tabs.font;
   if (mg_language == kGreek && mg_orientation == 0) tab.font_size -= recalculate(2, 2, false);
   const int half = mg_screen_width / 2;
-  tab.fill = about ? background : face;
-  tab.text_color = about ? face : background;
-  btn_about = add_settings_node(node_kind::button, "btn_about",
-                                {mg_LEFT, tabs.y, half, tabs.height}, tab, text(kAboutRow));
-  tab.fill = about ? face : background;
-  tab.text_color = about ? background : face;
+  // The tab of the page shown in the theme's colour, the other on the face in it.
+  const auto tab_style = [&](bool shown) {
+    tab.fill = shown ? background : face;
+    tab.text_color = shown ? on_accent : readable("bgcolor", face);
+    return tab;
+  };
+  platform::node_behaviour shown_tab;
+  shown_tab.current = true;
+  btn_about =
+      add_settings_node(node_kind::button, "btn_about", {mg_LEFT, tabs.y, half, tabs.height},
+                        tab_style(about), text(kAboutRow));
   btn_settings = add_settings_node(node_kind::button, "btn_settings",
                                    {mg_LEFT + half, tabs.y, mg_screen_width - half, tabs.height},
-                                   tab, text(kSettingsRow));
+                                   tab_style(!about), text(kSettingsRow));
+  m_platform.set_behaviour(about ? btn_about : btn_settings, shown_tab);
 
   // Footer band and copyright notice (About).
   const layout_row& footer = scene2(kRowFooter);
@@ -122,7 +133,7 @@ void document_class::init_app2() {
       {}, about);
   node_style notice;
   notice.align = platform::text_align::center;
-  notice.text_color = face;
+  notice.text_color = on_accent;
   notice.font_size = footer.font;
   add_settings_node(node_kind::html_text, "m_CopyrightTxt",
                     {mg_LEFT, footer.y, mg_screen_width, footer.height}, notice,
@@ -142,10 +153,11 @@ void document_class::init_app2() {
                     text(kLanguageHeadingRow), !about);
   node_style list;
   list.fill = face;
-  list.border_color = background;
+  list.border_color = accent_text;
   list.border_width = 2;
   list.text_color = label_colour;
   list.item_text_color = label_colour;
+  list.list_fill = face;
   list.align = platform::text_align::center;
   list.font_size = language.font;
   list.visible_items = mg_orientation == 0 ? 16 : 7;
@@ -158,12 +170,13 @@ void document_class::init_app2() {
   for (const language_entry& entry : mg_lang_data())
     languages.push_back({std::string(entry.label), std::string(entry.data)});
   m_platform.set_items(btn_language, languages, mg_language);
+  m_platform.set_behaviour(btn_language, spoken_as(text(kLanguageHeadingRow)));
   m_language_open = false;
 
   const layout_row& arrow = scene2(kRowLanguageArrow);
   const frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
   node_style triangle;
-  triangle.fill = background;
+  triangle.fill = accent_text;
   triangle.point = platform::triangle_point::down;
   m_Triangle21 =
       add_settings_node(node_kind::triangle, "m_Triangle21", arrow_frame, triangle, {}, !about);
@@ -208,7 +221,7 @@ void document_class::init_app2() {
   // Appearance heading, sitting on the swatches.
   const layout_row& swatches = scene2(kRowSwatches);
   node_style appearance = heading;
-  appearance.text_color = background;
+  appearance.text_color = accent_text;
   m_colors =
       add_settings_node(node_kind::text, "m_colors",
                         {mg_LEFT, swatches.y - language.height, mg_screen_width, language.height},
@@ -217,7 +230,7 @@ void document_class::init_app2() {
   // Version line (About).
   node_style version;
   version.align = platform::text_align::center;
-  version.text_color = background;
+  version.text_color = accent_text;
   version.font_size = scene2(kRowVersion).font;
   std::string version_text = "Trivelda<br>Version ";
   version_text += m_platform.app_version();
@@ -228,7 +241,7 @@ void document_class::init_app2() {
   const layout_row& terms = scene2(kRowTerms);
   node_style button;
   button.fill = face;
-  button.border_color = background;
+  button.border_color = accent_text;
   button.border_width = 2;
   button.pressed_border_color = colour("btnovercolor");
   button.pressed_border_width = 2;
@@ -274,11 +287,12 @@ void document_class::init_app2() {
                       swatches.height};
     ma_btn_colors.push_back(
         add_node(m_platform, node_kind::button, name, where, swatch, {}, !about));
-    // A swatch takes the theme as the finger lands; it has no label to be read aloud.
-    platform::node_behaviour behaviour;
+    // A swatch takes the theme as the finger lands; it has no label to be read aloud, so it
+    // is named by its number, counted from 1, and the theme in force is marked.
+    platform::node_behaviour behaviour =
+        spoken_as(filled_message(mg_language, kColourThemeRow, {}, theme + 1));
     behaviour.taps_on_touch_down = true;
-    behaviour.spoken_name = "Colour theme ";
-    behaviour.spoken_name += std::to_string(theme + 1);
+    behaviour.current = theme == mg_bgcolor;
     m_platform.set_behaviour(ma_btn_colors.back(), behaviour);
   }
   mg_done = true;
@@ -292,7 +306,8 @@ void document_class::clear_screen2() {
     m_platform.set_open(btn_language, false);
     m_language_open = false;
   }
-  if (btn_ok != 0) m_platform.focus(btn_ok);
+  // The focus is left where it is: the browser's shell hands it on to the new control of the
+  // same name (the tab just pressed).
   for (platform::node_id node : m_settings_nodes) m_platform.remove(node);
   m_settings_nodes.clear();
   while (!ma_btn_colors.empty()) {

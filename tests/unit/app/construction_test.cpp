@@ -4,37 +4,40 @@
 
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
+#include "support/document_test_access.h"
 #include "support/temporary_directory.h"
 
 namespace trivelda {
 namespace {
+
+using inside = testing::document_test_access;
 
 TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   testing::temporary_directory storage;
   platform::headless_platform device(storage.path());
   const document_class app(device);
 
-  EXPECT_EQ(app.ma_mg_Coefficients[0][0], "2.8");
-  EXPECT_EQ(app.ma_mg_Coefficients[0][1], "");
-  EXPECT_EQ(app.ma_mg_Coefficients[0][2], "2_3/5");
-  EXPECT_EQ(app.ma_mg_Coefficients[0][3], "1/5");
-  EXPECT_EQ(app.ma_mg_Coefficients[1][1], "1/2");
-  EXPECT_EQ(app.ma_mg_Coefficients[2][0], "-");
-  EXPECT_EQ(app.ma_mg_Coefficients[2][2], "");
-  EXPECT_EQ(app.mg_selected_operator[0][0], 0);
-  EXPECT_EQ(app.mg_selected_operator[1][0], 1);
-  EXPECT_EQ(app.mg_selected_operator[1][1], 0);
-  EXPECT_EQ(app.mg_selected_operator[2][0], 0);
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][0], "2.8");
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][1], "");
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][2], "2_3/5");
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][3], "1/5");
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[1][1], "1/2");
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[2][0], "-");
+  EXPECT_EQ(inside::ma_mg_Coefficients(app)[2][2], "");
+  EXPECT_EQ(inside::mg_selected_operator(app)[0][0], 0);
+  EXPECT_EQ(inside::mg_selected_operator(app)[1][0], 1);
+  EXPECT_EQ(inside::mg_selected_operator(app)[1][1], 0);
+  EXPECT_EQ(inside::mg_selected_operator(app)[2][0], 0);
 
-  EXPECT_EQ(app.mg_bgcolor, 1);
-  EXPECT_EQ(app.mg_format, 1);
-  EXPECT_EQ(app.mg_resFormat, 2);
-  EXPECT_EQ(app.mg_sys_num, 3);
-  EXPECT_EQ(app.mg_sys_l_num, 3);
-  EXPECT_EQ(app.mg_history_max, 25);
-  EXPECT_EQ(app.mg_delimiter, "<br>--------------------------");
-  EXPECT_TRUE(app.mg_keyboard);
-  EXPECT_EQ(app.m_current_screen, screen::main);
+  EXPECT_EQ(inside::mg_bgcolor(app), 1);
+  EXPECT_EQ(inside::mg_format(app), 1);
+  EXPECT_EQ(inside::mg_resFormat(app), 2);
+  EXPECT_EQ(inside::mg_sys_num(app), 3);
+  EXPECT_EQ(inside::mg_sys_l_num(app), 3);
+  EXPECT_EQ(inside::mg_history_max(app), 25);
+  EXPECT_EQ(inside::mg_delimiter(app), "<br>--------------------------");
+  EXPECT_TRUE(inside::mg_keyboard(app));
+  EXPECT_EQ(inside::m_current_screen(app), screen::main);
 }
 
 TEST(Construction, DetectsDeviceAndLanguage) {
@@ -57,9 +60,9 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     device.set_os_string(c.os);
     device.set_device_language(c.language);
     const document_class app(device);
-    EXPECT_EQ(app.mg_device, c.device_kind);
-    EXPECT_DOUBLE_EQ(app.mg_number, c.model);
-    EXPECT_EQ(app.mg_language, c.language_index);
+    EXPECT_EQ(inside::mg_device(app), c.device_kind);
+    EXPECT_DOUBLE_EQ(inside::mg_number(app), c.model);
+    EXPECT_EQ(inside::mg_language(app), c.language_index);
   }
 }
 

@@ -4,15 +4,20 @@
 #include "app/document_class.h"
 #include "build_settings.h"
 #include "platform/headless/headless_platform.h"
+#include "support/document_test_access.h"
 #include "support/temporary_directory.h"
 
 namespace trivelda {
 namespace {
 
+using inside = testing::document_test_access;
+
 class ResultView : public ::testing::Test {
  protected:
-  ResultView() { app.m_result_view = device.create(platform::node_kind::html_view, "result_view"); }
-  const platform::headless_node& view() const { return *device.node(app.m_result_view); }
+  ResultView() {
+    inside::m_result_view(app) = device.create(platform::node_kind::html_view, "result_view");
+  }
+  const platform::headless_node& view() const { return *device.node(inside::m_result_view(app)); }
 
   testing::temporary_directory storage;
   platform::headless_platform device{storage.path()};
@@ -20,56 +25,58 @@ class ResultView : public ::testing::Test {
 };
 
 TEST_F(ResultView, DocumentIsHeadBodyTextAndClosing) {
-  app.show_results("  a <br>  b  ", kShowAgain);
+  inside::show_results(app, "  a <br>  b  ", kShowAgain);
   const std::string& document = view().document;
   EXPECT_TRUE(document.starts_with("<!DOCTYPE HTML><head><style type=\"text/css\">"));
-  EXPECT_EQ(document, app.m_header + app.m_header1 + "a <br>b" + app.m_footter1);
+  EXPECT_EQ(document,
+            inside::m_header(app) + inside::m_header1(app) + "a <br>b" + inside::m_footter1(app));
   EXPECT_TRUE(document.ends_with("<br><br><br></div></body>"));
 }
 
 TEST_F(ResultView, EmptyTextGivesAnEmptyBody) {
-  app.show_results("", kShowAgain);
-  EXPECT_EQ(view().document, app.m_header + app.m_header1 + app.m_footter1);
+  inside::show_results(app, "", kShowAgain);
+  EXPECT_EQ(view().document,
+            inside::m_header(app) + inside::m_header1(app) + inside::m_footter1(app));
 }
 
 TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
-  app.show_results("x", kShowAgain);
-  EXPECT_NE(app.m_header.find("color: #007ab7;"), std::string::npos);
-  EXPECT_NE(app.m_header.find("width: 150%; "), std::string::npos);
-  app.mg_bgcolor = 0;
-  app.mg_orientation = 1;
-  app.show_results("x", kShowAgain);
+  inside::show_results(app, "x", kShowAgain);
+  EXPECT_NE(inside::m_header(app).find("color: #007ab7;"), std::string::npos);
+  EXPECT_NE(inside::m_header(app).find("width: max-content; "), std::string::npos);
+  inside::mg_bgcolor(app) = 0;
+  inside::mg_orientation(app) = 1;
+  inside::show_results(app, "x", kShowAgain);
   EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);
-  EXPECT_EQ(view().document.find("width: 150%; "), std::string::npos);
+  EXPECT_EQ(view().document.find("width: max-content; "), std::string::npos);
 }
 
 TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
-  app.show_results("x", kShowAgain);
-  EXPECT_TRUE(app.mg_keyboard);
-  app.show_results("x", kShowResult);
-  EXPECT_FALSE(app.mg_keyboard);
+  inside::show_results(app, "x", kShowAgain);
+  EXPECT_TRUE(inside::mg_keyboard(app));
+  inside::show_results(app, "x", kShowResult);
+  EXPECT_FALSE(inside::mg_keyboard(app));
 
-  app.button_show();
-  app.mg_ishistory = true;
-  app.m_current_screen = screen::settings;
-  app.show_results("x", kShowHistory);
-  EXPECT_TRUE(app.mg_keyboard);
-  app.m_current_screen = screen::main;
-  app.show_results("x", kShowHistory);
-  EXPECT_FALSE(app.mg_keyboard);
+  inside::button_show(app);
+  inside::mg_ishistory(app) = true;
+  inside::m_current_screen(app) = screen::settings;
+  inside::show_results(app, "x", kShowHistory);
+  EXPECT_TRUE(inside::mg_keyboard(app));
+  inside::m_current_screen(app) = screen::main;
+  inside::show_results(app, "x", kShowHistory);
+  EXPECT_FALSE(inside::mg_keyboard(app));
 }
 
 TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
-  app.mg_sys_num = 2;
-  app.mg_selected_operator = {};
-  app.ma_mg_Coefficients[0] = {"2", "3", "7", ""};
-  app.ma_mg_Coefficients[1] = {"4", "-1", "5", ""};
-  app.solve_command();
-  app.btn_emailClick();
-  app.mg_result = "MAXIMUM FIELD LENGTH EXCEEDED";
-  app.btn_emailClick();
-  app.mg_ishistory = true;
-  app.btn_emailClick();
+  inside::mg_sys_num(app) = 2;
+  inside::mg_selected_operator(app) = {};
+  inside::ma_mg_Coefficients(app)[0] = {"2", "3", "7", ""};
+  inside::ma_mg_Coefficients(app)[1] = {"4", "-1", "5", ""};
+  inside::solve_command(app);
+  inside::btn_emailClick(app);
+  inside::mg_result(app) = "MAXIMUM FIELD LENGTH EXCEEDED";
+  inside::btn_emailClick(app);
+  inside::mg_ishistory(app) = true;
+  inside::btn_emailClick(app);
   ASSERT_EQ(device.opened_urls().size(), 3u);
   const std::string& result_mail = device.opened_urls()[0].url;
   const std::string& notice_mail = device.opened_urls()[1].url;

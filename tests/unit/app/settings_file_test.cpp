@@ -9,10 +9,13 @@
 
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
+#include "support/document_test_access.h"
 #include "support/temporary_directory.h"
 
 namespace trivelda {
 namespace {
+
+using inside = testing::document_test_access;
 
 class SettingsFile : public ::testing::Test {
  protected:
@@ -36,7 +39,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, DefaultsAreWrittenAsEightyFiveCharacters) {
   document_class& a = start();
-  a.save_dat();
+  inside::save_dat(a);
   EXPECT_EQ(
       stored(),
       "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
@@ -48,14 +51,14 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsEightyFiveCharacters) {
 TEST_F(SettingsFile, TheCheckAndTheGraphAreOnUnlessTheFileSaysOff) {
   put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
   document_class& old_file = start();
-  EXPECT_TRUE(old_file.mg_show_check);
-  EXPECT_TRUE(old_file.mg_show_graph);
+  EXPECT_TRUE(inside::mg_show_check(old_file));
+  EXPECT_TRUE(inside::mg_show_graph(old_file));
   put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_0;mg_graph_1;");
   document_class& no_check = start();
-  EXPECT_FALSE(no_check.mg_show_check);
-  EXPECT_TRUE(no_check.mg_show_graph);
-  no_check.mg_show_graph = false;
-  no_check.save_dat();
+  EXPECT_FALSE(inside::mg_show_check(no_check));
+  EXPECT_TRUE(inside::mg_show_graph(no_check));
+  inside::mg_show_graph(no_check) = false;
+  inside::save_dat(no_check);
   EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;"));
 }
 
@@ -85,21 +88,21 @@ TEST_F(SettingsFile, ReadsEntriesInAnyOrderOverTheDetectedLanguage) {
     SCOPED_TRACE(c.content);
     put(c.content);
     const document_class& a = start("fr-FR");
-    EXPECT_EQ(a.mg_bgcolor, c.theme);
-    EXPECT_EQ(a.mg_language, c.language);
-    EXPECT_EQ(a.mg_DP_max, c.decimal_places);
-    EXPECT_EQ(a.mg_RF_max, c.fraction_rounding);
-    EXPECT_EQ(a.mg_format, c.format);
-    EXPECT_EQ(a.mg_textcolor, 1);
+    EXPECT_EQ(inside::mg_bgcolor(a), c.theme);
+    EXPECT_EQ(inside::mg_language(a), c.language);
+    EXPECT_EQ(inside::mg_DP_max(a), c.decimal_places);
+    EXPECT_EQ(inside::mg_RF_max(a), c.fraction_rounding);
+    EXPECT_EQ(inside::mg_format(a), c.format);
+    EXPECT_EQ(inside::mg_textcolor(a), 1);
   }
 }
 
 TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
   put("btncolor_5_2;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;");
   document_class& a = start();
-  EXPECT_EQ(a.mg_bgcolor, 5);
-  EXPECT_EQ(a.mg_textcolor, 1);
-  a.save_dat();
+  EXPECT_EQ(inside::mg_bgcolor(a), 5);
+  EXPECT_EQ(inside::mg_textcolor(a), 1);
+  inside::save_dat(a);
   EXPECT_EQ(
       stored(),
       "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;mg_check_1;mg_graph_1;");
@@ -107,31 +110,31 @@ TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
 
 TEST_F(SettingsFile, NoFileKeepsDefaultsAndTheDetectedLanguage) {
   const document_class& a = start("de-AT");
-  EXPECT_EQ(a.mg_language, 3);
-  EXPECT_EQ(a.mg_bgcolor, 1);
+  EXPECT_EQ(inside::mg_language(a), 3);
+  EXPECT_EQ(inside::mg_bgcolor(a), 1);
   EXPECT_FALSE(std::filesystem::exists(file()));  // nothing is written at start-up
 }
 
 TEST_F(SettingsFile, UnreadableFileSelectsThemeZeroOnly) {
   std::filesystem::create_directory(file());  // exists, but cannot be read as a file
   const document_class& a = start("ja");
-  EXPECT_EQ(a.mg_bgcolor, 0);
-  EXPECT_EQ(a.mg_language, 13);
-  EXPECT_EQ(a.mg_format, 1);
+  EXPECT_EQ(inside::mg_bgcolor(a), 0);
+  EXPECT_EQ(inside::mg_language(a), 13);
+  EXPECT_EQ(inside::mg_format(a), 1);
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsTheSettingsInMemory) {
   std::filesystem::create_directory(file());
   document_class& a = start();
-  a.mg_bgcolor = 3;
-  a.save_dat();
-  EXPECT_EQ(a.mg_bgcolor, 3);
+  inside::mg_bgcolor(a) = 3;
+  inside::save_dat(a);
+  EXPECT_EQ(inside::mg_bgcolor(a), 3);
   EXPECT_TRUE(std::filesystem::is_directory(file()));
 }
 
 TEST_F(SettingsFile, ExitSavesTheSettings) {
   document_class& a = start();
-  a.mg_bgcolor = 6;
+  inside::mg_bgcolor(a) = 6;
   device.exit();
   EXPECT_EQ(
       stored(),

@@ -71,5 +71,25 @@ TEST(Languages, ListsEachLanguageByItsOwnNameWithItsIndex) {
   EXPECT_EQ(list[18].label, "Polski");
 }
 
+// The page's language for screen readers: the standard tag, which the detection reads back to
+// the same language, but for Norwegian, which the device reports as "no" and pages tag by its
+// written form "nb".
+TEST(Languages, TagsEachLanguageAsWebPagesDo) {
+  constexpr int kNorwegian = 15;
+  std::set<std::string_view> tags;
+  for (int language = 0; language < mg_language_number; ++language) {
+    SCOPED_TRACE(language);
+    tags.insert(language_tag(language));
+    if (language != kNorwegian) {
+      EXPECT_EQ(detect_language(language_tag(language)), language);
+    }
+  }
+  EXPECT_EQ(tags.size(), static_cast<std::size_t>(mg_language_number));
+  EXPECT_EQ(language_tag(0), "cs");  // not the site folder "cz"
+  EXPECT_EQ(language_tag(kNorwegian), "nb");
+  EXPECT_EQ(language_tag(17), "zh-Hans");
+  EXPECT_EQ(language_tag(-1), "en");
+}
+
 }  // namespace
 }  // namespace trivelda

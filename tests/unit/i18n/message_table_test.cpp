@@ -111,6 +111,35 @@ TEST(MessageTable, TranslatedRowsAreNotLeftInEnglish) {
   EXPECT_NE(message(kCzech, 22), message(kEnglish, 22));
 }
 
+// The names a screen reader says (rows 45 to 65): in every language, translated, and with the
+// places "{v}" and "{n}" its English row has, each once, so that filling them in leaves none.
+TEST(MessageTable, SpokenNamesKeepTheirPlacesInEveryLanguage) {
+  const auto count = [](std::string_view text, std::string_view place) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(place); at != std::string_view::npos;
+         at = text.find(place, at + 1))
+      ++found;
+    return found;
+  };
+  for (int language = 0; language < mg_language_number; ++language) {
+    for (int row = 45; row <= 65; ++row) {
+      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
+      const std::string_view text = message(language, row);
+      for (std::string_view place : {"{v}", "{n}"})
+        EXPECT_EQ(count(text, place), count(message(kEnglish, row), place)) << place;
+      if (language != kEnglish) {
+        EXPECT_NE(text, message(kEnglish, row));
+      }
+      const std::string filled = filled_message(language, row, "y", 2);
+      EXPECT_EQ(filled.find('{'), std::string::npos);
+    }
+  }
+  EXPECT_EQ(filled_message(kEnglish, 61, "y", 2), "y coefficient, equation 2");
+  EXPECT_EQ(filled_message(3, 61, "z", 3), "Koeffizient von z, Gleichung 3");
+  EXPECT_EQ(filled_message(kJapanese, 62, {}, 1), "方程式1の右辺");
+  EXPECT_EQ(filled_message(kEnglish, 46, "x", 1), "Clear all");  // a row without places
+}
+
 TEST(MessageTable, CopyrightNoticeHasTwoLines) {
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE(language);

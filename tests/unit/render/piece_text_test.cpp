@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "i18n/languages.h"
+#include "solver/solve_messages.h"
+
 namespace trivelda {
 namespace {
-
-constexpr int kEnglish = 1;
-constexpr int kNoSolutionsRow = 13;      // "No solutions" in red
-constexpr int kZeroDeterminantRow = 22;  // two sentences with a break between them
 
 line number(std::string_view digits) {
   return {number_piece(std::string(digits))};

@@ -22,13 +22,15 @@ TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {
       "<!DOCTYPE HTML><head><style type=\"text/css\">"
       ".math{font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial;}"
       "div.math{width: 100%; text-align: center; word-spacing: normal;}"));
-  EXPECT_TRUE(frame.header.ends_with(
+  EXPECT_TRUE(holds(
+      frame.header,
       "div.cell {position: relative; display: table-cell; margin: 0px 0.5em 0px 0.5em; border: "
-      "0px; padding: 0px 0.5em 0px 0.5em; vertical-align: middle; text-align: left;}"
-      "</style></head>"));
+      "0px; padding: 0px 0.5em 0px 0.5em; vertical-align: middle; text-align: left;}"));
+  EXPECT_TRUE(frame.header.ends_with("}</style></head>"));
   EXPECT_TRUE(holds(frame.header,
-                    "div.divider{position: absolute; top: 0px; display: none;}"
-                    "div.denominator{margin-left: 2px; margin-right: 2px; border-top: 2px solid "
+                    "}div.denominator{display: inline-block; box-sizing: border-box; "
+                    "width: calc(100% - 4px); white-space: nowrap; margin-left: 2px; "
+                    "margin-right: 2px; border-top: 2px solid "
                     "#111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; "
                     "padding-bottom: 0px; text-align: center; top:-2px; font-family: "
                     "Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-weight: normal; "
@@ -40,16 +42,55 @@ TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {
       "nowrap;\"><div style=\"width: 100%; position: relative;"));
 }
 
-TEST(DocumentFrame, AnswerBlockIsWideOnlyInPortrait) {
+// The fraction bar and the blank after a whole part are in the text, for screen readers and
+// for a copy ("6 1/6"), but hidden, not left out of the drawing (display: none would drop them
+// from both).
+TEST(DocumentFrame, FractionBarsAndWholePartsAreReadButNotDrawn) {
+  const std::string header = build_document_frame(2, 0, "0x007ab7").header;
+  for (const char* rule : {"div.divider{", ".wholenumber span.divider{"}) {
+    SCOPED_TRACE(rule);
+    const std::size_t at = header.find(rule);
+    ASSERT_NE(at, std::string::npos);
+    const std::string body = header.substr(at, header.find('}', at) - at);
+    EXPECT_TRUE(holds(body, "clip-path: inset(50%)"));
+    EXPECT_TRUE(holds(body, "white-space: pre"));  // a lone blank would collapse away
+    EXPECT_FALSE(holds(body, "display: none"));
+  }
+  // Stacked without a line break between them, so a copy reads "37/6", not "37\n6".
+  EXPECT_TRUE(holds(header, "div.numerator{display: inline-block;"));
+  EXPECT_TRUE(holds(header, "width: min-content; white-space: normal;}"));
+}
+
+// The text grows with the view's width and never falls below the reader's own size (1rem),
+// which the browser's zoom enlarges; the dark look follows the system.
+TEST(DocumentFrame, TextSizeFollowsTheScreenAndTheLookTheSystem) {
+  EXPECT_TRUE(
+      holds(build_document_frame(2, 0, "0x007ab7").header, "body{font-size: max(1rem, 3vw);}"));
+  EXPECT_TRUE(
+      holds(build_document_frame(2, 1, "0x007ab7").header, "body{font-size: max(1rem, 2vw);}"));
+  const std::string header = build_document_frame(1, 1, "0x007ab7").header;
+  const std::size_t dark = header.find("@media (prefers-color-scheme: dark){");
+  ASSERT_NE(dark, std::string::npos);
+  // The body and its block carry their light colours in place: only !important overrides them.
+  EXPECT_TRUE(holds(header.substr(dark),
+                    "body, body > div{color: #e6e6e6 !important; background: #1c1c1e "
+                    "!important;}"));
+  EXPECT_TRUE(holds(header.substr(dark), "font[color='#E51B16']{"));
+  EXPECT_TRUE(header.ends_with("}</style></head>"));
+}
+
+// In portrait the answer block is as wide as its longest line, but never narrower than the
+// view: no wider (a fixed 150 % scrolled every answer sideways, however short).
+TEST(DocumentFrame, AnswerBlockIsAsWideAsItsLinesOnlyInPortrait) {
   const std::string portrait = build_document_frame(2, 0, "0x007ab7").header;
   const std::string landscape = build_document_frame(2, 1, "0x007ab7").header;
   EXPECT_TRUE(holds(portrait,
-                    "div.font1 {position: relative; display: block; width: 150%; margin: 0px; "
-                    "padding-left: 5px; padding-right: 0px; font-size: 1.0em; color: #111111; "
-                    "background: #f0f0f0; line-height: 1.2; vertical-align: middle; top: 0px; "
-                    "left: 0px;}div.font2 {"));
+                    "div.font1 {position: relative; display: block; box-sizing: border-box; "
+                    "width: max-content; min-width: 100%; margin: 0px; padding-left: 5px; "
+                    "padding-right: 0px; font-size: 1.0em; color: #111111; background: #f0f0f0; "
+                    "line-height: 1.2; vertical-align: middle; top: 0px; left: 0px;}div.font2 {"));
   EXPECT_TRUE(holds(landscape, "div.font1 {position: relative; display: block; margin: 0px; "));
-  EXPECT_FALSE(holds(landscape, "150%"));
+  EXPECT_FALSE(holds(landscape, "max-content"));
 }
 
 TEST(DocumentFrame, ThemeColourInGreenStyleAndFont3) {

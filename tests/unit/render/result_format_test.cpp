@@ -41,7 +41,7 @@ TEST(ResultFormat, TableHoldsTheBlanksOfThePlainFormats) {
   EXPECT_EQ(res_format(9, 1), " ");
   EXPECT_EQ(res_format(9, 2), "");
   EXPECT_EQ(res_format(11, 0), " </div>");
-  EXPECT_EQ(res_format(11, 2), "</div>");
+  EXPECT_EQ(res_format(11, 2), "<span class=\"divider\"> </span></div>");  // read, not drawn
   EXPECT_EQ(res_format(0, 2), "<div class=\"math\">");
   EXPECT_EQ(res_format(19, 1), "<sub>");
   EXPECT_EQ(ma_mg_resFormat()[20][0], "</sub>");
@@ -61,7 +61,8 @@ TEST(ResultFormat, BlocksInEveryFormat) {
             "class=\"divider\">/</div><div class=\"denominator\">4</div></div>");
   EXPECT_EQ(FR("3", "4", 1), "<sup>3</sup>&frasl;<sub>4</sub>");
   EXPECT_EQ(FR("3", "4", 0), "3/4");
-  EXPECT_EQ(WH("2"), "<div class=\"wholenumber\">2</div>");
+  // The blank after the whole part is read and copied ("2 3/4", not "23/4") but not drawn.
+  EXPECT_EQ(WH("2"), "<div class=\"wholenumber\">2<span class=\"divider\"> </span></div>");
   EXPECT_EQ(WH("2", 0), "<div class=\"wholenumber\">2 </div>");
 }
 

@@ -15,23 +15,14 @@
 
 #include "render/graph_layout.h"
 #include "render/graph_window.h"
-#include "solver/solve_system.h"
+#include "support/system_input_of.h"
 
 namespace trivelda {
 namespace {
 
 constexpr std::string_view kTheme = "#007ab7";
 
-solution solved_system(const std::array<std::string, 3>& first,
-                       const std::array<std::string, 3>& second) {
-  system_input input;
-  input.equations = 2;
-  for (std::size_t c = 0; c < 3; ++c) {
-    input.entries[0][c] = first[c];
-    input.entries[1][c] = second[c];
-  }
-  return solve_system(input);
-}
+using testing::solved_system;
 
 struct element {
   std::string name;

@@ -115,12 +115,16 @@ TEST(SolutionJson, EscapesEveryString) {
     solution s = solved_two({1, 1}, {1, 1});
     s.outcome = solve_outcome::error;
     s.message = c.text;
-    const std::string expected = c.expected;
-    EXPECT_EQ(render_json(s, c.text, c.text),
-              "{\"equations\": 2, \"method\": \"substitution\", \"outcome\": \"error\", "
-              "\"message\": " +
-                  expected + ", \"solution\": {}, \"text\": " + expected +
-                  ", \"html\": " + expected + "}");
+    // The whole object: the string in the message, the text and the HTML.
+    std::string object =
+        "{\"equations\": 2, \"method\": \"substitution\", \"outcome\": \"error\", \"message\": ";
+    object += c.expected;
+    object += ", \"solution\": {}, \"text\": ";
+    object += c.expected;
+    object += ", \"html\": ";
+    object += c.expected;
+    object += "}";
+    EXPECT_EQ(render_json(s, c.text, c.text), object);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "solver/solve_messages.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
@@ -114,7 +115,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = app.mg_history_count;
+    const int recorded = inside::mg_history_count(app);
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
     ASSERT_GE(lines.size(), c.steps.size());
@@ -123,7 +124,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
     if (!c.answer.empty()) {
       EXPECT_EQ(answer(), c.answer);
     }
-    EXPECT_EQ(app.mg_history_count, recorded + 1);
+    EXPECT_EQ(inside::mg_history_count(app), recorded + 1);
   }
 }
 
@@ -150,13 +151,13 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   solve({{{"1", "2", "3"}}, {{"2", "4", "5"}}}, kCramer);
   const std::string entered = "x + 2y = 3<br>2x + 4y = 5<br>";
   // The steps go on with the elimination (singular_system_test.cpp).
-  const std::string expected = entered + "<br><br>" + std::string(ml_font2) +
-                               std::string(message_row(22)) + "<br>" + entered + "<br>" + D("") +
-                               " = 1*4 - 2*2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
-  EXPECT_TRUE(app.mg_result.starts_with(expected)) << app.mg_result;
+  const std::string expected =
+      entered + "<br><br>" + std::string(ml_font2) + std::string(message_row(kZeroDeterminantRow)) +
+      "<br>" + entered + "<br>" + D("") + " = 1*4 - 2*2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
+  EXPECT_TRUE(inside::mg_result(app).starts_with(expected)) << inside::mg_result(app);
   EXPECT_TRUE(history_empty());
-  EXPECT_EQ(app.mg_h_postion, -1);
-  EXPECT_TRUE(app.mg_is_solved);
+  EXPECT_EQ(inside::mg_h_postion(app), -1);
+  EXPECT_TRUE(inside::mg_is_solved(app));
   EXPECT_NE(shown_document().find("The determinant of the coefficient matrix is zero."),
             std::string::npos);
 }
@@ -175,7 +176,7 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
-    EXPECT_EQ(app.mg_result, kValueOutOfRange);
+    EXPECT_EQ(inside::mg_result(app), kValueOutOfRange);
     EXPECT_NE(shown_document().find(kValueOutOfRange), std::string::npos);
     EXPECT_TRUE(history_empty());
   }

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "support/exact_reference.h"
+#include "support/random_entries.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
@@ -21,10 +20,13 @@ namespace {
 using testing::grid_row;
 using testing::kCramer;
 
+using testing::entry_kind;
 using testing::exact_field;
 using testing::exact_solution;
 using testing::int128;
 using testing::matrix;
+using testing::random_entries;
+using testing::random_equation;
 using testing::rational;
 using testing::satisfies;
 using testing::text_of;
@@ -52,80 +54,28 @@ std::string describe(const typed_system& system) {
 // products of three entries well inside the range, so no system here may be refused.
 class entry_maker {
  public:
-  explicit entry_maker(unsigned seed) : random_(seed) {}
-
-  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-
-  std::pair<std::string, rational> entry(bool coefficient, exact_field& field) {
-    constexpr std::array<int, 7> kDenominators = {1, 2, 3, 4, 5, 6, 8};
-    const bool negative = pick(0, 2) == 0;
-    const std::string sign = negative ? "-" : "";
-    const int128 sign_factor = negative ? -1 : 1;
-    switch (pick(0, 7)) {
-      case 0:
-        return {"0", {}};
-      case 3: {  // a decimal: "3.25", ".5", "-0.07"
-        const int whole = pick(0, 20);
-        const int places = pick(1, 2);
-        const int scale = places == 1 ? 10 : 100;
-        const int digits = pick(0, scale - 1);
-        char decimals[4];
-        std::snprintf(decimals, sizeof decimals, "%0*d", places, digits);
-        const std::string whole_text = whole == 0 && pick(0, 1) == 0 ? "" : std::to_string(whole);
-        return {sign + whole_text + "." + decimals,
-                field.make(sign_factor * (int128{whole} * scale + digits), scale)};
-      }
-      case 4: {  // a fraction: "3/8"
-        const int numerator = pick(0, 20);
-        const int denominator = kDenominators[pick(0, 6)];
-        return {sign + std::to_string(numerator) + "/" + std::to_string(denominator),
-                field.make(sign_factor * numerator, denominator)};
-      }
-      case 5: {  // a mixed number, its fraction part possibly improper: "2_7/5"
-        const int whole = pick(1, 5);
-        const int denominator = kDenominators[pick(1, 6)];
-        const int part = pick(0, 2 * denominator - 1);
-        return {sign + std::to_string(whole) + "_" + std::to_string(part) + "/" +
-                    std::to_string(denominator),
-                field.make(sign_factor * (int128{whole} * denominator + part), denominator)};
-      }
-      case 6:  // empty
-        return {"", coefficient ? rational{1, 1} : rational{0, 1}};
-      case 7:
-        if (coefficient) return {"-", {-1, 1}};
-        [[fallthrough]];
-      default: {
-        const int value = pick(-20, 20);
-        return {std::to_string(value), {value, 1}};
-      }
-    }
-  }
+  explicit entry_maker(unsigned seed)
+      : entries_(seed, {.kinds = {entry_kind::zero, entry_kind::integer, entry_kind::integer,
+                                  entry_kind::decimal, entry_kind::fraction, entry_kind::mixed,
+                                  entry_kind::empty, entry_kind::lone_minus},
+                        .integer_limit = 20,
+                        .improper_mixed = true}) {}
 
   // A system of n equations; about one in seven is singular by construction (a repeated
   // equation or a variable that no equation holds), others by chance.
   typed_system system(int n, exact_field& field) {
     typed_system result;
     for (int r = 0; r < n; ++r) {
-      grid_row row;
-      std::vector<rational> values;
-      for (int c = 0; c <= n; ++c) {
-        auto [text, value] = entry(c < n, field);
-        row.texts.push_back(text);
-        values.push_back(value);
-      }
-      for (int g = 0; g < n - 1; ++g) {
-        row.signs.push_back(pick(0, 1));
-        if (row.signs.back() == 1) values[g + 1].n = -values[g + 1].n;
-      }
-      result.rows.push_back(row);
-      result.values.push_back(values);
+      random_equation equation = entries_.equation(n, field);
+      result.rows.push_back({std::move(equation.texts), std::move(equation.signs)});
+      result.values.push_back(std::move(equation.values));
     }
-    const int shape = pick(0, 13);
+    const int shape = entries_.pick(0, 13);
     if (shape == 0) {
       result.rows[n - 1] = result.rows[0];
       result.values[n - 1] = result.values[0];
     } else if (shape == 1) {
-      const int column = pick(0, n - 1);
+      const int column = entries_.pick(0, n - 1);
       for (int r = 0; r < n; ++r) {
         result.rows[r].texts[column] = "0";
         result.values[r][column] = rational{};
@@ -135,7 +85,7 @@ class entry_maker {
   }
 
  private:
-  std::mt19937 random_;
+  random_entries entries_;
 };
 
 // --- The methods under test ---
@@ -168,9 +118,9 @@ bool same_value_in_lowest_terms(const rational& got, const rational& expected) {
 class Differential : public testing::solve_fixture {
  protected:
   void clear_history() {
-    app.ma_mg_history.clear();
-    app.mg_history_count = 0;
-    app.mg_history.clear();
+    inside::ma_mg_history(app).clear();
+    inside::mg_history_count(app) = 0;
+    inside::mg_history(app).clear();
   }
 
   // Solves `per_count` random systems of each equation count and compares every value with
@@ -189,16 +139,19 @@ class Differential : public testing::solve_fixture {
         solve(system.rows, method.method);
         const std::optional<std::vector<rational>> expected = exact_solution(system.values, field);
         ASSERT_FALSE(field.overflowed);
-        ASSERT_EQ(app.mg_result.find("ERROR"), std::string::npos) << app.mg_result;
-        ASSERT_EQ(app.mg_result.find(message_row(kIncorrectCoefficientsRow)), std::string::npos);
+        ASSERT_EQ(inside::mg_result(app).find("ERROR"), std::string::npos)
+            << inside::mg_result(app);
+        ASSERT_EQ(inside::mg_result(app).find(message_row(kIncorrectCoefficientsRow)),
+                  std::string::npos);
         if (!expected) {
           ++singular;
-          ASSERT_NE(app.mg_result.find(message_row(kZeroDeterminantRow)), std::string::npos);
+          ASSERT_NE(inside::mg_result(app).find(message_row(kZeroDeterminantRow)),
+                    std::string::npos);
           ASSERT_TRUE(history_empty());
           continue;
         }
         ++solved;
-        ASSERT_EQ(app.mg_history_count, 1) << app.mg_result;
+        ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
         const std::array<fraction, 3>& values = library.values;
         for (int k = 0; k < n; ++k) {
           const rational got = fields_of(values[k]);
@@ -279,13 +232,13 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     }
     clear_history();
     solve(rows, kCramer);
-    if (app.mg_result == kValueOutOfRange) {
+    if (inside::mg_result(app) == kValueOutOfRange) {
       EXPECT_FALSE(c.solved) << "refused";
       EXPECT_TRUE(history_empty());
       continue;
     }
-    EXPECT_TRUE(c.solved) << app.mg_result;
-    ASSERT_EQ(app.mg_history_count, 1) << app.mg_result;
+    EXPECT_TRUE(c.solved) << inside::mg_result(app);
+    ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
     const std::array<fraction, 3>& solved = library.values;
     std::vector<rational> x;
     for (std::size_t k = 0; k < rows.size(); ++k) {

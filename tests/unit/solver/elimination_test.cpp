@@ -131,11 +131,11 @@ TEST_F(Elimination, WorkedSystemsLineByLine) {
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, c.method);
-    ASSERT_EQ(library.outcome, solve_outcome::solved) << app.mg_result;
+    ASSERT_EQ(library.outcome, solve_outcome::solved) << inside::mg_result(app);
     EXPECT_EQ(method_lines(), c.lines);
-    EXPECT_EQ(
-        app.mg_history.find(testing::html(library.answer.lines().front())) != std::string::npos,
-        true);
+    EXPECT_EQ(inside::mg_history(app).find(testing::html(library.answer.lines().front())) !=
+                  std::string::npos,
+              true);
   }
 }
 

@@ -21,7 +21,6 @@ using testing::WH;
 using testing::break_lines;
 using testing::html;
 
-constexpr int kEnglish = 1;
 constexpr bool kEquation = false;
 constexpr bool kExpression = true;
 

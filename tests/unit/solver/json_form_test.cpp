@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "render/solution_text.h"
 #include "solver/solve_system.h"
 #include "support/exact_reference.h"
+#include "support/random_entries.h"
 
 namespace trivelda {
 
@@ -30,10 +30,13 @@ namespace trivelda {
 
 namespace {
 
+using testing::entry_kind;
 using testing::exact_field;
 using testing::exact_solution;
 using testing::int128;
 using testing::matrix;
+using testing::random_entries;
+using testing::random_equation;
 using testing::rank_of;
 using testing::rational;
 using testing::text_of;
@@ -65,76 +68,26 @@ std::string value_text(const rational& value) {
 
 class system_maker {
  public:
-  explicit system_maker(unsigned seed) : random_(seed) {}
-
-  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-
-  // A random entry of a kind the keypad types: small integers, decimals, fractions, mixed
-  // numbers, an empty field, a lone "-".
-  std::pair<std::string, rational> entry(bool coefficient, exact_field& field) {
-    constexpr std::array<int, 7> kDenominators = {1, 2, 3, 4, 5, 6, 8};
-    const bool negative = pick(0, 2) == 0;
-    const std::string sign = negative ? "-" : "";
-    const int128 sign_factor = negative ? -1 : 1;
-    switch (pick(0, 9)) {
-      case 0:
-        return {"0", {}};
-      case 1: {  // a decimal: "3.25", ".5", "-0.07"
-        const int whole = pick(0, 20);
-        const int places = pick(1, 2);
-        const int scale = places == 1 ? 10 : 100;
-        const int digits = pick(0, scale - 1);
-        char decimals[4];
-        std::snprintf(decimals, sizeof decimals, "%0*d", places, digits);
-        const std::string whole_text = whole == 0 && pick(0, 1) == 0 ? "" : std::to_string(whole);
-        return {sign + whole_text + "." + decimals,
-                field.make(sign_factor * (int128{whole} * scale + digits), scale)};
-      }
-      case 2:
-      case 3: {  // a fraction: "3/8"
-        const int numerator = pick(0, 20);
-        const int denominator = kDenominators[pick(0, 6)];
-        return {sign + std::to_string(numerator) + "/" + std::to_string(denominator),
-                field.make(sign_factor * numerator, denominator)};
-      }
-      case 4: {  // a mixed number: "2_3/5"
-        const int whole = pick(1, 5);
-        const int denominator = kDenominators[pick(1, 6)];
-        const int part = pick(0, denominator - 1);
-        return {sign + std::to_string(whole) + "_" + std::to_string(part) + "/" +
-                    std::to_string(denominator),
-                field.make(sign_factor * (int128{whole} * denominator + part), denominator)};
-      }
-      case 5:
-        return {"", coefficient ? rational{1, 1} : rational{0, 1}};
-      case 6:
-        if (coefficient) return {"-", {-1, 1}};
-        [[fallthrough]];
-      default: {
-        const int value = pick(-12, 12);
-        return {std::to_string(value), {value, 1}};
-      }
-    }
-  }
+  // Small integers, decimals, fractions, mixed numbers, an empty field, a lone "-".
+  explicit system_maker(unsigned seed)
+      : entries_(seed, {.kinds = {entry_kind::zero, entry_kind::decimal, entry_kind::fraction,
+                                  entry_kind::fraction, entry_kind::mixed, entry_kind::empty,
+                                  entry_kind::lone_minus, entry_kind::integer, entry_kind::integer,
+                                  entry_kind::integer},
+                        .integer_limit = 12,
+                        .improper_mixed = false}) {}
 
   generated_system system(int n, solve_method method, exact_field& field) {
     generated_system made;
     made.input.equations = n;
     made.input.method = method;
     for (int r = 0; r < n; ++r) {
-      std::vector<rational> row;
-      for (int c = 0; c <= n; ++c) {
-        auto [text, value] = entry(c < n, field);
-        made.input.entries[r][c] = text;
-        row.push_back(value);
-      }
-      for (int g = 0; g < n - 1; ++g) {
-        made.input.signs[r][g] = pick(0, 1);
-        if (made.input.signs[r][g] == 1) row[g + 1].n = -row[g + 1].n;
-      }
-      made.values.push_back(row);
+      random_equation equation = entries_.equation(n, field);
+      for (int c = 0; c <= n; ++c) made.input.entries[r][c] = equation.texts[c];
+      for (int g = 0; g < n - 1; ++g) made.input.signs[r][g] = equation.signs[g];
+      made.values.push_back(std::move(equation.values));
     }
-    if (pick(0, 7) == 0) make_singular(made, field);
+    if (entries_.pick(0, 7) == 0) make_singular(made, field);
     return made;
   }
 
@@ -143,21 +96,21 @@ class system_maker {
   // equations agree) or not (they contradict each other); every sign choice of it "+".
   void make_singular(generated_system& made, exact_field& field) {
     const int n = made.input.equations;
-    const int source = pick(0, n - 1);
-    const int target = (source + pick(1, n - 1)) % n;
+    const int source = entries_.pick(0, n - 1);
+    const int target = (source + entries_.pick(1, n - 1)) % n;
     constexpr std::array<int, 5> kFactors = {1, -1, 2, -3, 3};
-    const rational factor{kFactors[pick(0, 4)], 1};
-    const bool agree = pick(0, 1) == 0;
+    const rational factor{kFactors[entries_.pick(0, 4)], 1};
+    const bool agree = entries_.pick(0, 1) == 0;
     for (int c = 0; c <= n; ++c) {
       rational value = field.mul(made.values[source][c], factor);
-      if (c == n && !agree) value = field.add(value, rational{pick(1, 3), 1});
+      if (c == n && !agree) value = field.add(value, rational{entries_.pick(1, 3), 1});
       made.values[target][c] = value;
       made.input.entries[target][c] = value_text(value);
     }
     for (int g = 0; g < n - 1; ++g) made.input.signs[target][g] = 0;
   }
 
-  std::mt19937 random_;
+  random_entries entries_;
 };
 
 // A text as the contents of a JSON string.

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "i18n/languages.h"
 #include "i18n/message_table.h"
 #include "render/result_format.h"
 #include "solver/expression_engine.h"
+#include "solver/solve_messages.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
@@ -21,10 +23,8 @@ using testing::WH;
 using testing::break_lines;
 using testing::html;
 
-constexpr int kEnglish = 1;
-
 TEST(OneVariableSolver, Outcomes) {
-  const std::string no_solutions(message(kEnglish, 13));
+  const std::string no_solutions(message(kEnglish, kNoSolutionsRow));
   struct solver_case {
     const char* name;
     fraction a, b, c, d;
@@ -181,7 +181,7 @@ TEST(OneVariableSolver, Outcomes) {
 // Every failure writes message row 1 and leaves no value in x1, so that a caller never goes
 // on with 0 as if it were the solution.
 TEST(OneVariableSolver, FailuresLeaveNoValue) {
-  const std::string incorrect(message(kEnglish, 1));
+  const std::string incorrect(message(kEnglish, kIncorrectCoefficientsRow));
   struct failure_case {
     const char* name;
     fraction a, b, c, d;

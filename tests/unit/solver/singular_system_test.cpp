@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "i18n/languages.h"
 #include "i18n/message_table.h"
 #include "support/exact_reference.h"
 #include "support/markup_blocks.h"
@@ -22,7 +23,6 @@ using testing::grid_row;
 using testing::kCramer;
 using testing::kSubstitution;
 
-constexpr int kEnglish = 1;
 constexpr int kGerman = 3;
 
 // A message row in the language of the run, and what follows it on its line.
@@ -118,7 +118,7 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
         said{kGeneralSolutionRow}, "x = t", "y = s", "z = r", "t, s, r ∈ ℝ"}},
   };
   for (int language : {kEnglish, kGerman}) {
-    app.mg_language = language;
+    inside::mg_language(app) = language;
     for (const singular_case& c : cases) {
       const std::vector<int> methods =
           c.rows.size() == 2 ? std::vector<int>{kSubstitution, kCramer} : std::vector<int>{kCramer};
@@ -127,7 +127,7 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
                      ", language " + std::to_string(language));
         solve(c.rows, method);
         EXPECT_EQ(library.outcome, c.outcome);
-        EXPECT_NE(app.mg_result.find(message_row(kZeroDeterminantRow)), std::string::npos);
+        EXPECT_NE(inside::mg_result(app).find(message_row(kZeroDeterminantRow)), std::string::npos);
         std::vector<std::string> expected;
         for (const expected_line& l : c.lines) {
           const said* message_line = std::get_if<said>(&l);

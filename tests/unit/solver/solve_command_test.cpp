@@ -56,7 +56,7 @@ TEST_F(SolveCommand, NormalisationBlocks) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
-    ASSERT_GE(lines.size(), c.steps.size()) << app.mg_result;
+    ASSERT_GE(lines.size(), c.steps.size()) << inside::mg_result(app);
     for (std::size_t i = 0; i < c.steps.size(); ++i)
       EXPECT_EQ(lines[i], c.steps[i]) << "line " << i;
   }
@@ -100,28 +100,28 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> before(app.ma_mg_Coefficients[0].begin(),
-                                          app.ma_mg_Coefficients[0].end());
+    const std::vector<std::string> before(inside::ma_mg_Coefficients(app)[0].begin(),
+                                          inside::ma_mg_Coefficients(app)[0].end());
     solve(c.rows, kCramer);
-    EXPECT_EQ(app.mg_result, c.message);
+    EXPECT_EQ(inside::mg_result(app), c.message);
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
-    EXPECT_TRUE(app.mg_is_solved);  // a second press shows the message again
+    EXPECT_TRUE(inside::mg_is_solved(app));  // a second press shows the message again
     EXPECT_TRUE(history_empty());
-    EXPECT_FALSE(app.mg_keyboard);
+    EXPECT_FALSE(inside::mg_keyboard(app));
   }
 }
 
 TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
-  app.mg_sys_num = 2;
-  app.ma_mg_Coefficients[0] = {"1", "1", "2", "9"};
-  app.ma_mg_Coefficients[1] = {"1", "", "0", "9"};
-  app.mg_selected_operator[1] = {1, 1};
-  app.mg_selected_index1 = 1;
-  app.mg_selected_index2 = 2;
-  app.mg_LastKey = 5;
-  app.mg_slash = true;
-  app.mg_format = 0;
-  solution& solved = app.m_last_solution;
+  inside::mg_sys_num(app) = 2;
+  inside::ma_mg_Coefficients(app)[0] = {"1", "1", "2", "9"};
+  inside::ma_mg_Coefficients(app)[1] = {"1", "", "0", "9"};
+  inside::mg_selected_operator(app)[1] = {1, 1};
+  inside::mg_selected_index1(app) = 1;
+  inside::mg_selected_index2(app) = 2;
+  inside::mg_LastKey(app) = 5;
+  inside::mg_slash(app) = true;
+  inside::mg_format(app) = 0;
+  solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
   solved.title_row = kSolutionHeadingRow;
   solved.delimiter = true;
@@ -130,19 +130,20 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
     part->append_text(text);
     part->end_line();
   }
-  app.mg_result = render_html(solved);
-  app.compose_and_record();
+  inside::mg_result(app) = render_html(solved);
+  inside::compose_and_record(app);
 
   const std::string grey(ml_font2);
   const std::string answer(ml_font1);
-  EXPECT_EQ(app.mg_result, grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
-                               std::string(message_row(kSolutionHeadingRow)) +
-                               "<br>steps<br></div>");
-  EXPECT_EQ(app.mg_history, grey + "E<br></div>" + answer + "S<br></div>" + app.mg_delimiter);
-  EXPECT_EQ(app.mg_delimiter, "<br>" + std::string(26, '-'));
+  EXPECT_EQ(inside::mg_result(app), grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
+                                        std::string(message_row(kSolutionHeadingRow)) +
+                                        "<br>steps<br></div>");
+  EXPECT_EQ(inside::mg_history(app),
+            grey + "E<br></div>" + answer + "S<br></div>" + inside::mg_delimiter(app));
+  EXPECT_EQ(inside::mg_delimiter(app), "<br>" + std::string(26, '-'));
 
-  ASSERT_EQ(app.ma_mg_history.size(), 1u);
-  const history& record = app.ma_mg_history[0];
+  ASSERT_EQ(inside::ma_mg_history(app).size(), 1u);
+  const history& record = inside::ma_mg_history(app)[0];
   EXPECT_EQ(record.mg_sys_num, 2);
   EXPECT_EQ(record.mg_format, 0);
   EXPECT_EQ(record.mg_LastKey, 5);
@@ -155,47 +156,49 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const std::vector<std::vector<int>> operators = {{0}, {1}};
   EXPECT_EQ(record.ma_fields, fields);
   EXPECT_EQ(record.ma_operators, operators);
-  EXPECT_EQ(app.mg_history_count, 1);
-  EXPECT_EQ(app.mg_h_postion, 1);
+  EXPECT_EQ(inside::mg_history_count(app), 1);
+  EXPECT_EQ(inside::mg_h_postion(app), 1);
   EXPECT_NE(shown_document().find("steps"), std::string::npos);
 }
 
 TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
   solve({{{"1", "1", "3"}}, {{"1", "1", "1"}, {1}}}, kCramer);
   solve({{{"1", "1", "5"}}, {{"1", "1", "1"}, {1}}}, kCramer);
-  EXPECT_EQ(app.mg_history.find(app.mg_delimiter), std::string::npos);
+  EXPECT_EQ(inside::mg_history(app).find(inside::mg_delimiter(app)), std::string::npos);
   const std::string newest = std::string(ml_font2) + "x + y = 5<br>x - y = 1<br></div>" +
                              std::string(ml_font1) + "x = 3<br>y = 2<br></div>";
   // Each entry: the system, the answer, the check and the graph.
-  EXPECT_TRUE(app.mg_history.starts_with(newest + "<br>" + std::string(ml_font2) +
-                                         std::string(message_row(kCheckHeadingRow)) + "<br>"));
-  EXPECT_NE(app.mg_history.find("</svg><br><br>" + std::string(ml_font2) + "x + y = 3<br>"),
-            std::string::npos);
-  EXPECT_NE(app.mg_history.find("x = 2<br>y = 1<br></div>"), std::string::npos);
-  EXPECT_TRUE(app.mg_history.ends_with("</svg>"));
+  EXPECT_TRUE(inside::mg_history(app).starts_with(newest + "<br>" + std::string(ml_font2) +
+                                                  std::string(message_row(kCheckHeadingRow)) +
+                                                  "<br>"));
+  EXPECT_NE(
+      inside::mg_history(app).find("</svg><br><br>" + std::string(ml_font2) + "x + y = 3<br>"),
+      std::string::npos);
+  EXPECT_NE(inside::mg_history(app).find("x = 2<br>y = 1<br></div>"), std::string::npos);
+  EXPECT_TRUE(inside::mg_history(app).ends_with("</svg>"));
 }
 
 TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   const std::vector<grid_row> rows = {{{"2", "3", "8"}}, {{"1", "1", "-1"}, {1}}};
-  app.mg_undo.mg_format = 1;  // a held snapshot
+  inside::mg_undo(app).mg_format = 1;  // a held snapshot
   solve(rows, kCramer);
-  EXPECT_EQ(app.mg_undo.mg_format, -1);  // a solve drops it
-  const std::string result = app.mg_result;
+  EXPECT_EQ(inside::mg_undo(app).mg_format, -1);  // a solve drops it
+  const std::string result = inside::mg_result(app);
   const std::string document = shown_document();
 
-  app.mg_undo.mg_format = 1;
-  app.button_show();
-  app.solve_command();
-  EXPECT_EQ(app.mg_history_count, 1);
-  EXPECT_EQ(app.mg_result, result);
+  inside::mg_undo(app).mg_format = 1;
+  inside::button_show(app);
+  inside::solve_command(app);
+  EXPECT_EQ(inside::mg_history_count(app), 1);
+  EXPECT_EQ(inside::mg_result(app), result);
   EXPECT_EQ(shown_document(), document);
-  EXPECT_FALSE(app.mg_keyboard);
-  EXPECT_EQ(app.mg_undo.mg_format, 1);  // a repeated press keeps the snapshot
+  EXPECT_FALSE(inside::mg_keyboard(app));
+  EXPECT_EQ(inside::mg_undo(app).mg_format, 1);  // a repeated press keeps the snapshot
 
   // Another sign choice is another system.
   solve({{{"2", "3", "8"}}, {{"1", "1", "-1"}}}, kCramer);
-  EXPECT_EQ(app.mg_history_count, 2);
-  EXPECT_NE(app.mg_result, result);
+  EXPECT_EQ(inside::mg_history_count(app), 2);
+  EXPECT_NE(inside::mg_result(app), result);
 }
 
 TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
@@ -204,25 +207,25 @@ TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
     solve({{{"1", "1", std::to_string(k)}}, {{"1", "1", "0"}, {1}}}, kCramer);
     return std::string(ml_font2) + "x + y = " + std::to_string(k) + "<br>";
   };
-  EXPECT_EQ(app.mg_h_postion, -1);
+  EXPECT_EQ(inside::mg_h_postion(app), -1);
   std::vector<std::string> openings;
   for (int k = 1; k <= 26; ++k) {
     openings.push_back(solve_number(k));
-    EXPECT_EQ(app.mg_h_postion, std::min(k, 25));
+    EXPECT_EQ(inside::mg_h_postion(app), std::min(k, 25));
   }
-  EXPECT_EQ(app.mg_history_count, 25);
-  ASSERT_EQ(app.ma_mg_history.size(), 25u);
-  EXPECT_EQ(app.ma_mg_history.front().ma_fields[0][2], "2");
-  EXPECT_EQ(app.ma_mg_history.back().ma_fields[0][2], "26");
-  EXPECT_TRUE(app.mg_history.starts_with(openings[25]));
-  EXPECT_EQ(app.mg_history.find(openings[0]), std::string::npos);
+  EXPECT_EQ(inside::mg_history_count(app), 25);
+  ASSERT_EQ(inside::ma_mg_history(app).size(), 25u);
+  EXPECT_EQ(inside::ma_mg_history(app).front().ma_fields[0][2], "2");
+  EXPECT_EQ(inside::ma_mg_history(app).back().ma_fields[0][2], "26");
+  EXPECT_TRUE(inside::mg_history(app).starts_with(openings[25]));
+  EXPECT_EQ(inside::mg_history(app).find(openings[0]), std::string::npos);
   // The text ends with the whole entry of the second solve.
-  const std::size_t last = app.mg_history.rfind("<br><br>");
+  const std::size_t last = inside::mg_history(app).rfind("<br><br>");
   ASSERT_NE(last, std::string::npos);
-  EXPECT_TRUE(app.mg_history.substr(last + 8).starts_with(openings[1]));
+  EXPECT_TRUE(inside::mg_history(app).substr(last + 8).starts_with(openings[1]));
   // 2/2, the answer of solve 2, then its check and its graph.
-  EXPECT_NE(app.mg_history.find("y = 1<br></div>", last), std::string::npos);
-  EXPECT_TRUE(app.mg_history.ends_with("</svg>"));
+  EXPECT_NE(inside::mg_history(app).find("y = 1<br></div>", last), std::string::npos);
+  EXPECT_TRUE(inside::mg_history(app).ends_with("</svg>"));
 }
 
 }  // namespace

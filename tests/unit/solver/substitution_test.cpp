@@ -195,20 +195,21 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = app.mg_history_count;
+    const int recorded = inside::mg_history_count(app);
     solve(c.rows, kSubstitution);
     const std::vector<std::string> lines = step_lines();
-    ASSERT_EQ(lines.size(), c.steps.size()) << app.mg_result;
+    ASSERT_EQ(lines.size(), c.steps.size()) << inside::mg_result(app);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
       EXPECT_EQ(lines[i], c.steps[i]) << "line " << i + 1;
     }
     EXPECT_EQ(answer(), c.answer);
-    EXPECT_EQ(app.mg_history_count, recorded + 1);
-    EXPECT_TRUE(app.mg_history.starts_with(ml_font2));
+    EXPECT_EQ(inside::mg_history_count(app), recorded + 1);
+    EXPECT_TRUE(inside::mg_history(app).starts_with(ml_font2));
     // The answer, its check and its graph, then the delimiter.
-    const std::size_t answer_at = app.mg_history.find(c.answer + std::string(ml_font1e));
+    const std::size_t answer_at = inside::mg_history(app).find(c.answer + std::string(ml_font1e));
     ASSERT_NE(answer_at, std::string::npos);
-    EXPECT_NE(app.mg_history.find("</svg>" + app.mg_delimiter, answer_at), std::string::npos);
+    EXPECT_NE(inside::mg_history(app).find("</svg>" + inside::mg_delimiter(app), answer_at),
+              std::string::npos);
   }
 }
 
@@ -234,7 +235,7 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kSubstitution);
-    EXPECT_EQ(app.mg_result, c.shown);
+    EXPECT_EQ(inside::mg_result(app), c.shown);
     EXPECT_TRUE(history_empty());
   }
 }
@@ -242,18 +243,18 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
 TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
   // The determinant -99 is small, but 100 * (10^14 - y) leaves the range in the engine.
   solve({{{"1", "1", "100000000000000"}}, {{"100", "1", "1"}}}, kSubstitution);
-  const std::vector<std::string> lines = testing::break_lines(app.mg_result);
+  const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "x + y = 100000000000000");
   EXPECT_EQ(lines.back(), "ERROR: VALUE OUT OF RANGE");
-  EXPECT_EQ(app.mg_result.find(message_row(kSolutionHeadingRow)), std::string::npos);
+  EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
   EXPECT_TRUE(history_empty());
 }
 
 TEST_F(Substitution, ProductsJustInsideTheRangeAreSolvedExactly) {
   // 31622776^2 = 999999961946176 stays below 10^15.
   solve({{{"31622776", "1", "1"}}, {{"1", "31622776", "2"}}}, kSubstitution);
-  ASSERT_EQ(app.mg_history_count, 1) << app.mg_result;
+  ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
   EXPECT_EQ(library.values[0].numerator, 31622774);  // x
   EXPECT_EQ(library.values[0].denominator, 999999961946175);
   EXPECT_EQ(library.values[1].numerator, 63245551);  // y

@@ -1,0 +1,351 @@
+// Reading and writing the work file, and the document_class members that keep the work in it
+// through the platform's storage, bring it back at start-up and take up the work another tab
+// wrote.
+//
+// Sections: the file's text, keeping the work, taking it up.
+#include "app/work_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/document_class.h"
+#include "core/keypad_entry.h"
+#include "core/split_text.h"
+
+namespace trivelda {
+namespace {
+
+constexpr std::string_view kFirstLine = "trivelda work 1";
+constexpr int kKeptRecords = 25;  // the most the history keeps (mg_history_max)
+
+// A whole number from `lowest` to `highest`, or none.
+std::optional<int> number_in(std::string_view text, int lowest, int highest) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<bool> flag(std::string_view text) {
+  if (const auto value = number_in(text, 0, 1)) return *value == 1;
+  return std::nullopt;
+}
+
+// Rows of entries or sign choices: rows separated by ";", their values by ",".
+template <class Rows>
+void append_rows(std::string& out, const Rows& rows) {
+  bool first_row = true;
+  for (const auto& row : rows) {
+    if (!first_row) out += ';';
+    first_row = false;
+    bool first = true;
+    for (const auto& value : row) {
+      if (!first) out += ',';
+      first = false;
+      if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+        out += std::to_string(value);
+      } else {
+        out += value;
+      }
+    }
+  }
+}
+
+// Rows of `width` entries each, every one an entry the keypad can type; none for an empty text.
+std::optional<std::vector<std::vector<std::string>>> entry_rows(std::string_view text,
+                                                                std::size_t width) {
+  std::vector<std::vector<std::string>> rows;
+  if (text.empty()) return rows;
+  for (std::string_view row : split_text(text, ';')) {
+    const std::vector<std::string_view> entries = split_text(row, ',');
+    if (entries.size() != width) return std::nullopt;
+    if (!std::all_of(entries.begin(), entries.end(), keypad_can_type)) return std::nullopt;
+    rows.emplace_back(entries.begin(), entries.end());
+  }
+  return rows;
+}
+
+// Rows of `width` sign choices (0 or 1) each; none for an empty text.
+std::optional<std::vector<std::vector<int>>> sign_rows(std::string_view text, std::size_t width) {
+  std::vector<std::vector<int>> rows;
+  if (text.empty()) return rows;
+  for (std::string_view row : split_text(text, ';')) {
+    std::vector<int>& signs = rows.emplace_back();
+    for (std::string_view sign : split_text(row, ',')) {
+      const auto choice = number_in(sign, 0, 1);
+      if (!choice) return std::nullopt;
+      signs.push_back(*choice);
+    }
+    if (signs.size() != width) return std::nullopt;
+  }
+  return rows;
+}
+
+constexpr std::array kLastKeys{kNothingTyped, kKeyDigit,      kKeyPoint,
+                               kKeyBar,       kKeyUnderscore, kKeySign};
+
+void append_record(std::string& out, const history& record) {
+  for (const int value : {record.mg_sys_num, record.mg_format, record.mg_method, record.mg_LastKey,
+                          int{record.mg_period}, int{record.mg_slash}, int{record.mg_underline},
+                          record.mg_selected_index1, record.mg_selected_index2}) {
+    out += std::to_string(value);
+    out += '|';
+  }
+  out += record.mg_selected;
+  out += '|';
+  append_rows(out, record.ma_fields);
+  out += '|';
+  append_rows(out, record.ma_operators);
+}
+
+// A record of two or three equations whose grid is either whole or (a snapshot of CE) empty.
+std::optional<history> read_record(std::span<const std::string_view> parts) {
+  if (parts.size() != 12) return std::nullopt;
+  history record;
+  const auto count = number_in(parts[0], 2, 3);
+  const auto format = number_in(parts[1], 0, 1);
+  const auto method = number_in(parts[2], 0, 3);
+  const auto last_key = number_in(parts[3], 0, kKeySign);
+  const auto period = flag(parts[4]);
+  const auto slash = flag(parts[5]);
+  const auto underline = flag(parts[6]);
+  const auto row = number_in(parts[7], 0, 2);
+  const auto column = number_in(parts[8], 0, 3);
+  if (!count || !format || !method || !last_key || !period || !slash || !underline || !row ||
+      !column || !keypad_can_type(parts[9]))
+    return std::nullopt;
+  if (std::find(kLastKeys.begin(), kLastKeys.end(), *last_key) == kLastKeys.end())
+    return std::nullopt;
+  const auto fields = entry_rows(parts[10], static_cast<std::size_t>(*count + 1));
+  const auto signs = sign_rows(parts[11], static_cast<std::size_t>(*count - 1));
+  if (!fields || !signs || fields->size() != signs->size()) return std::nullopt;
+  if (!fields->empty() && fields->size() != static_cast<std::size_t>(*count)) return std::nullopt;
+  record.mg_sys_num = *count;
+  record.mg_format = *format;
+  record.mg_method = *method;
+  record.mg_LastKey = *last_key;
+  record.mg_period = *period;
+  record.mg_slash = *slash;
+  record.mg_underline = *underline;
+  record.mg_selected_index1 = *row;
+  record.mg_selected_index2 = *column;
+  record.mg_selected = std::string(parts[9]);
+  record.ma_fields = std::move(*fields);
+  record.ma_operators = std::move(*signs);
+  return record;
+}
+
+constexpr std::array<std::string_view, 3> kResultNames{"none", "solution", "notice"};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The file's text
+
+std::string write_work(const saved_work& work) {
+  std::string out(kFirstLine);
+  out += "\nequations|";
+  out += std::to_string(work.equations);
+  out += '|';
+  out += std::to_string(work.landscape_equations);
+  out += "\nmethod|";
+  out += std::to_string(work.method);
+  out += "\ngrid|";
+  append_rows(out, work.entries);
+  out += '|';
+  append_rows(out, work.signs);
+  out += "\nselected|";
+  out += std::to_string(work.selected_row);
+  out += '|';
+  out += std::to_string(work.selected_column);
+  out += "\nview|";
+  for (const bool on : {work.keypad, work.history_view, work.solved}) {
+    out += on ? '1' : '0';
+    out += '|';
+  }
+  out += kResultNames[static_cast<std::size_t>(work.result)];
+  if (work.last_solve.mg_sys_num != 0) {
+    out += "\nlast|";
+    append_record(out, work.last_solve);
+  }
+  out += "\nposition|";
+  out += std::to_string(work.position);
+  for (const history& record : work.records) {
+    out += "\nrecord|";
+    append_record(out, record);
+  }
+  if (work.undo.mg_format >= 0) {
+    out += "\nundo|";
+    append_record(out, work.undo);
+  }
+  out += '\n';
+  return out;
+}
+
+saved_work read_work(std::string_view text, saved_work current) {
+  const std::vector<std::string_view> lines = split_text(text, '\n');
+  if (lines.front() != kFirstLine) return current;
+  saved_work work = std::move(current);
+  // Written only while there are any: a work file without them holds none.
+  work.last_solve = history{};
+  work.records.clear();
+  work.undo = history{};
+  for (std::string_view line : lines) {
+    const std::vector<std::string_view> parts = split_text(line, '|');
+    const std::string_view name = parts.front();
+    const std::span<const std::string_view> values = std::span(parts).subspan(1);
+    if (name == "equations" && values.size() == 2) {
+      const auto shown = number_in(values[0], 2, 3);
+      const auto landscape = number_in(values[1], 2, 3);
+      if (shown && landscape) {
+        work.equations = *shown;
+        work.landscape_equations = *landscape;
+      }
+    } else if (name == "method" && values.size() == 1) {
+      if (const auto method = number_in(values[0], 0, 3)) work.method = *method;
+    } else if (name == "grid" && values.size() == 2) {
+      const auto entries = entry_rows(values[0], 4);
+      const auto signs = sign_rows(values[1], 2);
+      if (entries && signs && entries->size() == 3 && signs->size() == 3) {
+        for (std::size_t r = 0; r < 3; ++r) {
+          std::copy((*entries)[r].begin(), (*entries)[r].end(), work.entries[r].begin());
+          std::copy((*signs)[r].begin(), (*signs)[r].end(), work.signs[r].begin());
+        }
+      }
+    } else if (name == "selected" && values.size() == 2) {
+      const auto row = number_in(values[0], 0, 2);
+      const auto column = number_in(values[1], 0, 3);
+      if (row && column) {
+        work.selected_row = *row;
+        work.selected_column = *column;
+      }
+    } else if (name == "view" && values.size() == 4) {
+      const auto keypad = flag(values[0]);
+      const auto history_view = flag(values[1]);
+      const auto solved = flag(values[2]);
+      const auto result = std::find(kResultNames.begin(), kResultNames.end(), values[3]);
+      if (keypad && history_view && solved && result != kResultNames.end()) {
+        work.keypad = *keypad;
+        work.history_view = *history_view;
+        work.solved = *solved;
+        work.result = static_cast<shown_result>(result - kResultNames.begin());
+      }
+    } else if (name == "last") {
+      if (auto record = read_record(values); record && !record->ma_fields.empty())
+        work.last_solve = std::move(*record);
+    } else if (name == "position" && values.size() == 1) {
+      if (const auto position = number_in(values[0], -1, kKeptRecords)) work.position = *position;
+    } else if (name == "record") {
+      if (auto record = read_record(values); record && !record->ma_fields.empty())
+        work.records.push_back(std::move(*record));
+    } else if (name == "undo") {
+      if (auto record = read_record(values);
+          record && record->ma_fields.empty() != record->mg_selected.empty())
+        work.undo = std::move(*record);
+    }
+  }
+  if (work.records.size() > std::size_t{kKeptRecords})
+    work.records.erase(work.records.begin(), work.records.end() - kKeptRecords);
+  return work;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keeping the work
+
+saved_work document_class::kept_work() const {
+  saved_work work;
+  work.equations = mg_sys_num;
+  work.landscape_equations = mg_sys_l_num;
+  work.method = mg_method;
+  work.entries = ma_mg_Coefficients;
+  work.signs = mg_selected_operator;
+  work.selected_row = mg_selected_index1;
+  work.selected_column = mg_selected_index2;
+  work.keypad = mg_keyboard;
+  work.history_view = mg_ishistory;
+  work.solved = mg_is_solved;
+  // mg_result is empty, the keypad's notice, or else the result of the last solve.
+  work.result = mg_result.empty()                   ? shown_result::none
+                : mg_result == kFieldLengthExceeded ? shown_result::notice
+                                                    : shown_result::solution;
+  work.last_solve = m_last_solve;
+  work.records = ma_mg_history;
+  work.position = mg_h_postion;
+  work.undo = mg_undo;
+  return work;
+}
+
+void document_class::save_work() {
+  update_data_in();  // texts typed since the last copy into the entry store
+  std::string text = write_work(kept_work());
+  if (text == m_work_text) return;
+  // A failed write (full or refused storage) leaves the work in memory as it is.
+  if (m_platform.write_file(kWorkFileName, text)) m_work_text = std::move(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Taking it up
+
+// The kept work in the state fields. The history and the last result are solved again, in the
+// language and with the settings in force now; a record that no longer solves is left out.
+void document_class::apply_work(const saved_work& work) {
+  mg_sys_num = work.equations;
+  mg_sys_l_num = work.landscape_equations;
+  mg_method = work.method;
+  ma_mg_Coefficients = work.entries;
+  mg_selected_operator = work.signs;
+  mg_selected_index1 = work.selected_row;
+  mg_selected_index2 = work.selected_column;
+  keep_selection_shown();
+  derive_entry_state(ma_mg_Coefficients[mg_selected_index1][mg_selected_index2]);
+  mg_keyboard = work.keypad;
+  mg_ishistory = work.history_view && !work.keypad;
+  mg_undo = work.undo;
+  if (work.records != ma_mg_history) {
+    mg_history.clear();
+    m_history_texts.clear();
+    ma_mg_history.clear();
+    mg_history_count = 0;
+    for (const history& record : work.records) {
+      const solution solved = solve_again(record);
+      if (solved.outcome == solve_outcome::solved) record_history(solved, record);
+    }
+  }
+  mg_h_postion = std::clamp(work.position, -1, mg_history_count);
+  m_last_solve = work.last_solve;
+  m_last_solution = m_last_solve.mg_sys_num != 0 ? solve_again(m_last_solve) : solution{};
+  mg_result.clear();
+  if (work.result == shown_result::notice) mg_result = kFieldLengthExceeded;
+  if (work.result == shown_result::solution && m_last_solve.mg_sys_num != 0)
+    mg_result = result_html(m_last_solution);
+  mg_is_solved = work.solved;
+}
+
+void document_class::load_work() {
+  const std::optional<std::string> text = m_platform.read_file(kWorkFileName);
+  if (!text) return;
+  m_work_text = *text;
+  apply_work(read_work(*text, kept_work()));
+}
+
+// Another tab's newer work replaces this tab's, and the main screen is built again around it.
+void document_class::adopt_work() {
+  const std::optional<std::string> text = m_platform.read_file(kWorkFileName);
+  if (!text || *text == m_work_text) return;
+  m_work_text = *text;
+  const bool main_shown = m_current_screen == screen::main && mg_done;
+  if (main_shown) clear_screen(true);
+  apply_work(read_work(*text, kept_work()));
+  if (!main_shown) return;
+  mg_done = false;
+  layout_request();
+}
+
+}  // namespace trivelda

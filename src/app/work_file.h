@@ -1,0 +1,60 @@
+// The work file systems_work.txt: what the app keeps so that a reload, a tab the phone
+// discarded or another tab open at the same time finds the work as it was: the grid, the
+// method, the shown result and the history. The settings keep their own file (settings_file.h).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/history_record.h"
+
+namespace trivelda {
+
+// What mg_result holds: nothing, the result of the last solve, or the keypad's notice.
+enum class shown_result { none, solution, notice };
+
+struct saved_work {
+  int equations = 3;                                  // mg_sys_num
+  int landscape_equations = 3;                        // mg_sys_l_num
+  int method = 0;                                     // mg_method
+  std::array<std::array<std::string, 4>, 3> entries;  // the entry store, [row][column]
+  std::array<std::array<int, 2>, 3> signs{};          // and its sign choices, [row][gap]
+  int selected_row = 0;
+  int selected_column = 0;
+  bool keypad = true;         // mg_keyboard
+  bool history_view = false;  // mg_ishistory
+  bool solved = false;        // mg_is_solved
+  shown_result result = shown_result::none;
+  history last_solve;            // the system the last solve was given; mg_sys_num 0: none
+  std::vector<history> records;  // the history, oldest first
+  int position = -1;             // mg_h_postion
+  history undo;                  // mg_undo; mg_format -1: none held
+};
+
+// The work in `text` over `current`: a line that is missing, or holds what the app could never
+// have written (an entry the keypad cannot type, a count or index out of range), keeps the
+// current value, and such a history record is left out, so a damaged file loses no more than
+// its damage; the last solve, the history and the undo snapshot are those the file holds, none
+// where it holds none. A text that is not a work file keeps everything.
+saved_work read_work(std::string_view text, saved_work current);
+
+// The file's whole content: a first line naming the format, then one line per part, its name
+// and its values separated by "|" (no entry the keypad types holds "|", ";", "," or a line
+// break); grids are written row by row, rows separated by ";" and their entries by ",":
+//   trivelda work 1
+//   equations|2|3
+//   method|0
+//   grid|2.8,,2_3/5,1/5;-2,1/2,-5,2;-,1.2,,4|0,0;1,0;0,0
+//   selected|0|0
+//   view|1|0|0|none                  (keypad, history view, solved, shown result)
+//   last|RECORD                      (only after a solve)
+//   position|1
+//   record|RECORD                    (one line each, oldest first)
+//   undo|RECORD                      (only while a snapshot is held)
+// where RECORD is the history record's count|format|method|last key|period|slash|underline|
+// row|column|selected text|entries|signs.
+std::string write_work(const saved_work& work);
+
+}  // namespace trivelda

@@ -1,0 +1,80 @@
+// The notice of a new version: a band over the main screen's toolbar that says a new version
+// has arrived, with a Reload button that starts it and a button that closes the notice. Nothing
+// is lost by the reload: the work and the settings are kept in storage.
+#include "app/document_class.h"
+#include "ui/display_nodes.h"
+#include "ui/main/main_screen_layout.h"
+#include "ui/message_rows.h"
+
+namespace trivelda {
+namespace {
+
+using platform::node_kind;
+using platform::node_style;
+
+constexpr std::uint32_t kBand = 0x303030;
+constexpr std::uint32_t kBandButton = 0x4a4a4a;
+constexpr std::uint32_t kOnBand = 0xffffff;
+
+}  // namespace
+
+void document_class::show_update_notice() {
+  m_update_ready = true;
+  if (m_current_screen == screen::main && mg_done) build_update_notice();
+}
+
+void document_class::build_update_notice() {
+  remove_update_notice();
+  if (!m_update_ready || m_notice_closed) return;
+  // As tall as the toolbar it lies over, with its margins.
+  const layout_row& toolbar = scene1(kRowSettings);
+  const int height = toolbar.y - mg_TOP + toolbar.height + recalculate(5, 0, true);
+  const int close_width = height;
+  const int reload_width = recalculate(mg_orientation == 0 ? 110 : 130, 1, true);
+  const int gap = recalculate(5, 1, true);
+  const int top = mg_TOP;
+  const int right = mg_LEFT + mg_screen_width;
+
+  node_style band;
+  band.fill = kBand;
+  m_notice_nodes[0] = add_node(m_platform, node_kind::rectangle, "notice_band",
+                               {0, top, m_full_width, height}, band);
+  node_style words;
+  words.text_color = kOnBand;
+  words.font_size = toolbar.font;
+  words.fit_label = true;
+  const int text_x = mg_LEFT + gap;
+  m_notice_nodes[1] =
+      add_node(m_platform, node_kind::text, "notice_text",
+               {text_x, top, right - close_width - reload_width - 2 * gap - text_x, height}, words,
+               text(kUpdateReadyRow));
+  node_style button = words;
+  button.fill = kBandButton;
+  button.align = platform::text_align::center;
+  button.bold = true;
+  button.pressed_opacity = 0.8;
+  const int inset = recalculate(6, 0, true);
+  m_notice_nodes[2] = add_node(
+      m_platform, node_kind::button, "notice_reload",
+      {right - close_width - gap - reload_width, top + inset, reload_width, height - 2 * inset},
+      button, text(kReloadRow));
+  button.fill = kBand;
+  m_notice_nodes[3] = add_node(m_platform, node_kind::button, "notice_close",
+                               {right - close_width, top, close_width, height}, button, "\u2715");
+  m_platform.set_behaviour(m_notice_nodes[3], spoken_as(text(kCloseNoticeRow)));
+}
+
+void document_class::remove_update_notice() {
+  for (platform::node_id& node : m_notice_nodes) drop_node(m_platform, node);
+}
+
+void document_class::update_notice_tap(std::string_view name) {
+  if (name == "notice_reload") {
+    m_platform.reload();
+  } else if (name == "notice_close") {
+    m_notice_closed = true;
+    remove_update_notice();
+  }
+}
+
+}  // namespace trivelda

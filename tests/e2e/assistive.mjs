@@ -1,0 +1,176 @@
+// What the accessibility tests read back from Chromium: the text of the result document's
+// accessibility tree, the contrast of every text drawn on a page or in the result document,
+// and the serious and critical violations axe-core (pinned in package.json) finds.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// The result document's frame: the one srcdoc frame of the page.
+export function resultFrame(page) {
+  return page.frames().find((frame) => frame.url() === 'about:srcdoc');
+}
+
+// The result document as the accessibility tree says it: its texts in tree order, line breaks
+// as new lines, blanks run together.
+export async function accessibleText(page) {
+  const session = await page.context().newCDPSession(page);
+  try {
+    const { frameTree } = await session.send('Page.getFrameTree');
+    const frame = frameTree.childFrames?.find((child) => child.frame.url === 'about:srcdoc');
+    if (!frame) return '';
+    const { nodes } = await session.send('Accessibility.getFullAXTree', {
+      frameId: frame.frame.id,
+    });
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const texts = [];
+    const walk = (node) => {
+      if (!node) return;
+      const role = node.role?.value;
+      if (!node.ignored && role === 'StaticText') texts.push(node.name?.value ?? '');
+      if (!node.ignored && role === 'LineBreak') texts.push('\n');
+      for (const child of node.childIds ?? []) walk(byId.get(child));
+    };
+    walk(nodes.find((node) => !node.parentId));
+    return texts.join('').split('\n').map((line) => line.replace(/\s+/g, ' ').trim())
+      .filter(Boolean).join('\n');
+  } finally {
+    await session.detach();
+  }
+}
+
+// The answer block of the shown result as a copy of it gives it: selected in the result
+// document and copied with the keyboard, as a pupil does it, then read back from the clipboard,
+// a line each with its blanks run together.
+export async function copiedAnswer(page) {
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await resultFrame(page).evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector('div.font1'));
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+  });
+  const view = page.locator('.node[data-name="result_view"]:not([hidden])');
+  await view.evaluate((frame) => frame.contentWindow.focus());
+  await page.keyboard.press('ControlOrMeta+C');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  await resultFrame(page).evaluate(() => getSelection().removeAllRanges());
+  return copied.split('\n').map((line) => line.replace(/\s+/g, ' ').trim()).filter(Boolean)
+    .join('\n');
+}
+
+// Every text drawn in the document of `target` (a page or a frame) whose contrast with what
+// lies behind it falls short of WCAG AA: 4.5 to 1, or 3 to 1 for large text (24 CSS pixels, or
+// 18.66 bold). Texts of disabled controls are exempt, as the guidelines say; a text covered by
+// another node, or clipped away, is not drawn. Each as { text, colour, background, ratio }.
+export function contrastFailures(target) {
+  return target.evaluate(() => {
+    const parse = (value) => {
+      const [r, g, b, a = 1] = value.match(/[\d.]+/g).map(Number);
+      return { r, g, b, a };
+    };
+    const over = (front, back) => ({
+      r: front.r * front.a + back.r * (1 - front.a),
+      g: front.g * front.a + back.g * (1 - front.a),
+      b: front.b * front.a + back.b * (1 - front.a),
+      a: 1,
+    });
+    const luminance = ({ r, g, b }) => [r, g, b].map((channel) => {
+      const value = channel / 255;
+      return value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+    }).reduce((sum, value, i) => sum + value * [0.2126, 0.7152, 0.0722][i], 0);
+    const ratio = (a, b) => {
+      const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+      return (light + 0.05) / (dark + 0.05);
+    };
+    const hex = ({ r, g, b }) =>
+      `#${[r, g, b].map((c) => Math.round(c).toString(16).padStart(2, '0')).join('')}`;
+    // The fills under the text's element at a point, from it down until one is opaque: the
+    // background colours of boxes, the fills of an SVG's shapes.
+    const behind = (stack) => {
+      const layers = [];
+      for (const under of stack) {
+        const style = getComputedStyle(under);
+        const paint = under instanceof SVGGeometryElement ? style.fill : style.backgroundColor;
+        if (!/\d/.test(paint ?? '')) continue;
+        const layer = parse(paint);
+        if (layer.a === 0) continue;
+        layers.push(layer);
+        if (layer.a === 1) break;
+      }
+      return layers.reduceRight((back, front) => over(front, back),
+        { r: 255, g: 255, b: 255, a: 1 });
+    };
+    // Plates and labels let touches through; here every box must be found under a point.
+    const hitAll = document.head.appendChild(document.createElement('style'));
+    hitAll.textContent = '* { pointer-events: auto !important; }';
+    const failures = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      const element = text.parentElement;
+      if (!text.data.trim() || !element || element.closest('[aria-disabled="true"]')) continue;
+      if (!element.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
+      const range = document.createRange();
+      range.selectNodeContents(text);
+      let box = range.getBoundingClientRect();
+      if (box.right < 0 || box.bottom < 0 || box.left > innerWidth || box.top > innerHeight) {
+        element.scrollIntoView({ block: 'center', inline: 'center' });
+        box = range.getBoundingClientRect();
+      }
+      const stack = document.elementsFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      const at = stack.indexOf(element);
+      if (at < 0) continue;
+      const style = getComputedStyle(element);
+      const background = behind(stack.slice(at));
+      const colour = over(parse(element instanceof SVGElement ? style.fill : style.color),
+        background);
+      const size = parseFloat(style.fontSize);
+      const large = size >= 24 || (size >= 18.66 && Number(style.fontWeight) >= 700);
+      const found = ratio(colour, background);
+      if (found < (large ? 3 : 4.5)) {
+        failures.push({ text: text.data.trim().slice(0, 40), colour: hex(colour),
+          background: hex(background), ratio: Math.round(found * 100) / 100 });
+      }
+    }
+    hitAll.remove();
+    scrollTo(0, 0);
+    return failures;
+  });
+}
+
+// The serious and critical violations axe-core finds in the page's document (not entering its
+// frames), each as "rule: the elements it names"; `rules` turns rules on or off.
+export async function axeViolations(page, rules = {}) {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async (options) => {
+    const results = await window.axe.run(document, options);
+    return results.violations.map((violation) => ({
+      id: violation.id, impact: violation.impact,
+      targets: violation.nodes.map((node) => node.target.join(' ')),
+    }));
+  }, { iframes: false, resultTypes: ['violations'], rules });
+  return violations.filter(({ impact }) => impact === 'serious' || impact === 'critical')
+    .map(({ id, targets }) => `${id}: ${targets.join(', ')}`);
+}
+
+// The same for the result document the page shows. Its frame runs no scripts, axe-core's among
+// them, so the document is checked as a page of its own, at the frame's size and in the page's
+// look and language, as the shell gives the frame its language; being framed, it is named by
+// the frame's title (which the page's own check covers), not a title of its own.
+export async function documentAxeViolations(page) {
+  const view = page.locator('.node[data-name="result_view"]:not([hidden])');
+  const { document, language, width, height } = await view.evaluate((frame) => ({
+    document: frame.srcdoc, language: document.documentElement.lang,
+    width: frame.clientWidth, height: frame.clientHeight,
+  }));
+  const copy = await page.context().newPage();
+  try {
+    await copy.setViewportSize({ width, height });
+    await copy.setContent(document);
+    await copy.evaluate((tag) => { window.document.documentElement.lang = tag; }, language);
+    return await axeViolations(copy, { 'document-title': { enabled: false } });
+  } finally {
+    await copy.close();
+  }
+}

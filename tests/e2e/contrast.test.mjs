@@ -1,0 +1,50 @@
+// The contrast of every text the app draws, computed from the colours Chromium paints and
+// asserted against WCAG AA, in all seven themes in the light and the dark look, on a phone: the
+// main screen with its method list open, a solved result with its document and graph, the
+// About page and the Settings page with its language list open.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import * as assistive from './assistive.mjs';
+import * as e2e from './support.mjs';
+
+const themes = [0, 1, 2, 3, 4, 5, 6];
+
+for (const look of ['light', 'dark']) {
+  describe(`contrast of every text in the ${look} look`, () => {
+    const session = e2e.browserSession();
+    const device = { ...e2e.devices.phone,
+      options: { ...e2e.devices.phone.options, colorScheme: look } };
+
+    for (const theme of themes) {
+      it(`meets AA in theme ${theme}`, async () => {
+        const { context, page } = await e2e.openApp(session.browser, device, session.served.url,
+          e2e.withSettings, e2e.settingsFile({ theme, language: 1 }));
+        const failures = {};
+        const check = async (state, target = page) => {
+          await e2e.drawn(page);
+          const found = await assistive.contrastFailures(target);
+          if (found.length > 0) failures[state] = found;
+        };
+        await check('main');
+        await e2e.tap(page, 'btn_Method');
+        await check('method list');
+        await page.keyboard.press('Escape');
+
+        await e2e.tap(page, 'Solve');
+        await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
+        await check('solved');
+        await check('result document', assistive.resultFrame(page));
+        await e2e.tap(page, 'show_hide');
+
+        await e2e.tap(page, 'btn_info');
+        await check('about');
+        await e2e.tap(page, 'btn_settings');
+        await check('settings');
+        await e2e.tap(page, 'btn_language');
+        await check('language list');
+        await context.close();
+        assert.deepEqual(failures, {});
+      });
+    }
+  });
+}

@@ -1,0 +1,71 @@
+// Zoom: the page lets a pupil zoom; the browser's zoom at 200 % (to the page: twice the pixel
+// ratio in half the CSS pixels) leaves the screens laid out as they were and doubles the result
+// text; a pinch zoom leaves the layout alone; and on a tablet the result text is larger than on
+// a phone, as its fields are.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import * as assistive from './assistive.mjs';
+import * as e2e from './support.mjs';
+
+// What a 200 % zoom makes of the phone: the same screen in device pixels, CSS pixels twice
+// as large.
+const zoomed = (device) => ({ ...device, name: `${device.name}-zoomed`,
+  options: { ...device.options, deviceScaleFactor: device.options.deviceScaleFactor * 2,
+    viewport: { width: device.options.viewport.width / 2,
+      height: device.options.viewport.height / 2 } } });
+
+const open = (session, device) => e2e.openApp(session.browser, device, session.served.url);
+
+// The Solve key's frame and the result text's size, both in device pixels, after a solve.
+async function solvedSizes(session, device) {
+  const { context, page } = await open(session, device);
+  const ratio = device.options.deviceScaleFactor;
+  const key = await e2e.box(page, 'Solve');
+  await e2e.tap(page, 'Solve');
+  await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
+  const text = await assistive.resultFrame(page).evaluate(() =>
+    parseFloat(getComputedStyle(document.querySelector('div.font1')).fontSize));
+  await e2e.screenshot(page, `zoom/${device.name}-solved`);
+  await context.close();
+  return { key: [key.x, key.y, key.width, key.height].map((v) => Math.round(v * ratio)),
+    text: text * ratio };
+}
+
+describe('zoom', () => {
+  const session = e2e.browserSession();
+
+  it('lets the page be zoomed', async () => {
+    const { context, page } = await open(session, e2e.devices.phone);
+    const viewport = await page.getAttribute('meta[name="viewport"]', 'content');
+    assert.doesNotMatch(viewport, /user-scalable\s*=\s*no|maximum-scale/);
+    await context.close();
+  });
+
+  it('enlarges the result text at 200 % and keeps the screen as it is laid out', async () => {
+    const normal = await solvedSizes(session, e2e.devices.phone);
+    const large = await solvedSizes(session, zoomed(e2e.devices.phone));
+    assert.deepEqual(large.key, normal.key);
+    assert.ok(large.text >= 1.9 * normal.text, `${large.text} against ${normal.text}`);
+  });
+
+  // On Android the app lays itself out to the visible area, which a pinch zoom shrinks.
+  it('keeps the layout under a pinch zoom', async () => {
+    const { context, page } = await open(session, e2e.devices.android);
+    const unzoomed = await e2e.box(page, 'Solve');
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
+    await e2e.settles(() => page.evaluate(() => window.visualViewport.scale), 2);
+    await page.evaluate(() => window.visualViewport.dispatchEvent(new Event('resize')));
+    await e2e.drawn(page);
+    assert.deepEqual(await e2e.box(page, 'Solve'), unzoomed);
+    await context.close();
+  });
+
+  it('writes the result larger on a tablet than on a phone', async () => {
+    const phone = await solvedSizes(session, e2e.devices.phone);
+    const tablet = await solvedSizes(session, e2e.devices.tablet);
+    const css = (sizes, device) => sizes.text / device.options.deviceScaleFactor;
+    assert.equal(css(phone, e2e.devices.phone), 16);
+    assert.ok(css(tablet, e2e.devices.tablet) >= 22, `${css(tablet, e2e.devices.tablet)} px`);
+  });
+});

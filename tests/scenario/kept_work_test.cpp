@@ -1,0 +1,160 @@
+// Nothing is lost: the grid, the method, the shown result, the history and the undo snapshot
+// come back after a restart (a reload, a tab the phone discarded); a second tab on the same
+// storage takes up what the first one wrote instead of overwriting it; a new version offers a
+// reload.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "support/app_fixture.h"
+
+namespace trivelda {
+namespace {
+
+using testing::kPhoneLandscape;
+using testing::kPhonePortrait;
+
+class KeptWork : public testing::app_fixture {
+ protected:
+  std::string stored(std::string_view name) const {
+    std::ifstream in(storage.path() / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(KeptWork, ARestartBringsBackGridMethodResultHistoryAndUndo) {
+  start();
+  ASSERT_TRUE(device().choose("btn_Method", 1));  // Cramer's rule
+  tap({"Coeff_0_1"});
+  type("3");
+  tap({"Solve", "show_hide", "Coeff_1_0"});
+  type("~");
+  tap({"Solve", "show_hide", "Coeff_0_1", key("CE"), "Solve"});
+  const std::string result = result_view().document;
+  ASSERT_NE(result.find("Solution:"), std::string::npos);
+
+  restart();
+  EXPECT_EQ(text("Coeff_0_1"), "");
+  EXPECT_EQ(text("Coeff_1_0"), "2");
+  EXPECT_EQ(node("btn_Method").selected, 1);
+  EXPECT_EQ(inside::mg_selected_index2(*app), 1);
+  EXPECT_TRUE(result_view().attached);  // the result on show, in the keypad's place
+  EXPECT_FALSE(shown(key("7")));
+  EXPECT_EQ(result_view().document, result);
+  EXPECT_EQ(inside::mg_history_count(*app), 3);
+  tap({"show_hide", "Solve"});  // still solved: the same result, not a fourth record
+  EXPECT_EQ(result_view().document, result);
+  EXPECT_EQ(inside::mg_history_count(*app), 3);
+
+  tap({"show_hide", "btn_back", "btn_back"});  // the records as before the restart
+  EXPECT_EQ(text("Coeff_0_1"), "3");
+  EXPECT_EQ(text("Coeff_1_0"), "2");
+  tap({"btn_back"});
+  EXPECT_EQ(text("Coeff_1_0"), "-2");
+  tap({"Coeff_1_0"});
+  type("~");  // not yet copied into the entry store, as a digit would be: kept all the same
+  tap({"Coeff_0_1", key("CE")});
+  restart();
+  EXPECT_EQ(text("Coeff_1_0"), "2");
+  tap({"btn_undo"});
+  EXPECT_EQ(text("Coeff_0_1"), "3");
+}
+
+TEST_F(KeptWork, TheHistoryViewAndTheLengthNoticeComeBackAsShown) {
+  start();
+  tap({"Solve", "btn_history"});
+  restart();
+  EXPECT_TRUE(inside::mg_ishistory(*app));
+  EXPECT_TRUE(shown("btn_clearhistory"));
+  EXPECT_NE(result_view().document.find("<div class=\"font1\">"), std::string::npos);
+
+  tap({"btn_history", "Coeff_0_1"});
+  type("1234567");
+  type("8");
+  restart();
+  EXPECT_NE(result_view().document.find("MAXIMUM FIELD LENGTH EXCEEDED"), std::string::npos);
+  EXPECT_EQ(text("Coeff_0_1"), "1234567");
+}
+
+// A three-equation grid restarted in portrait shows two rows, its third kept for landscape.
+TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
+  start(kPhoneLandscape);
+  tap({"Coeff_2_2"});
+  type("9");
+  restart();
+  EXPECT_EQ(text("Coeff_2_2"), "9");
+  EXPECT_EQ(inside::mg_selected_index1(*app), 2);
+  device().resize(kPhonePortrait);
+  EXPECT_FALSE(exists("Coeff_2_2"));
+  device().resize(kPhoneLandscape);
+  EXPECT_EQ(text("Coeff_2_2"), "9");
+}
+
+// A damaged work file is no reason not to start: what reads is taken, the rest is the default.
+TEST_F(KeptWork, ADamagedFileStartsWithWhatItHolds) {
+  start();
+  std::ofstream(storage.path() / kWorkFileName, std::ios::binary)
+      << "trivelda work 1\ngrid|1,2,3,4;x|0,0;0,0;0,0\nmethod|2\nrecord|2|1|1\n";
+  restart();
+  EXPECT_EQ(text("Coeff_0_0"), "2.8");
+  EXPECT_EQ(node("btn_Method").selected, 2);
+  EXPECT_EQ(inside::mg_history_count(*app), 0);
+}
+
+// Two tabs on one storage: each takes up what the other wrote, so the one closed last does not
+// overwrite the other's newer work or settings with its older copy.
+TEST_F(KeptWork, ASecondTabTakesUpTheFirstOnesNewerWorkAndSettings) {
+  start();
+  platform::headless_platform other_device(storage.path());
+  other_device.set_full_size(kPhonePortrait);
+  other_device.set_visible_area(kPhonePortrait);
+  other_device.set_resolution(kPhonePortrait);
+  document_class other(other_device);
+  other.start_main_screen();
+
+  tap({"Coeff_0_1"});
+  type("4");
+  tap({"Solve"});
+  other_device.file_changed_elsewhere(kWorkFileName);
+  EXPECT_EQ(other_device.find("Coeff_0_1")->text, "4");
+  EXPECT_TRUE(other_device.find("result_view")->attached);
+  EXPECT_EQ(inside::mg_history_count(other), 1);
+
+  tap({"show_hide", "btn_info", "btn_settings", "btncolor_4_0", "btn_ok"});
+  other_device.file_changed_elsewhere(kSettingsFileName);
+  EXPECT_EQ(inside::mg_bgcolor(other), 4);
+  const std::string settings = stored(kSettingsFileName);
+  const std::string work = stored(kWorkFileName);
+  other_device.exit();  // the other tab closes last, with nothing of its own to write
+  EXPECT_EQ(stored(kSettingsFileName), settings);
+  EXPECT_EQ(stored(kWorkFileName), work);
+
+  // What the other tab does from now on is newer, and written.
+  ASSERT_TRUE(other_device.tap("Coeff_0_0"));
+  ASSERT_TRUE(other_device.tap(key("C")));
+  device().file_changed_elsewhere(kWorkFileName);
+  EXPECT_EQ(text("Coeff_0_0"), "");
+}
+
+TEST_F(KeptWork, ANewVersionOffersAReload) {
+  start();
+  EXPECT_FALSE(exists("notice_reload"));
+  device().update_ready();
+  EXPECT_TRUE(shown("notice_reload"));
+  EXPECT_EQ(text("notice_text"), "A new version is ready.");
+  EXPECT_EQ(node("notice_close").behaviour.spoken_name, "Close");
+  device().resize(kPhoneLandscape);  // the notice stays through a rebuild, over the toolbar
+  EXPECT_TRUE(shown("notice_reload"));
+  EXPECT_LE(node("notice_band").where.y + node("notice_band").where.height,
+            node("Coeff_0_0").where.y);
+  tap({"notice_reload"});
+  EXPECT_EQ(device().reloads(), 1);
+  tap({"notice_close"});
+  EXPECT_FALSE(exists("notice_reload"));
+  device().resize(kPhonePortrait);
+  EXPECT_FALSE(exists("notice_reload"));  // closed for this run
+}
+
+}  // namespace
+}  // namespace trivelda

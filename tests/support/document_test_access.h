@@ -1,0 +1,97 @@
+// The private state and helpers of document_class that tests read, set or call directly, one
+// accessor each, named as the member it reaches: `inside::mg_result(app)` is `app.mg_result`.
+// An accessor of a const app gives a const reference.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "app/document_class.h"
+
+namespace trivelda::testing {
+
+template <class T>
+concept document = std::same_as<std::remove_const_t<T>, document_class>;
+
+struct document_test_access {
+  // --- Settings ---
+  static auto& mg_bgcolor(document auto& app) { return app.mg_bgcolor; }
+  static auto& mg_textcolor(document auto& app) { return app.mg_textcolor; }
+  static auto& mg_language(document auto& app) { return app.mg_language; }
+  static auto& mg_DP_max(document auto& app) { return app.mg_DP_max; }
+  static auto& mg_RF_max(document auto& app) { return app.mg_RF_max; }
+  static auto& mg_format(document auto& app) { return app.mg_format; }
+  static auto& mg_show_check(document auto& app) { return app.mg_show_check; }
+  static auto& mg_show_graph(document auto& app) { return app.mg_show_graph; }
+
+  // --- Device, screen and lifecycle ---
+  static auto& mg_device(document auto& app) { return app.mg_device; }
+  static auto& mg_number(document auto& app) { return app.mg_number; }
+  static auto& mg_screen_width(document auto& app) { return app.mg_screen_width; }
+  static auto& mg_screen_height(document auto& app) { return app.mg_screen_height; }
+  static auto& mg_orientation(document auto& app) { return app.mg_orientation; }
+  static auto& mg_done(document auto& app) { return app.mg_done; }
+  static auto& mga_stack(document auto& app) { return app.mga_stack; }
+  static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
+
+  // --- Working defaults ---
+  static auto& mg_sys_num(document auto& app) { return app.mg_sys_num; }
+  static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
+  static auto& mg_method(document auto& app) { return app.mg_method; }
+  static auto& mg_history_max(document auto& app) { return app.mg_history_max; }
+  static auto& mg_delimiter(document auto& app) { return app.mg_delimiter; }
+  static auto& mg_resFormat(document auto& app) { return app.mg_resFormat; }
+  static auto& mg_keyboard(document auto& app) { return app.mg_keyboard; }
+
+  // --- Entry store and entry state ---
+  static auto& ma_mg_Coefficients(document auto& app) { return app.ma_mg_Coefficients; }
+  static auto& mg_selected_operator(document auto& app) { return app.mg_selected_operator; }
+  static auto& mg_selected_index1(document auto& app) { return app.mg_selected_index1; }
+  static auto& mg_selected_index2(document auto& app) { return app.mg_selected_index2; }
+  static auto& mg_LastKey(document auto& app) { return app.mg_LastKey; }
+  static auto& mg_period(document auto& app) { return app.mg_period; }
+  static auto& mg_slash(document auto& app) { return app.mg_slash; }
+  static auto& mg_underline(document auto& app) { return app.mg_underline; }
+
+  // --- Solving, history and undo ---
+  static auto& m_last_solution(document auto& app) { return app.m_last_solution; }
+  static auto& ma_mg_history(document auto& app) { return app.ma_mg_history; }
+  static auto& mg_history_count(document auto& app) { return app.mg_history_count; }
+  static auto& mg_h_postion(document auto& app) { return app.mg_h_postion; }
+  static auto& mg_undo(document auto& app) { return app.mg_undo; }
+
+  // --- Result and its document ---
+  static auto& mg_result(document auto& app) { return app.mg_result; }
+  static auto& mg_is_solved(document auto& app) { return app.mg_is_solved; }
+  static auto& mg_history(document auto& app) { return app.mg_history; }
+  static auto& mg_ishistory(document auto& app) { return app.mg_ishistory; }
+  static auto& m_header(document auto& app) { return app.m_header; }
+  static auto& m_header1(document auto& app) { return app.m_header1; }
+  static auto& m_footter1(document auto& app) { return app.m_footter1; }
+  static auto& m_result_view(document auto& app) { return app.m_result_view; }
+
+  // --- Screen geometry and the main screen's controls ---
+  static auto& mg_LEFT(document auto& app) { return app.mg_LEFT; }
+  static auto& mg_TOP(document auto& app) { return app.mg_TOP; }
+  static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
+  static auto& ma_btns(document auto& app) { return app.ma_btns; }
+  static auto& m_field_texts(document auto& app) { return app.m_field_texts; }
+
+  // --- Helpers called without the event that runs them ---
+  static void save_dat(document_class& app) { app.save_dat(); }
+  static void show_results(document_class& app, std::string_view text, int reason) {
+    app.show_results(text, reason);
+  }
+  static void btn_emailClick(document_class& app) { app.btn_emailClick(); }
+  static void button_show(document_class& app) { app.button_show(); }
+  static void handleResize(document_class& app) { app.handleResize(); }
+  static void solve_command(document_class& app) { app.solve_command(); }
+  static void compose_and_record(document_class& app) { app.compose_and_record(); }
+  static std::string result_html(const document_class& app, const solution& solved) {
+    return app.result_html(solved);
+  }
+};
+
+}  // namespace trivelda::testing

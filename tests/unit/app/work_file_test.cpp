@@ -1,0 +1,170 @@
+// The work file's text: what is written is read back as it was, and a damaged or foreign text
+// loses no more than its damage.
+#include "app/work_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace trivelda {
+namespace {
+
+// A record of the history: the system 2x + 3y = 8, x - y = -1 by Cramer's rule.
+history recorded() {
+  history record;
+  record.mg_sys_num = 2;
+  record.mg_format = 1;
+  record.mg_method = 1;
+  record.mg_LastKey = 1;
+  record.mg_selected = "-1";
+  record.mg_selected_index1 = 1;
+  record.mg_selected_index2 = 2;
+  record.ma_fields = {{"2", "3", "8"}, {"1", "1", "-1"}};
+  record.ma_operators = {{0}, {1}};
+  return record;
+}
+
+saved_work some_work() {
+  saved_work work;
+  work.equations = 2;
+  work.landscape_equations = 3;
+  work.method = 2;
+  work.entries = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
+  work.signs = {{{0, 1}, {1, 0}, {0, 0}}};
+  work.selected_row = 1;
+  work.selected_column = 3;
+  work.keypad = false;
+  work.solved = true;
+  work.result = shown_result::solution;
+  work.last_solve = recorded();
+  work.records = {recorded(), recorded()};
+  work.records[1].ma_fields[0][0] = "-7";
+  work.position = 2;
+  // A snapshot of CE: the cleared text and its field, no grid.
+  work.undo.mg_sys_num = 3;
+  work.undo.mg_format = 1;
+  work.undo.mg_LastKey = 5;
+  work.undo.mg_slash = true;
+  work.undo.mg_selected = "12/";
+  work.undo.mg_selected_index1 = 2;
+  work.undo.mg_selected_index2 = 3;
+  return work;
+}
+
+void expect_same(const saved_work& read, const saved_work& written) {
+  EXPECT_EQ(read.equations, written.equations);
+  EXPECT_EQ(read.landscape_equations, written.landscape_equations);
+  EXPECT_EQ(read.method, written.method);
+  EXPECT_EQ(read.entries, written.entries);
+  EXPECT_EQ(read.signs, written.signs);
+  EXPECT_EQ(read.selected_row, written.selected_row);
+  EXPECT_EQ(read.selected_column, written.selected_column);
+  EXPECT_EQ(read.keypad, written.keypad);
+  EXPECT_EQ(read.history_view, written.history_view);
+  EXPECT_EQ(read.solved, written.solved);
+  EXPECT_EQ(read.result, written.result);
+  EXPECT_EQ(read.last_solve, written.last_solve);
+  EXPECT_EQ(read.records, written.records);
+  EXPECT_EQ(read.position, written.position);
+  EXPECT_EQ(read.undo, written.undo);
+}
+
+TEST(WorkFile, WhatIsWrittenIsReadBack) {
+  const saved_work work = some_work();
+  const std::string text = write_work(work);
+  expect_same(read_work(text, saved_work{}), work);
+  EXPECT_EQ(write_work(read_work(text, saved_work{})), text);
+
+  saved_work fresh;  // no solve yet, no history, no snapshot
+  fresh.result = shown_result::notice;
+  const std::string fresh_text = write_work(fresh);
+  EXPECT_EQ(fresh_text.find("\nlast|"), std::string::npos);
+  EXPECT_EQ(fresh_text.find("\nundo|"), std::string::npos);
+  expect_same(read_work(fresh_text, some_work()), fresh);
+}
+
+TEST(WorkFile, TheGridIsWrittenRowByRow) {
+  const std::string text = write_work(some_work());
+  EXPECT_TRUE(
+      text.starts_with("trivelda work 1\nequations|2|3\nmethod|2\n"
+                       "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0\n"
+                       "selected|1|3\nview|0|0|1|solution\n"
+                       "last|2|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1\n"))
+      << text;
+  EXPECT_TRUE(text.ends_with("\nundo|3|1|0|5|0|1|0|2|3|12/||\n")) << text;
+}
+
+// Each damaged line keeps the value it would have set (here those of `current`); a damaged
+// record is left out of the history, the others stay.
+TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
+  const saved_work current = some_work();
+  const std::string good = write_work(current);
+  struct Case {
+    const char* damage;
+    const char* line;  // replaced by the damage
+  };
+  const Case cases[] = {
+      {"equations|4|3", "equations|2|3"},
+      {"equations|2", "equations|2|3"},
+      {"method|9", "method|2"},
+      {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,x|0,1;1,0;0,0",  // a letter
+       "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0"},
+      {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/-2,4|0,1;1,0;0,0",  // "3/-2" cannot be typed
+       "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0"},
+      {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2|0,1;1,0",
+       "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0"},
+      {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,2;1,0;0,0",  // a sign is 0 or 1
+       "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0"},
+      {"selected|3|0", "selected|1|3"},
+      {"view|0|0|1|maybe", "view|0|0|1|solution"},
+      {"view|2|0|1|solution", "view|0|0|1|solution"},
+      {"position|26", "position|2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::string text = good;
+    const std::size_t at = text.find(std::string("\n") + c.line + "\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 1, std::string_view(c.line).size(), c.damage);
+    expect_same(read_work(text, current), current);
+  }
+
+  // Records: two counts, a grid of the wrong shape, a last key no key leaves.
+  for (const char* damage :
+       {"record|4|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1", "record|2|1|1|1|0|0|0|1|2|-1|2,3,8|0",
+        "record|2|1|1|1|0|0|0|1|2|-1|2,3;1,1|0;1", "record|2|1|1|7|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1",
+        "record|2|1|1|1|0|0|0|1|2|-1||"}) {
+    SCOPED_TRACE(damage);
+    std::string text = good;
+    const std::size_t at = text.find("\nrecord|");
+    text.replace(at + 1, text.find('\n', at + 1) - at - 1, damage);
+    const saved_work read = read_work(text, current);
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0], current.records[1]);
+  }
+}
+
+TEST(WorkFile, ATextThatIsNoWorkFileChangesNothing) {
+  const saved_work current = some_work();
+  for (const char* text : {"", "trivelda work 2\nmethod|1\n", "btncolor_1_1;mg_language_1;",
+                           "\ntrivelda work 1\nmethod|1\n"}) {
+    SCOPED_TRACE(text);
+    expect_same(read_work(text, current), current);
+  }
+}
+
+// The history never holds more than 25 records: a longer list keeps its newest.
+TEST(WorkFile, AtMostTheNewestTwentyFiveRecordsAreRead) {
+  saved_work work;
+  for (int i = 0; i < 30; ++i) {
+    work.records.push_back(recorded());
+    work.records.back().ma_fields[0][2] = std::to_string(i);
+  }
+  const saved_work read = read_work(write_work(work), saved_work{});
+  ASSERT_EQ(read.records.size(), 25u);
+  EXPECT_EQ(read.records.front().ma_fields[0][2], "5");
+  EXPECT_EQ(read.records.back().ma_fields[0][2], "29");
+}
+
+}  // namespace
+}  // namespace trivelda
