@@ -123,8 +123,8 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
     return std::nullopt;
   if (std::find(kLastKeys.begin(), kLastKeys.end(), *last_key) == kLastKeys.end())
     return std::nullopt;
-  const auto fields = entry_rows(parts[10], static_cast<std::size_t>(*count + 1));
-  const auto signs = sign_rows(parts[11], static_cast<std::size_t>(*count - 1));
+  auto fields = entry_rows(parts[10], static_cast<std::size_t>(*count) + 1);
+  auto signs = sign_rows(parts[11], static_cast<std::size_t>(*count) - 1);
   if (!fields || !signs || fields->size() != signs->size()) return std::nullopt;
   if (!fields->empty() && fields->size() != static_cast<std::size_t>(*count)) return std::nullopt;
   record.mg_sys_num = *count;

@@ -44,21 +44,11 @@ void system_solver::solve_by_gaussian_elimination() {
     for (int r = k + 1; r < n; ++r) {
       if (rows[r][k].numerator == 0) continue;
       const fraction factor = division(rows[r][k], rows[k][k], true);
-      if (!factor.is_valid()) {
+      if (!factor.is_valid() || !subtract_multiple(rows[r], rows[k], factor)) {
         end_with_text(kValueOutOfRange);
         return;
       }
-      for (int c = 0; c <= n; ++c) {
-        rows[r][c] = subtraction(rows[r][c], multiplication(factor, rows[k][c], true), true);
-        if (!rows[r][c].is_valid()) {
-          end_with_text(kValueOutOfRange);
-          return;
-        }
-      }
-      line step = combination(r, k, factor);
-      step.push_back(text_piece(":   "));
-      append(step, row_line(rows[r], n));
-      mg_result.append(step);
+      mg_result.append(combination_step(r, k, factor, rows[r], n));
       mg_result.end_line();
     }
   }

@@ -49,6 +49,21 @@ line combination(int target, int pivot, const fraction& factor) {
   return written;
 }
 
+bool subtract_multiple(exact_row& target, const exact_row& pivot, fraction factor) {
+  for (std::size_t c = 0; c < target.size(); ++c) {
+    target[c] = subtraction(target[c], multiplication(factor, pivot[c], true), true);
+    if (!target[c].is_valid()) return false;
+  }
+  return true;
+}
+
+line combination_step(int target, int pivot, const fraction& factor, const exact_row& row, int n) {
+  line step = combination(target, pivot, factor);
+  step.push_back(text_piece(":   "));
+  append(step, row_line(row, n));
+  return step;
+}
+
 line multiplied(int r, const fraction& factor) {
   line written = equation_number(r);
   written.push_back(op_piece(" · "));

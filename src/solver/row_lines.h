@@ -1,6 +1,6 @@
-// How the elimination steps write the rows of a system: numbered equations, a row replaced
-// by a combination of two, a row multiplied; shared by the elimination methods and the
-// elimination after a zero determinant.
+// The rows of the elimination steps and how they are written: numbered equations, a row
+// replaced by a combination of two, a row multiplied; shared by the elimination methods and
+// the elimination after a zero determinant.
 #pragma once
 
 #include <array>
@@ -23,6 +23,13 @@ line row_line(const exact_row& row, int n);
 
 // "(2) - 2·(1)", "(3) + 1/2·(2)", "(2) - (1)": row `target` less `factor` times row `pivot`.
 line combination(int target, int pivot, const fraction& factor);
+
+// Row `target` less `factor` times row `pivot`, every entry exact; false when one leaves the
+// range. The factor is a copy: it may be an entry of the target itself.
+[[nodiscard]] bool subtract_multiple(exact_row& target, const exact_row& pivot, fraction factor);
+
+// "(2) - 2·(1):   x + 3y = 4": the combination and the row `row` it gives.
+line combination_step(int target, int pivot, const fraction& factor, const exact_row& row, int n);
 
 // "(1) · 2", "(2) · (-1)": a row multiplied.
 line multiplied(int r, const fraction& factor);

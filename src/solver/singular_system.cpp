@@ -27,14 +27,6 @@ bool is_zero(const fraction& value) {
 
 // row - factor · pivot, exactly; false when a value leaves the range. The factor is a copy:
 // it is often an entry of the row being changed.
-bool subtract_multiple(row& target, const row& pivot, fraction factor) {
-  for (std::size_t c = 0; c < target.size(); ++c) {
-    target[c] = subtraction(target[c], multiplication(factor, pivot[c], true), true);
-    if (!target[c].is_valid()) return false;
-  }
-  return true;
-}
-
 bool divide_row(row& target, fraction divisor) {
   for (fraction& value : target) {
     value = division(value, divisor, true);
@@ -96,10 +88,7 @@ void system_solver::solve_singular() {
         end_with_text(kValueOutOfRange);
         return;
       }
-      line step = combination(r, pivot, factor);
-      step.push_back(text_piece(":   "));
-      append(step, row_line(rows[r], n));
-      mg_result.append(step);
+      mg_result.append(combination_step(r, pivot, factor, rows[r], n));
       mg_result.end_line();
     }
   }
