@@ -44,14 +44,18 @@ std::optional<affine_value> sum(const affine_value& a, const affine_value& b) {
   return out;
 }
 
-// The terms of a value: "5/3 - 2/3 t", "- 44/3", "0"; `first` when it leads its side.
+// The terms of a value: "5/3 - 2/3 t", "- 44/3", "0"; `first` when it leads its side, and
+// " + 0" when a zero follows other terms.
 line value_terms(const affine_value& value, int parameters, bool first) {
   line out = display_value1(value.constant, {.first = first});
   for (int p = 0; p < parameters; ++p) {
     display_value1(out, value.coefficients[p],
                    {.power = 1, .first = first && out.empty(), .variable = kParameterNames[p]});
   }
-  if (out.empty()) out.push_back(number_piece("0"));
+  if (out.empty()) {
+    if (!first) out.push_back(op_piece(" + "));
+    out.push_back(number_piece("0"));
+  }
   return out;
 }
 

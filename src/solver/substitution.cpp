@@ -268,7 +268,11 @@ void system_solver::solve_equation_2x2() {
   engine.m_equation1 = text_line(engine.mg_text);
   engine.m_show_variable = true;
   engine.m_variable = v;
+  const std::size_t lines_before = mg_result.lines().size();
   engine.calculate_expression(true, mg_result);
+  // The engine writes no line for an input it takes as written, "y = 5"; v's value was found
+  // on the way then, and its last step line is another variable's.
+  const bool value_line_written = mg_result.lines().size() > lines_before;
   if (!engine.m_error.empty()) {
     m_out.outcome = solve_outcome::error;
     m_out.message = engine.m_error;
@@ -296,7 +300,12 @@ void system_solver::solve_equation_2x2() {
       tail.push_back(text_piece(")"));
     }
     if (!tail.empty()) {
-      mg_result.reopen_last();
+      if (value_line_written) {
+        mg_result.reopen_last();
+      } else {
+        mg_result.append(v_is);
+        mg_result.append(as_fraction);
+      }
       mg_result.append(tail);
       mg_result.end_line();
     }

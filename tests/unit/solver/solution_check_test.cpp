@@ -61,6 +61,12 @@ TEST(SolutionCheck, PutsTheValuesBackIntoEveryEquation) {
        {{"0", "3", "7"}, {"2", "1", "5"}},
        {"3 · 7/3 = 7 ✓", "2 · 4/3 + 7/3 = 8/3 + 7/3 = 5 ✓"},
        {}},
+      // A product of zero is a term like any other: "6 + 0", never "60".
+      {"a value of zero",
+       solve_method::cramer,
+       {{"3", "2", "6"}, {"1", "1", "2"}},
+       {"3 · 2 + 2 · 0 = 6 + 0 = 6 ✓", "2 + 0 = 2 ✓"},
+       {}},
       {"three equations",
        solve_method::cramer,
        {{"1", "1", "1", "6"}, {"1", "-1", "2", "5"}, {"2", "1", "-1", "1"}},

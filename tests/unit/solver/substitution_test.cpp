@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solver/solve_system.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
+#include "support/system_input_of.h"
 
 namespace trivelda {
 namespace {
@@ -210,6 +213,24 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
     ASSERT_NE(answer_at, std::string::npos);
     EXPECT_NE(inside::mg_history(app).find("</svg>" + inside::mg_delimiter(app), answer_at),
               std::string::npos);
+  }
+}
+
+// Without a back-substitution (the first equation holds only v) the engine writes no line for
+// v's value in the plain format, whose markup is the working text: its forms then stand on a
+// line of their own, never on the line of the other variable.
+TEST(SubstitutionSteps, ValueWithoutBackSubstitutionStandsOnItsOwnLineInEveryFormat) {
+  for (int format = 0; format < kResultFormats; ++format) {
+    SCOPED_TRACE(format);
+    system_input input =
+        testing::input_of(solve_method::substitution, {{"0", "5", "-29"}, {"7", "0", "0"}});
+    input.format = format;
+    const solution solved = solve_system(input);
+    std::vector<std::string> lines;
+    for (const line& l : solved.steps.lines()) lines.push_back(line_text(l, solved.language));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+              (std::vector<std::string>{"x = 0", "", "y = - 29/5 = - 5 4/5   (y = - 5.8)", ""}));
   }
 }
 
