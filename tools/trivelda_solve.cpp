@@ -147,11 +147,12 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
   return read;
 }
 
-// The whole result document, as the result view shows it in the default theme, portrait.
-std::string result_document(const std::string& shown) {
-  const trivelda::document_frame frame = trivelda::build_document_frame(
+// The frame of the result document as the result view shows it in the default theme,
+// portrait: built once, as the view builds it once for its theme, format and orientation.
+const trivelda::document_frame& default_frame() {
+  static const trivelda::document_frame frame = trivelda::build_document_frame(
       kResultFormat, 0, trivelda::theme_colour(trivelda::kDefaultTheme, "btnovercolor"));
-  return frame.header + frame.opening + shown + frame.closing;
+  return frame;
 }
 
 std::string mail_text(const solution& solved) {
@@ -169,7 +170,8 @@ bool solve_and_print(const system_input& input, output_format format) {
       trivelda::clean_result_text(trivelda::render_html(solved, {.graph_colour = colour}));
   switch (format) {
     case output_format::html:
-      std::cout << result_document(html);
+      std::cout << default_frame().header << default_frame().opening << html
+                << default_frame().closing;
       break;
     case output_format::text:
       std::cout << mail_text(solved);
@@ -188,6 +190,7 @@ bool solve_and_print(const system_input& input, output_format format) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);  // only the streams write; a batch writes megabytes
   const std::optional<options> chosen = read_options(argc, argv);
   if (!chosen) {
     std::cerr << kUsage << '\n';
