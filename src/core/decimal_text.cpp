@@ -202,27 +202,29 @@ void append_fixed(std::string& out, double value, int places) {
     out.pop_back();  // the terminating zero
     return;
   }
-  const double error = std::fma(magnitude, kPowersOfTen[places], -scaled);
   const double whole = std::floor(scaled);
   const double part = scaled - whole;  // exact
-  const bool up =
-      part > 0.5 || (part == 0.5 && (error > 0 || (error == 0 && std::fmod(whole, 2) == 1)));
-  const auto units = static_cast<std::uint64_t>(up ? whole + 1 : whole);
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, units).ptr;
-  auto size = static_cast<int>(end - digits);
-  if (std::signbit(value)) out += '-';
-  if (size <= places) {  // 0.05 with one place: "0.1"; with three, units 50: "0.050"
-    out += "0.";
-    out.append(static_cast<std::size_t>(places - size), '0');
-    out.append(digits, end);
-    return;
+  bool up = part > 0.5;
+  if (part == 0.5) {  // only a product that rounded to a tie needs its rounding error
+    const double error = std::fma(magnitude, kPowersOfTen[places], -scaled);
+    up = error > 0 || (error == 0 && std::fmod(whole, 2) == 1);
   }
-  out.append(digits, static_cast<std::size_t>(size - places));
-  if (places > 0) {
-    out += '.';
-    out.append(digits + size - places, end);
+  // Written from the right: the places, the point, the whole part (at least "0"), the sign.
+  char text[48];
+  char* const end = text + sizeof text;
+  char* start = end;
+  auto units = static_cast<std::uint64_t>(up ? whole + 1 : whole);
+  for (int k = 0; k < places; ++k) {
+    *--start = static_cast<char>('0' + units % 10);
+    units /= 10;
   }
+  if (places > 0) *--start = '.';
+  do {
+    *--start = static_cast<char>('0' + units % 10);
+    units /= 10;
+  } while (units != 0);
+  if (std::signbit(value)) *--start = '-';
+  out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace trivelda
