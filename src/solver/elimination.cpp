@@ -119,9 +119,10 @@ void system_solver::solve_by_elimination() {
   // "2x + 3 · 9/7 = 7", then "2x + 27/7 = 7" (the first only where the coefficient is not
   // 1), the terms in the order of the equation.
   auto put_in_line = [&](const line& known_part, bool known_first) {
-    line unknown =
-        display_value1(other_coefficient,
-                       {.power = 1, .first = !known_first, .variable = mga_variables[eliminated]});
+    // A known part of zero is not written ("8y = - 13"), and the unknown leads.
+    line unknown = display_value1(other_coefficient, {.power = 1,
+                                                      .first = !known_first || known_part.empty(),
+                                                      .variable = mga_variables[eliminated]});
     line written = known_first ? known_part : unknown;
     append(written, known_first ? unknown : known_part);
     written.push_back(op_piece(" = "));

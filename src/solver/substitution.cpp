@@ -190,8 +190,15 @@ void system_solver::solve_equation_2x2() {
           t,
           {.power = 1, .first = x_column, .empty_side = all_zero, .mixed = true, .variable = w}));
     } else if (is_one(s)) {
-      if (!x_column && !all_zero) add_term({op_piece(" + ")});
+      // After a term, an expression with a sign in front goes in brackets: "x + (- 3)".
+      const bool after_term = !x_column && !all_zero;
+      const bool bracketed = after_term && !m_expression.empty() &&
+                             m_expression.front().kind == piece_kind::text &&
+                             m_expression.front().text.starts_with('-');
+      if (after_term) add_term({op_piece(" + ")});
+      if (bracketed) add_term(text_line("("));
       add(m_expression, m_equation);
+      if (bracketed) add_term(text_line(")"));
     } else if (s.numerator == -1 && s.denominator == 1) {
       add_term({op_piece(" - "), text_piece("(")});
       add(m_expression, m_equation);

@@ -1,10 +1,13 @@
 // The arithmetic a result writes out holds when it is read back as a pupil reads it: every
 // side of each line of the check ("2.8 · 37/6 + (- 44/3) = 259/15 - 44/3 = 13/5 = 2 3/5") and
-// of each determinant ("∆ = 915*9 - 266*6", "∆ = 8235 - 1596 = 6639") is one exact value, for
-// seeded random systems of every method. A term glued to its neighbour ("14" and "0" as "140")
-// or a wrong product shows as two sides that differ.
+// of each determinant ("∆ = 915*9 - 266*6", "∆ = 8235 - 1596 = 6639") is one exact value, and
+// every equation of the steps and the answer ("4 * ((7 - 3y)/2) - y = 5") holds for the
+// solution, for seeded random systems of every method. A term glued to its neighbour ("14" and
+// "0" as "140"), a wrong product or a wrong step shows as two sides that differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -27,12 +30,17 @@ using testing::int128;
 using testing::random_entries;
 using testing::rational;
 
-// Reads a side written in plain text: sums and differences of products ("·" or "*") of
-// numbers and bracketed sides. A number is whole ("12"), decimal ("0.75"), a fraction
-// ("3/8") or a mixed number ("2 3/5"); a sign stands before a term as "- ".
+using point = std::array<rational, 3>;  // values of x, y and z
+
+// Reads a side written in plain text: sums and differences of products ("·", "*", "÷" or "/")
+// of numbers, the unknowns and bracketed sides. A number is whole ("12"), decimal ("0.75"), a
+// fraction ("3/8") or a mixed number ("2 3/5"); a sign stands before a term as "- ". A number
+// or bracket directly followed by an unknown or a bracket multiplies it ("3y", "3/2y",
+// "1 1/8 y", "3(9/7)"). The unknowns take the values of `at`.
 class side_reader {
  public:
-  side_reader(std::string_view text, exact_field& field) : text_(text), field_(field) {}
+  side_reader(std::string_view text, exact_field& field, const point& at = {})
+      : text_(text), field_(field), at_values_(at) {}
 
   // The side's value; none when it holds anything else or does not end where it should.
   std::optional<rational> value() {
@@ -62,17 +70,42 @@ class side_reader {
   std::optional<rational> product() {
     std::optional<rational> result = factor();
     while (result) {
+      if (next_is_unknown_or_bracket()) {
+        const std::optional<rational> next = factor();
+        if (!next) return std::nullopt;
+        result = field_.mul(*result, *next);
+        continue;
+      }
+      const std::size_t before = at_;
       skip_blanks();
-      if (!take("·") && !take("*")) return result;
+      const bool divided = take("÷") || take("/");
+      if (!divided && !take("·") && !take("*")) {
+        at_ = before;
+        return result;
+      }
       const std::optional<rational> next = factor();
-      if (!next) return std::nullopt;
-      result = field_.mul(*result, *next);
+      if (!next || (divided && next->n == 0)) return std::nullopt;
+      result = divided ? field_.div(*result, *next) : field_.mul(*result, *next);
     }
     return result;
   }
 
+  // "y" or " y" (after a mixed number), or "(" right after the factor before it.
+  bool next_is_unknown_or_bracket() const {
+    std::size_t i = at_;
+    if (i < text_.size() && text_[i] == '(') return true;
+    if (i < text_.size() && text_[i] == ' ') ++i;
+    return i < text_.size() && unknown_index(text_[i]) >= 0 &&
+           (i + 1 == text_.size() || !std::isalpha(static_cast<unsigned char>(text_[i + 1])));
+  }
+
+  static int unknown_index(char c) { return c == 'x' ? 0 : c == 'y' ? 1 : c == 'z' ? 2 : -1; }
+
   std::optional<rational> factor() {
     skip_blanks();
+    if (at_ < text_.size() && unknown_index(text_[at_]) >= 0) {
+      return at_values_[static_cast<std::size_t>(unknown_index(text_[at_++]))];
+    }
     if (take("(")) {
       const std::optional<rational> inner = sum();
       skip_blanks();
@@ -134,6 +167,7 @@ class side_reader {
 
   std::string_view text_;
   exact_field& field_;
+  const point& at_values_;
   std::size_t at_ = 0;
 };
 
@@ -232,6 +266,121 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(checked_lines, 2000);
   EXPECT_GT(determinant_lines, 1000);
+}
+
+// Whether a side is a lone decimal ("- 2.17761194", "0.917603"): a value rounded to eight
+// places, or seven on the engine's answer line, with the zeros at the end dropped.
+bool lone_decimal(std::string_view side) {
+  if (side.starts_with("- ")) side.remove_prefix(2);
+  const std::size_t point = side.find('.');
+  if (point == std::string_view::npos || point == 0 || point + 1 == side.size()) return false;
+  for (std::size_t i = 0; i < side.size(); ++i)
+    if (i != point && !std::isdigit(static_cast<unsigned char>(side[i]))) return false;
+  return true;
+}
+
+// Whether `decimal` is `exact` rounded to `places`: they differ by half a unit of the last
+// place at most.
+bool rounds_to(const rational& exact, const rational& decimal, int places) {
+  exact_field field;
+  rational difference = field.sub(decimal, exact);
+  if (difference.n < 0) difference.n = -difference.n;
+  int128 units = 2;
+  for (int p = 0; p < places; ++p) units *= 10;
+  return !field.overflowed && difference.n * units <= difference.d;
+}
+
+// "GCD(35,105) = 35" or "LCM(3,6) = 6": the numbers' greatest common divisor or least common
+// multiple.
+bool divisor_line_holds(std::string_view text) {
+  const bool multiple = text.starts_with("LCM");
+  const std::size_t close = text.find(") = ");
+  if (close == std::string_view::npos) return false;
+  int128 result = 0;
+  std::string_view numbers = text.substr(4, close - 4);
+  while (!numbers.empty()) {
+    const std::size_t comma = std::min(numbers.find(','), numbers.size());
+    const int128 n = std::stoll(std::string(numbers.substr(0, comma)));
+    result = result == 0 ? n
+             : multiple  ? result / testing::gcd(result, n) * n
+                         : testing::gcd(result, n);
+    numbers.remove_prefix(std::min(comma + 1, numbers.size()));
+  }
+  return testing::text_of(result) == text.substr(close + 4);
+}
+
+// The equation a step line states, without what stands around it: the row label of the
+// elimination ("(1) ", "(2) + 3/2·(1):   "), the operation applied next ("   | * 5") and the
+// rounded decimal after a value ("   (x = 1.5714286)").
+std::string_view stated_equation(std::string_view text) {
+  if (const std::size_t label = text.find(":   "); label != std::string_view::npos)
+    text.remove_prefix(label + 4);
+  if (text.size() > 4 && text[0] == '(' && text[2] == ')' && text[3] == ' ') text.remove_prefix(4);
+  if (const std::size_t operation = text.find("   |"); operation != std::string_view::npos)
+    text = text.substr(0, operation);
+  if (const std::size_t decimal = text.find("   ("); decimal != std::string_view::npos)
+    text = text.substr(0, decimal);
+  return text;
+}
+
+TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
+  struct method_case {
+    solve_method method;
+    int equations;
+  };
+  int read_lines = 0;
+  for (const method_case c :
+       {method_case{solve_method::substitution, 2}, method_case{solve_method::elimination, 2},
+        method_case{solve_method::cramer, 2}, method_case{solve_method::gauss, 3},
+        method_case{solve_method::cramer, 3}}) {
+    for (int i = 0; i < 300; ++i) {
+      const solution solved = solve_system(next_system(c.equations, c.method));
+      if (solved.outcome != solve_outcome::solved) continue;
+      SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
+      point at;
+      for (int v = 0; v < solved.equations; ++v) {
+        at[static_cast<std::size_t>(v)] = field_.make(
+            static_cast<int128>(solved.values[static_cast<std::size_t>(v)].numerator),
+            static_cast<int128>(solved.values[static_cast<std::size_t>(v)].denominator));
+      }
+      for (const step_lines* lines : {&solved.steps, &solved.answer}) {
+        for (const line& l : lines->lines()) {
+          const std::string text = line_text(l, solved.language);
+          const std::string_view equation = stated_equation(text);
+          if (text.starts_with("GCD(") || text.starts_with("LCM(")) {
+            EXPECT_TRUE(divisor_line_holds(text)) << text;
+            ++read_lines;
+            continue;
+          }
+          if (equation.find(" = ") == std::string_view::npos || text.find("∆") != std::string::npos)
+            continue;
+          const std::vector<std::string_view> sides = sides_of(equation);
+          std::vector<rational> values;
+          for (const std::string_view side : sides) {
+            const std::optional<rational> v = side_reader(side, field_, at).value();
+            if (!v) break;
+            values.push_back(*v);
+          }
+          // Every step line reads as a pupil's equation: a sign between two terms, never two
+          // ("x + - 3"), and no line starts with a "+".
+          if (values.size() != sides.size()) {
+            ADD_FAILURE() << "a step line the reader does not take: " << text;
+            continue;
+          }
+          for (std::size_t k = 1; k < values.size(); ++k) {
+            if (lone_decimal(sides[k])) {
+              EXPECT_TRUE(rounds_to(values[0], values[k], 7)) << "side " << k << " of: " << text;
+            } else {
+              EXPECT_EQ(text_of(values[k]), text_of(values[0])) << "side " << k << " of: " << text;
+            }
+          }
+          ++read_lines;
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(field_.overflowed);
+  EXPECT_GT(read_lines, 10000);
 }
 
 }  // namespace
