@@ -2,7 +2,8 @@
 // side of each line of the check ("2.8 · 37/6 + (- 44/3) = 259/15 - 44/3 = 13/5 = 2 3/5") and
 // of each determinant ("∆ = 915*9 - 266*6", "∆ = 8235 - 1596 = 6639") is one exact value, and
 // every equation of the steps and the answer ("4 * ((7 - 3y)/2) - y = 5") holds for the
-// solution, for seeded random systems of every method. A term glued to its neighbour ("14" and
+// solution (with infinitely many, at a point of the general solution), for seeded random
+// systems of every method. A term glued to its neighbour ("14" and
 // "0" as "140"), a wrong product or a wrong step shows as two sides that differ.
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ using testing::int128;
 using testing::random_entries;
 using testing::rational;
 
-using point = std::array<rational, 3>;  // values of x, y and z
+using point = std::array<rational, 6>;  // values of x, y, z and the parameters t, s, r
 
 // Reads a side written in plain text: sums and differences of products ("·", "*", "÷" or "/")
 // of numbers, the unknowns and bracketed sides. A number is whole ("12"), decimal ("0.75"), a
@@ -99,7 +100,11 @@ class side_reader {
            (i + 1 == text_.size() || !std::isalpha(static_cast<unsigned char>(text_[i + 1])));
   }
 
-  static int unknown_index(char c) { return c == 'x' ? 0 : c == 'y' ? 1 : c == 'z' ? 2 : -1; }
+  static int unknown_index(char c) {
+    constexpr std::string_view kUnknowns = "xyztsr";
+    const std::size_t at = kUnknowns.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+  }
 
   std::optional<rational> factor() {
     skip_blanks();
@@ -181,6 +186,31 @@ std::vector<std::string_view> sides_of(std::string_view line) {
   return sides;
 }
 
+rational exact(const fraction& value, exact_field& field) {
+  return field.make(static_cast<int128>(value.numerator), static_cast<int128>(value.denominator));
+}
+
+// A point of the solution: its values, or for infinitely many the general solution at
+// t = 2/7, s = -3/5, r = 4/9; none when there is no solution.
+std::optional<point> solution_point(const solution& solved, exact_field& field) {
+  point at;
+  if (solved.outcome == solve_outcome::solved) {
+    for (std::size_t v = 0; v < 3; ++v) at[v] = exact(solved.values[v], field);
+    return at;
+  }
+  if (solved.outcome != solve_outcome::infinitely_many) return std::nullopt;
+  at[3] = field.make(2, 7);
+  at[4] = field.make(-3, 5);
+  at[5] = field.make(4, 9);
+  for (std::size_t v = 0; v < 3; ++v) {
+    const affine_value& value = solved.general.variables[v];
+    at[v] = exact(value.constant, field);
+    for (std::size_t p = 0; p < 3; ++p)
+      at[v] = field.add(at[v], field.mul(exact(value.coefficients[p], field), at[3 + p]));
+  }
+  return at;
+}
+
 std::string text_of(const rational& v) {
   return testing::text_of(v.n) + "/" + testing::text_of(v.d);
 }
@@ -196,11 +226,11 @@ class written_arithmetic : public ::testing::Test {
   }
 
   // Every side of the line is the same value; the sides before `from` are names ("∆1").
-  void expect_one_value(std::string_view line, std::size_t from) {
+  void expect_one_value(std::string_view line, std::size_t from, const point& at = {}) {
     const std::vector<std::string_view> sides = sides_of(line);
     std::optional<rational> first;
     for (std::size_t i = from; i < sides.size(); ++i) {
-      const std::optional<rational> v = side_reader(sides[i], field_).value();
+      const std::optional<rational> v = side_reader(sides[i], field_, at).value();
       ASSERT_TRUE(v) << "unreadable side \"" << sides[i] << "\" in: " << line;
       if (!first) {
         first = v;
@@ -233,7 +263,8 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
         method_case{solve_method::gauss, 3}}) {
     for (int i = 0; i < 300; ++i) {
       const solution solved = solve_system(next_system(c.equations, c.method));
-      if (solved.outcome != solve_outcome::solved) continue;
+      const std::optional<point> at = solution_point(solved, field_);
+      if (!at) continue;
       SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
       const std::vector<line>& check = solved.check.lines();
       for (std::size_t l = 1; l < check.size(); ++l) {
@@ -241,7 +272,7 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
         if (text.empty()) continue;
         ASSERT_TRUE(text.ends_with(" ✓")) << text;
         text.resize(text.size() - std::string_view(" ✓").size());
-        expect_one_value(text, 0);
+        expect_one_value(text, 0, *at);
         ++checked_lines;
       }
       // A determinant is named and then worked out over one or two lines: "∆ = 915*9 - 266*6",
@@ -310,11 +341,12 @@ bool divisor_line_holds(std::string_view text) {
 }
 
 // The equation a step line states, without what stands around it: the row label of the
-// elimination ("(1) ", "(2) + 3/2·(1):   "), the operation applied next ("   | * 5") and the
+// elimination ("(1) ", "(2) + 3/2·(1):   ") or the words before an equation ("All solutions
+// lie on one line: "), the operation applied next ("   | * 5") and the
 // rounded decimal after a value ("   (x = 1.5714286)").
 std::string_view stated_equation(std::string_view text) {
-  if (const std::size_t label = text.find(":   "); label != std::string_view::npos)
-    text.remove_prefix(label + 4);
+  if (const std::size_t label = text.rfind(": "); label != std::string_view::npos)
+    text.remove_prefix(label + 2);
   if (text.size() > 4 && text[0] == '(' && text[2] == ')' && text[3] == ' ') text.remove_prefix(4);
   if (const std::size_t operation = text.find("   |"); operation != std::string_view::npos)
     text = text.substr(0, operation);
@@ -335,14 +367,9 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
         method_case{solve_method::cramer, 3}}) {
     for (int i = 0; i < 300; ++i) {
       const solution solved = solve_system(next_system(c.equations, c.method));
-      if (solved.outcome != solve_outcome::solved) continue;
+      const std::optional<point> at = solution_point(solved, field_);
+      if (!at) continue;
       SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
-      point at;
-      for (int v = 0; v < solved.equations; ++v) {
-        at[static_cast<std::size_t>(v)] = field_.make(
-            static_cast<int128>(solved.values[static_cast<std::size_t>(v)].numerator),
-            static_cast<int128>(solved.values[static_cast<std::size_t>(v)].denominator));
-      }
       for (const step_lines* lines : {&solved.steps, &solved.answer}) {
         for (const line& l : lines->lines()) {
           const std::string text = line_text(l, solved.language);
@@ -357,7 +384,7 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
           const std::vector<std::string_view> sides = sides_of(equation);
           std::vector<rational> values;
           for (const std::string_view side : sides) {
-            const std::optional<rational> v = side_reader(side, field_, at).value();
+            const std::optional<rational> v = side_reader(side, field_, *at).value();
             if (!v) break;
             values.push_back(*v);
           }
