@@ -129,14 +129,15 @@ class side_reader {
     return first;
   }
 
-  // "12", "0.75" or "3/8".
+  // "12", "0.75" or "3/8"; a quotient of determinants may have a sign below: "-102/-864".
   std::optional<rational> unsigned_number() {
     const std::optional<rational> whole = decimal();
     if (!whole) return std::nullopt;
     if (!take("/")) return whole;
+    const bool negative = take("-");
     const std::optional<rational> denominator = decimal();
     if (!denominator || denominator->d != 1 || denominator->n == 0) return std::nullopt;
-    return field_.div(*whole, *denominator);
+    return field_.div(*whole, negative ? rational{-denominator->n, 1} : *denominator);
   }
 
   std::optional<rational> decimal() {
@@ -379,9 +380,11 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
             ++read_lines;
             continue;
           }
-          if (equation.find(" = ") == std::string_view::npos || text.find("∆") != std::string::npos)
-            continue;
-          const std::vector<std::string_view> sides = sides_of(equation);
+          if (equation.find(" = ") == std::string_view::npos) continue;
+          // Determinants by name ("x = ∆1/∆ = 37/6") are left out; their values are read above.
+          std::vector<std::string_view> sides = sides_of(equation);
+          std::erase_if(sides, [](std::string_view side) { return side.find("∆") != side.npos; });
+          if (sides.size() < 2) continue;
           std::vector<rational> values;
           for (const std::string_view side : sides) {
             const std::optional<rational> v = side_reader(side, field_, *at).value();
