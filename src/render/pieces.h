@@ -74,6 +74,9 @@ class step_lines {
   // The break before the line being written taken back, so that it continues the line
   // before it; false when there is only one line.
   bool reopen_last();
+  // Everything after the first `count` lines taken back (1 <= count <= lines().size()), so
+  // that the lines read as they did when there were `count`: the last is being written.
+  void take_back_to(std::size_t count) { lines_.resize(count); }
   // White space dropped at the start of every line and at the end of the last one.
   void trim();
 

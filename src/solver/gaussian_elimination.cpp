@@ -18,6 +18,7 @@ void system_solver::solve_by_gaussian_elimination() {
   for (int r = 0; r < n; ++r)
     for (int c = 0; c <= n; ++c) rows[r][c] = ma_Fractions[r][c];
 
+  const std::size_t lines_before = mg_result.lines().size();
   mg_result.end_line();
   for (int r = 0; r < n; ++r) {
     mg_result.append(numbered(r, ma_equations[r]));
@@ -29,7 +30,10 @@ void system_solver::solve_by_gaussian_elimination() {
     int pivot = k;
     while (pivot < n && rows[pivot][k].numerator == 0) ++pivot;
     if (pivot == n) {
-      // No pivot in this column: the determinant is zero.
+      // No pivot in this column: the determinant is zero. The elimination of a singular system
+      // lists the equations and works through them from the start, so this attempt, which may
+      // have announced a swap it never made, is taken back.
+      mg_result.take_back_to(lines_before);
       solve_singular();
       return;
     }

@@ -3,6 +3,7 @@
 // coefficients already opposite, a swap for a zero pivot, and a zero determinant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,18 @@ TEST_F(Elimination, AnswerBlocksAndAZeroDeterminant) {
     solve(singular, method);
     EXPECT_EQ(library.outcome, solve_outcome::no_solution);
   }
+}
+
+// Gaussian elimination that runs out of pivots after announcing a swap hands over to the
+// elimination of a singular system, which lists the equations again: the attempt before it,
+// swap and all, is not shown.
+TEST_F(Elimination, GaussWithoutAPivotShowsTheSingularEliminationOnce) {
+  solve({{{"1", "1", "1", "1"}}, {{"1", "1", "1", "2"}}, {{"1", "2", "3", "4"}}}, kGauss);
+  EXPECT_EQ(library.outcome, solve_outcome::no_solution);
+  const std::vector<std::string> lines = step_lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "(1) x + y + z = 1"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "(2) - (1):   0 = 1"), 1);
+  for (const std::string& l : lines) EXPECT_EQ(l.find("↔"), std::string::npos) << l;
 }
 
 }  // namespace
