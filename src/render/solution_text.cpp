@@ -20,7 +20,7 @@ void append_graph_line(std::string& out, const solution& solved, bool graph_line
     out += kCrLf;
     out += "(x, y) = (" + exact_text(solved.values[0]) + ", " + exact_text(solved.values[1]) + ")";
     out += kCrLf;
-  } else if (solved.outcome == solve_outcome::no_solution && graph_lines_of(solved).count > 0) {
+  } else if (graph_lines_of(solved).parallel) {
     out += kCrLf;
     out += message_text(solved.language, kParallelLinesNoteRow);
     out += kCrLf;

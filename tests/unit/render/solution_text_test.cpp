@@ -90,6 +90,32 @@ TEST(SolutionText, OpensWithAnEmptyLineAndEndsMessagesWithoutMarkup) {
                                       "Solution:\r\n"));
 }
 
+// The line that stands for the graph: the point, or the note of parallel lines only where
+// the graph draws two lines that never meet.
+TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelLines) {
+  struct graph_line_case {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    std::string line;  // empty: none
+  };
+  const std::vector<graph_line_case> cases = {
+      {"a point", {{"2", "3", "7"}, {"4", "-1", "5"}}, "(x, y) = (11/7, 9/7)"},
+      {"parallel lines",
+       {{"1", "1", "3"}, {"2", "2", "7"}},
+       "The lines are parallel: they never meet."},
+      {"a row that is no line", {{"0", "0", "3"}, {"2", "1", "5"}}, ""},
+      {"one line twice", {{"1", "1", "3"}, {"2", "2", "6"}}, ""},
+  };
+  for (const graph_line_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const solution solved = solve_system(input_of(solve_method::substitution, c.rows));
+    const std::string without = render_text(solved);
+    const std::string with = render_text(solved, true);
+    ASSERT_TRUE(with.starts_with(without));
+    EXPECT_EQ(with.substr(without.size()), c.line.empty() ? "" : "\r\n" + c.line + "\r\n");
+  }
+}
+
 // A line is not written again right after a line that says the same, and a whole value is
 // written once after its quotient.
 TEST(SolutionText, NoLineRepeatsTheOneBeforeIt) {
