@@ -18,6 +18,16 @@ fraction negated(const fraction& value) {
   return fraction{-value.numerator + 0.0, value.denominator};  // + 0.0: no negative zero
 }
 
+// Whether the pieces begin with a minus sign, also in the numerator of a leading fraction
+// block: "- 3", "- 3y + 7", "-3 over 2".
+bool leads_with_minus(const line& pieces) {
+  if (pieces.empty()) return false;
+  const piece& first = pieces.front();
+  if (first.kind == piece_kind::fraction) return leads_with_minus(first.numerator);
+  return (first.kind == piece_kind::text || first.kind == piece_kind::number) &&
+         first.text.starts_with('-');
+}
+
 bool is_one(const fraction& value) {
   return value.numerator == 1 && value.denominator == 1;
 }
@@ -192,9 +202,7 @@ void system_solver::solve_equation_2x2() {
     } else if (is_one(s)) {
       // After a term, an expression with a sign in front goes in brackets: "x + (- 3)".
       const bool after_term = !x_column && !all_zero;
-      const bool bracketed = after_term && !m_expression.empty() &&
-                             m_expression.front().kind == piece_kind::text &&
-                             m_expression.front().text.starts_with('-');
+      const bool bracketed = after_term && leads_with_minus(m_expression);
       if (after_term) add_term({op_piece(" + ")});
       if (bracketed) add_term(text_line("("));
       add(m_expression, m_equation);

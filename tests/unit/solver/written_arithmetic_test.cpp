@@ -262,7 +262,7 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
        {method_case{solve_method::substitution, 2}, method_case{solve_method::cramer, 2},
         method_case{solve_method::elimination, 2}, method_case{solve_method::cramer, 3},
         method_case{solve_method::gauss, 3}}) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 800; ++i) {
       const solution solved = solve_system(next_system(c.equations, c.method));
       const std::optional<point> at = solution_point(solved, field_);
       if (!at) continue;
@@ -366,7 +366,7 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
        {method_case{solve_method::substitution, 2}, method_case{solve_method::elimination, 2},
         method_case{solve_method::cramer, 2}, method_case{solve_method::gauss, 3},
         method_case{solve_method::cramer, 3}}) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 800; ++i) {
       const solution solved = solve_system(next_system(c.equations, c.method));
       const std::optional<point> at = solution_point(solved, field_);
       if (!at) continue;
