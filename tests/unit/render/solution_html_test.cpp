@@ -5,7 +5,8 @@
 // elimination after a zero determinant; a line said twice in a row, "= 0 = 0", a quotient
 // over 1 without its whole value; the check after the steps; decimals in positional notation,
 // rounded away from zero alike for both signs; the graph of two equations; a product of zero
-// in the check written as its own term, "6 + 0", not glued to the one before it), and all of them
+// in the check written as its own term, "6 + 0", not glued to the one before it; a value with
+// a sign put in after a term, in brackets: "x + (- 3/2)"), and all of them
 // again for the style sheet and the blank after a whole part that let a result be read aloud,
 // copied, zoomed and seen in the dark look, and for a portrait answer block as wide as its
 // longest line.
