@@ -2,7 +2,8 @@
 // side of each line of the check ("2.8 · 37/6 + (- 44/3) = 259/15 - 44/3 = 13/5 = 2 3/5") and
 // of each determinant ("∆ = 915*9 - 266*6", "∆ = 8235 - 1596 = 6639") is one exact value, and
 // every equation of the steps and the answer ("4 * ((7 - 3y)/2) - y = 5") holds for the
-// solution (with infinitely many, at a point of the general solution), for seeded random
+// solution (with infinitely many, at a point of the general solution), and every row operation
+// of the eliminations ("(2) - 2·(1):   0 = - 1") gives the equation it shows, for seeded random
 // systems of every method. A term glued to its neighbour ("14" and
 // "0" as "140"), a wrong product or a wrong step shows as two sides that differ.
 #include <gtest/gtest.h>
@@ -12,8 +13,10 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "render/piece_text.h"
@@ -411,6 +414,112 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
   }
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(read_lines, 10000);
+}
+
+// An equation as the coefficients of x, y and z and the constant of its left side minus its
+// right side: "2x + 3y = 7" is {2, 3, 0, -7}.
+using equation_terms = std::array<rational, 4>;
+
+std::optional<equation_terms> terms_of(std::string_view equation, exact_field& field) {
+  const std::size_t equals = equation.find(" = ");
+  if (equals == std::string_view::npos || equation.find(" = ", equals + 3) != equation.npos)
+    return std::nullopt;
+  // The difference of the sides at the origin and one step along each axis.
+  auto difference_at = [&](const point& at) -> std::optional<rational> {
+    const std::optional<rational> left = side_reader(equation.substr(0, equals), field, at).value();
+    const std::optional<rational> right =
+        side_reader(equation.substr(equals + 3), field, at).value();
+    if (!left || !right) return std::nullopt;
+    return field.sub(*left, *right);
+  };
+  const std::optional<rational> constant = difference_at({});
+  if (!constant) return std::nullopt;
+  equation_terms terms{};
+  terms[3] = *constant;
+  for (std::size_t v = 0; v < 3; ++v) {
+    point at{};
+    at[v] = {1, 1};
+    const std::optional<rational> moved = difference_at(at);
+    if (!moved) return std::nullopt;
+    terms[v] = field.sub(*moved, *constant);
+  }
+  return terms;
+}
+
+std::string text_of(const equation_terms& terms) {
+  return text_of(terms[0]) + " x, " + text_of(terms[1]) + " y, " + text_of(terms[2]) + " z, " +
+         text_of(terms[3]);
+}
+
+// The row operations of the eliminations give what they say: "(2) - 2·(1):   0 = - 1" is the
+// current equation (2) less twice (1), "(2) · 3:   12x - 3y = 15" three times (2); a numbered
+// line "(1) 2x + 3y = 7" sets what (1) stands for, and so does each operation for its row, a
+// swap "(2) ↔ (3)" exchanges two. This holds whatever the outcome, also for no solution.
+TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
+  const std::regex numbered(R"(^\(([1-3])\) (.*)$)");
+  const std::regex scaled(R"(^\(([1-3])\) · (.+):   (.*)$)");
+  const std::regex combined(R"(^\(([1-3])\) ([+-]) (?:(.+)·)?\(([1-3])\):   (.*)$)");
+  const std::regex swapped(R"(^\(([1-3])\) ↔ \(([1-3])\)$)");
+  int operations = 0;
+  for (const auto& [method, equations] :
+       {std::pair{solve_method::elimination, 2}, std::pair{solve_method::substitution, 2},
+        std::pair{solve_method::cramer, 2}, std::pair{solve_method::gauss, 3},
+        std::pair{solve_method::cramer, 3}}) {
+    for (int i = 0; i < 800; ++i) {
+      const solution solved = solve_system(next_system(equations, method));
+      SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
+      std::array<std::optional<equation_terms>, 4> rows;  // by number, 1 to 3
+      auto row = [](const std::string& number) {
+        return static_cast<std::size_t>(std::stoi(number));
+      };
+      for (const line& l : solved.steps.lines()) {
+        const std::string text = line_text(l, solved.language);
+        std::smatch m;
+        if (std::regex_match(text, m, swapped)) {
+          std::swap(rows[row(m[1])], rows[row(m[2])]);
+          continue;
+        }
+        std::optional<equation_terms> expected;
+        std::size_t target = 0;
+        std::string equation;
+        if (std::regex_match(text, m, scaled)) {
+          target = row(m[1]);
+          const std::optional<rational> factor = side_reader(m[2].str(), field_).value();
+          ASSERT_TRUE(factor && rows[target]) << text;
+          expected = equation_terms{};
+          for (std::size_t t = 0; t < 4; ++t)
+            (*expected)[t] = field_.mul((*rows[target])[t], *factor);
+          equation = m[3];
+        } else if (std::regex_match(text, m, combined)) {
+          target = row(m[1]);
+          const std::size_t other = row(m[4]);
+          const std::optional<rational> factor =
+              m[3].matched ? side_reader(m[3].str(), field_).value() : rational{1, 1};
+          ASSERT_TRUE(factor && rows[target] && rows[other]) << text;
+          expected = equation_terms{};
+          for (std::size_t t = 0; t < 4; ++t) {
+            const rational part = field_.mul((*rows[other])[t], *factor);
+            (*expected)[t] = m[2] == "+" ? field_.add((*rows[target])[t], part)
+                                         : field_.sub((*rows[target])[t], part);
+          }
+          equation = m[5];
+        } else if (std::regex_match(text, m, numbered)) {
+          rows[row(m[1])] = terms_of(stated_equation(text), field_);
+          EXPECT_TRUE(rows[row(m[1])]) << "unreadable: " << text;
+          continue;
+        } else {
+          continue;
+        }
+        const std::optional<equation_terms> got = terms_of(equation, field_);
+        ASSERT_TRUE(got) << "unreadable: " << text;
+        EXPECT_EQ(text_of(*got), text_of(*expected)) << text;
+        rows[target] = got;
+        ++operations;
+      }
+    }
+  }
+  EXPECT_FALSE(field_.overflowed);
+  EXPECT_GT(operations, 2000);
 }
 
 }  // namespace
