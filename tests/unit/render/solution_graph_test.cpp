@@ -15,6 +15,7 @@
 
 #include "render/graph_layout.h"
 #include "render/graph_window.h"
+#include "support/random_entries.h"
 #include "support/system_input_of.h"
 
 namespace trivelda {
@@ -289,6 +290,52 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
         EXPECT_FALSE(crosses(l, boxes[i])) << l.attributes.at("stroke");
     }
   }
+}
+
+// For seeded random systems of every kind of entry, the drawing holds together: every line
+// crosses the whole drawing, and the point of a solved system lies where the window puts it,
+// on every line drawn, with its exact values as its label.
+TEST(RenderGraphSvg, RandomSystemsPutThePointOnTheLines) {
+  testing::exact_field field;
+  testing::random_entries entries(
+      20261224u, {.kinds = {testing::entry_kind::zero, testing::entry_kind::integer,
+                            testing::entry_kind::integer, testing::entry_kind::decimal,
+                            testing::entry_kind::fraction, testing::entry_kind::mixed,
+                            testing::entry_kind::empty, testing::entry_kind::lone_minus},
+                  .integer_limit = 20});
+  int points = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const solution solved =
+        solve_system(testing::input_of(solve_method::cramer, {entries.equation(2, field).texts,
+                                                              entries.equation(2, field).texts}));
+    const std::vector<element> elements = parse_svg(render_graph_svg(solved, kTheme));
+    if (elements.empty()) continue;
+    const std::vector<element> lines = named(elements, "line");
+    for (const element& l : lines) {
+      EXPECT_TRUE(on_border(l.number("x1"), l.number("y1")));
+      EXPECT_TRUE(on_border(l.number("x2"), l.number("y2")));
+    }
+    const std::vector<element> circles = named(elements, "circle");
+    if (solved.outcome != solve_outcome::solved) {
+      EXPECT_TRUE(circles.empty());
+      continue;
+    }
+    ASSERT_EQ(circles.size(), 1u);
+    const graph_window w = choose_window(solved);
+    const double x = solved.values[0].numerator / solved.values[0].denominator;
+    const double y = solved.values[1].numerator / solved.values[1].denominator;
+    EXPECT_NEAR(circles[0].number("cx"), (x - w.x_min) * kGraphWidth / (w.x_max - w.x_min), 0.06);
+    EXPECT_NEAR(circles[0].number("cy"), (w.y_max - y) * kGraphHeight / (w.y_max - w.y_min), 0.06);
+    for (const element& l : lines)
+      EXPECT_LT(distance_from_line(circles[0].number("cx"), circles[0].number("cy"), l), 0.5);
+    const std::string label =
+        "(" + exact_text(solved.values[0]) + ", " + exact_text(solved.values[1]) + ")";
+    EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [&](const element& e) {
+      return e.name == "text" && e.text == label;
+    })) << label;
+    ++points;
+  }
+  EXPECT_GT(points, 1000);
 }
 
 TEST(RenderGraphSvg, DrawsVerticalAndHorizontalLinesStraight) {
