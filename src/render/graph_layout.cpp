@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <utility>
+#include <iterator>
 
 namespace trivelda {
 namespace {
@@ -151,14 +151,21 @@ std::vector<label_spot> line_label_spots(const segment& line, double font_size, 
 }
 
 std::vector<label_spot> point_label_spots(point p, double width, double font_size) {
-  // Above and below the point, slid from its right to its left, and beside it; nearest first.
-  std::vector<std::pair<double, label_spot>> options;
+  // Above and below the point, slid from its right to its left, and beside it; nearest first,
+  // and of two as near the one added first.
+  struct option {
+    double distance;
+    std::size_t order;
+    label_spot spot;
+  };
+  std::vector<option> options;
+  options.reserve(std::size(kPointGaps) * (2 * (kPointSlides + 1) + 2));
   const auto add = [&](double left, double baseline) {
     const label_spot spot{{left, baseline}, text_anchor::start};
     const box b = text_box(spot.at, spot.anchor, width, font_size);
     const double dx = std::max({b.left - p.x, p.x - b.right, 0.0});
     const double dy = std::max({b.top - p.y, p.y - b.bottom, 0.0});
-    options.emplace_back(std::hypot(dx, dy), spot);
+    options.push_back({std::hypot(dx, dy), options.size(), spot});
   };
   for (const double gap : kPointGaps) {
     for (const double baseline : {p.y - gap - 0.25 * font_size, p.y + gap + 0.8 * font_size}) {
@@ -170,11 +177,12 @@ std::vector<label_spot> point_label_spots(point p, double width, double font_siz
     add(p.x + gap, p.y + 0.3 * font_size);
     add(p.x - gap - width, p.y + 0.3 * font_size);
   }
-  std::stable_sort(options.begin(), options.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(options.begin(), options.end(), [](const option& a, const option& b) {
+    return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
+  });
   std::vector<label_spot> spots;
   spots.reserve(options.size());
-  for (const auto& option : options) spots.push_back(option.second);
+  for (const option& o : options) spots.push_back(o.spot);
   return spots;
 }
 

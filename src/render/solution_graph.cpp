@@ -149,20 +149,19 @@ void append_axes(std::string& out, const graph_window& window, const plane_map& 
   const std::vector<double> x_ticks = inner_ticks(window.x_min, window.x_max, window.x_step);
   const std::vector<double> y_ticks = inner_ticks(window.y_min, window.y_max, window.y_step);
 
-  std::string grid;
-  for (const double x : x_ticks) append_straight(grid, {map.at(x, 0).x, 0}, 'V', kGraphHeight);
-  for (const double y : y_ticks) append_straight(grid, {0, map.at(0, y).y}, 'H', kGraphWidth);
-  if (!grid.empty()) {
-    out += "<path";
-    append_attribute(out, "d", grid);
+  // Path data holds only numbers and the letters M, H and V: it is written in place.
+  if (!x_ticks.empty() || !y_ticks.empty()) {
+    out += "<path d=\"";
+    for (const double x : x_ticks) append_straight(out, {map.at(x, 0).x, 0}, 'V', kGraphHeight);
+    for (const double y : y_ticks) append_straight(out, {0, map.at(0, y).y}, 'H', kGraphWidth);
+    out += '"';
     append_attribute(out, "stroke", kGridColour);
     out += " fill=\"none\"/>";
   }
-  out += "<path";
-  std::string axes;
-  append_straight(axes, {0, origin.y}, 'H', kGraphWidth);
-  append_straight(axes, {origin.x, 0}, 'V', kGraphHeight);
-  append_attribute(out, "d", axes);
+  out += "<path d=\"";
+  append_straight(out, {0, origin.y}, 'H', kGraphWidth);
+  append_straight(out, {origin.x, 0}, 'V', kGraphHeight);
+  out += '"';
   append_attribute(out, "stroke", kAxisColour);
   out += " stroke-width=\"1.5\" fill=\"none\"/>";
 
@@ -293,27 +292,34 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
   append_axes(out, window, map, layout);
   for (std::size_t i = 0; i < segments.size(); ++i) append_line(out, segments[i], colour_of(i));
 
-  // The labels go over everything, each with a white halo: the point's and the note first, as
-  // they have the fewest places to go, then the lines'.
-  std::string labels;
   const point p = content.has_point ? map.at(content.x, content.y) : point{};
   if (content.has_point) {
     append_point(out, p, theme_colour);
     const double reach = kPointRadius + 2;
     layout.take({p.x - reach, p.y - reach, p.x + reach, p.y + reach});
+  }
+
+  // The labels go over everything, in a group with a white halo: the point's and the note
+  // first, as they have the fewest places to go, then the lines'.
+  out += "<g";
+  append_attribute(out, "font-size", kLabelFontSize);
+  append_attribute(out, "fill", kTextColour);
+  out += kHalo;
+  out += '>';
+  if (content.has_point) {
     std::string text = "(";
     text += exact_text(content.exact_x);
     text += ", ";
     text += exact_text(content.exact_y);
     text += ')';
     append_text(
-        labels,
+        out,
         layout.place(text, kLabelFontSize,
                      point_label_spots(p, text_width(text, kLabelFontSize), kLabelFontSize)),
         "", kLabelFontSize);
   }
   if (content.parallel && !parallel_note.empty())
-    append_text(labels, place_note(parallel_note, layout), kTextColour, kLabelFontSize);
+    append_text(out, place_note(parallel_note, layout), kTextColour, kLabelFontSize);
 
   const std::vector<line>& entered = solved.entered.lines();
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -327,17 +333,10 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
                                                 : (s.to.x > s.from.x) == (i == 0);
     const std::string label = line_text(entered[row], solved.language);
     append_text(
-        labels,
-        layout.place(label, kLabelFontSize, line_label_spots(s, kLabelFontSize, to_end_first)),
+        out, layout.place(label, kLabelFontSize, line_label_spots(s, kLabelFontSize, to_end_first)),
         colour_of(i), kLabelFontSize);
   }
 
-  out += "<g";
-  append_attribute(out, "font-size", kLabelFontSize);
-  append_attribute(out, "fill", kTextColour);
-  out += kHalo;
-  out += '>';
-  out += labels;
   out += "</g></svg>";
   return out;
 }
