@@ -3,18 +3,30 @@
 #include "render/piece_html.h"
 
 #include "i18n/message_table.h"
+#include "render/piece_text.h"
 #include "render/result_format.h"
 
 namespace trivelda {
 namespace {
 
+// A part of a fraction; where the format writes the fraction on one line, with no markup to
+// set its parts apart, a part of more than one term keeps its grouping in brackets as in the
+// plain text: "(7 - 3y)/2", which "7 - 3y/2" would not say.
+void append_part(std::string& out, const line& part, int format, int language) {
+  const bool grouped =
+      res_format(kNumeratorOpen, format).empty() && holds_several_terms(part, language);
+  if (grouped) out += '(';
+  append_html(out, part, format, language);
+  if (grouped) out += ')';
+}
+
 void append_fraction(std::string& out, const piece& p, int format, int language) {
   out += res_format(kNumeratorOpen, format);
-  append_html(out, p.numerator, format, language);
+  append_part(out, p.numerator, format, language);
   out += res_format(kNumeratorClose, format);
   out += res_format(kFractionBar, format);
   out += res_format(kDenominatorOpen, format);
-  append_html(out, p.denominator, format, language);
+  append_part(out, p.denominator, format, language);
   out += res_format(kDenominatorClose, format);
 }
 

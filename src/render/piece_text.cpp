@@ -9,15 +9,12 @@ namespace trivelda {
 namespace {
 
 // A numerator or denominator of more than one term keeps its grouping on one line: "7 - 3y"
-// over 2 is "(7 - 3y)/2", not "7 - 3y/2". A leading sign ("- 3y") is one term.
+// over 2 is "(7 - 3y)/2", not "7 - 3y/2".
 void append_grouped(std::string& out, const line& pieces, int language) {
-  const std::string text = line_text(pieces, language);
-  const std::string_view term = trimmed(text);
-  const bool several_terms =
-      term.find(" + ") != std::string_view::npos || term.find(" - ") != std::string_view::npos;
-  if (several_terms) out += '(';
-  out += text;
-  if (several_terms) out += ')';
+  const bool grouped = holds_several_terms(pieces, language);
+  if (grouped) out += '(';
+  append_text(out, pieces, language);
+  if (grouped) out += ')';
 }
 
 void append_fraction(std::string& out, const piece& p, int language) {
@@ -75,6 +72,12 @@ std::string line_text(const line& pieces, int language) {
   std::string out;
   append_text(out, pieces, language);
   return out;
+}
+
+bool holds_several_terms(const line& pieces, int language) {
+  const std::string text = line_text(pieces, language);
+  const std::string_view terms = trimmed(text);
+  return terms.find(" + ") != std::string_view::npos || terms.find(" - ") != std::string_view::npos;
 }
 
 void append_text(std::string& out, const step_lines& lines, int language) {

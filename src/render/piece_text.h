@@ -17,6 +17,8 @@ std::string message_text(int language, int row);
 
 void append_text(std::string& out, const line& pieces, int language);
 std::string line_text(const line& pieces, int language);
+// Whether the pieces read as more than one term, "7 - 3y"; a leading sign ("- 3y") is one.
+bool holds_several_terms(const line& pieces, int language);
 // The lines joined by CR LF.
 void append_text(std::string& out, const step_lines& lines, int language);
 

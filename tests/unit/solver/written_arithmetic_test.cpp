@@ -4,7 +4,7 @@
 // every equation of the steps and the answer ("4 * ((7 - 3y)/2) - y = 5") holds for the
 // solution (with infinitely many, at a point of the general solution), and every row operation
 // of the eliminations ("(2) - 2·(1):   0 = - 1") gives the equation it shows, for seeded random
-// systems of every method. A term glued to its neighbour ("14" and
+// systems of every method in every result format. A term glued to its neighbour ("14" and
 // "0" as "140"), a wrong product or a wrong step shows as two sides that differ.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "render/piece_text.h"
+#include "render/result_format.h"
 #include "solver/solve_system.h"
 #include "support/exact_reference.h"
 #include "support/random_entries.h"
@@ -223,10 +224,13 @@ std::string text_of(const rational& v) {
 // of zero come up often.
 class written_arithmetic : public ::testing::Test {
  protected:
+  // The next system, in each result format in turn: the engine's steps depend on the format.
   system_input next_system(int n, solve_method method) {
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < n; ++r) rows.push_back(entries_.equation(n, field_).texts);
-    return testing::input_of(method, rows);
+    system_input input = testing::input_of(method, rows);
+    input.format = made_++ % kResultFormats;
+    return input;
   }
 
   // Every side of the line is the same value; the sides before `from` are names ("∆1").
@@ -247,6 +251,7 @@ class written_arithmetic : public ::testing::Test {
   exact_field field_;
 
  private:
+  int made_ = 0;
   random_entries entries_{20261224u,
                           {.kinds = {entry_kind::zero, entry_kind::zero, entry_kind::integer,
                                      entry_kind::integer, entry_kind::decimal, entry_kind::fraction,

@@ -1,0 +1,57 @@
+// The markup of fraction blocks: where the format writes a fraction on one line (the plain
+// format), a numerator or denominator of several terms keeps its grouping in brackets; the
+// stacked formats show it by their layout and stay as they are.
+#include "render/piece_html.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "i18n/languages.h"
+
+namespace trivelda {
+namespace {
+
+line number(const char* text) {
+  return {number_piece(text)};
+}
+
+TEST(PieceHtml, FractionPartsOfSeveralTermsKeepTheirGroupingOnOneLine) {
+  const line seven_minus_three_y = {number_piece("7"), op_piece(" - "), number_piece("3"),
+                                    variable_piece("y")};
+  const line minus_three_y = {text_piece("- "), number_piece("3"), variable_piece("y")};
+  struct fraction_case {
+    const char* name;
+    line pieces;
+    std::string plain;        // format 0
+    std::string superscript;  // format 1
+  };
+  const std::vector<fraction_case> cases = {
+      {"one term each",
+       {fraction_piece(number("3"), number("4"))},
+       "3/4",
+       "<sup>3</sup>&frasl;<sub>4</sub>"},
+      {"a numerator of two terms",
+       {text_piece("x = "), fraction_piece(seven_minus_three_y, number("2"))},
+       "x = (7 - 3y)/2",
+       "x = <sup>7 - 3y</sup>&frasl;<sub>2</sub>"},
+      {"a denominator of two terms",
+       {fraction_piece(number("1"), seven_minus_three_y)},
+       "1/(7 - 3y)",
+       "<sup>1</sup>&frasl;<sub>7 - 3y</sub>"},
+      {"a leading sign is one term",
+       {fraction_piece(minus_three_y, number("2"))},
+       "- 3y/2",
+       "<sup>- 3y</sup>&frasl;<sub>2</sub>"},
+  };
+  const int language = detect_language("en");
+  for (const fraction_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(line_html(c.pieces, 0, language), c.plain);
+    EXPECT_EQ(line_html(c.pieces, 1, language), c.superscript);
+  }
+}
+
+}  // namespace
+}  // namespace trivelda
