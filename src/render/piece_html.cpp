@@ -2,6 +2,8 @@
 // result-format table, messages from the message table, everything else as written.
 #include "render/piece_html.h"
 
+#include <string_view>
+
 #include "i18n/message_table.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
@@ -9,15 +11,23 @@
 namespace trivelda {
 namespace {
 
-// A part of a fraction; where the format writes the fraction on one line, with no markup to
-// set its parts apart, a part of more than one term keeps its grouping in brackets as in the
-// plain text: "(7 - 3y)/2", which "7 - 3y/2" would not say.
+// Brackets that are read aloud and copied but not drawn.
+constexpr std::string_view kSpokenOpening = "<span class=\"divider\">(</span>";
+constexpr std::string_view kSpokenClosing = "<span class=\"divider\">)</span>";
+
+// A part of a fraction. A part of more than one term keeps its grouping in brackets, as in the
+// plain text: "(7 - 3y)/2", which "7 - 3y/2" would not say. Where the format writes the
+// fraction on one line they are drawn; where it stacks or raises the parts, which shows the
+// grouping, they are only read and copied.
 void append_part(std::string& out, const line& part, int format, int language) {
-  const bool grouped =
-      res_format(kNumeratorOpen, format).empty() && holds_several_terms(part, language);
-  if (grouped) out += '(';
+  if (!holds_several_terms(part, language)) {
+    append_html(out, part, format, language);
+    return;
+  }
+  const bool on_one_line = res_format(kNumeratorOpen, format).empty();
+  out += on_one_line ? "(" : kSpokenOpening;
   append_html(out, part, format, language);
-  if (grouped) out += ')';
+  out += on_one_line ? ")" : kSpokenClosing;
 }
 
 void append_fraction(std::string& out, const piece& p, int format, int language) {

@@ -155,10 +155,11 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
   h += whole_number_align;
   h += "font-family: " + font_family +
        "; font-size: 1.1em; font-style: normal; font-variant: normal; text-decoration: none;}";
-  // The fraction bar "/" and the blank after a whole part are not drawn but read and copied:
-  // "37/6", "6 1/6". So numerator and denominator stack as inline blocks in a box as wide as
-  // the wider of them, with no line break between them in the text.
-  h += ".wholenumber span.divider{";
+  // The fraction bar "/", the blank after a whole part and the brackets around a part of
+  // several terms are not drawn but read and copied: "37/6", "6 1/6", "(7 - 3y)/2". So
+  // numerator and denominator stack as inline blocks in a box as wide as the wider of them,
+  // with no line break between them in the text.
+  h += "span.divider{";
   h += kSpokenOnly;
   h += "}";
   h += "div.fraction{display: inline-block; position: relative; vertical-align: middle; "

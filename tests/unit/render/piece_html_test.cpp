@@ -1,6 +1,7 @@
-// The markup of fraction blocks: where the format writes a fraction on one line (the plain
-// format), a numerator or denominator of several terms keeps its grouping in brackets; the
-// stacked formats show it by their layout and stay as they are.
+// The markup of fraction blocks: a numerator or denominator of several terms keeps its grouping
+// in brackets. Where the format writes a fraction on one line (the plain format) they are
+// drawn; the raised and stacked formats show the grouping by their layout, and their brackets
+// are only read aloud and copied.
 #include "render/piece_html.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ line number(const char* text) {
   return {number_piece(text)};
 }
 
-TEST(PieceHtml, FractionPartsOfSeveralTermsKeepTheirGroupingOnOneLine) {
+TEST(PieceHtml, FractionPartsOfSeveralTermsKeepTheirGrouping) {
   const line seven_minus_three_y = {number_piece("7"), op_piece(" - "), number_piece("3"),
                                     variable_piece("y")};
   const line minus_three_y = {text_piece("- "), number_piece("3"), variable_piece("y")};
@@ -26,30 +27,44 @@ TEST(PieceHtml, FractionPartsOfSeveralTermsKeepTheirGroupingOnOneLine) {
     line pieces;
     std::string plain;        // format 0
     std::string superscript;  // format 1
+    std::string stacked;      // format 2
+  };
+  const std::string open = "<span class=\"divider\">(</span>";
+  const std::string close = "<span class=\"divider\">)</span>";
+  // A stacked fraction block as the style sheet lays it out.
+  auto stacked = [](const std::string& numerator, const std::string& denominator) {
+    return "<div class=\"fraction\"><div class=\"numerator\">" + numerator +
+           "</div><div class=\"divider\">/</div><div class=\"denominator\">" + denominator +
+           "</div></div>";
   };
   const std::vector<fraction_case> cases = {
       {"one term each",
        {fraction_piece(number("3"), number("4"))},
        "3/4",
-       "<sup>3</sup>&frasl;<sub>4</sub>"},
+       "<sup>3</sup>&frasl;<sub>4</sub>",
+       stacked("3", "4")},
       {"a numerator of two terms",
        {text_piece("x = "), fraction_piece(seven_minus_three_y, number("2"))},
        "x = (7 - 3y)/2",
-       "x = <sup>7 - 3y</sup>&frasl;<sub>2</sub>"},
+       "x = <sup>" + open + "7 - 3y" + close + "</sup>&frasl;<sub>2</sub>",
+       "x = " + stacked(open + "7 - 3y" + close, "2")},
       {"a denominator of two terms",
        {fraction_piece(number("1"), seven_minus_three_y)},
        "1/(7 - 3y)",
-       "<sup>1</sup>&frasl;<sub>7 - 3y</sub>"},
+       "<sup>1</sup>&frasl;<sub>" + open + "7 - 3y" + close + "</sub>",
+       stacked("1", open + "7 - 3y" + close)},
       {"a leading sign is one term",
        {fraction_piece(minus_three_y, number("2"))},
        "- 3y/2",
-       "<sup>- 3y</sup>&frasl;<sub>2</sub>"},
+       "<sup>- 3y</sup>&frasl;<sub>2</sub>",
+       stacked("- 3y", "2")},
   };
   const int language = detect_language("en");
   for (const fraction_case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(line_html(c.pieces, 0, language), c.plain);
     EXPECT_EQ(line_html(c.pieces, 1, language), c.superscript);
+    EXPECT_EQ(line_html(c.pieces, 2, language), c.stacked);
   }
 }
 

@@ -42,12 +42,12 @@ TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {
       "nowrap;\"><div style=\"width: 100%; position: relative;"));
 }
 
-// The fraction bar and the blank after a whole part are in the text, for screen readers and
-// for a copy ("6 1/6"), but hidden, not left out of the drawing (display: none would drop them
-// from both).
+// The fraction bar, the blank after a whole part and the brackets around a part of several
+// terms are in the text, for screen readers and for a copy ("6 1/6", "(7 - 3y)/2"), but
+// hidden, not left out of the drawing (display: none would drop them from both).
 TEST(DocumentFrame, FractionBarsAndWholePartsAreReadButNotDrawn) {
   const std::string header = build_document_frame(2, 0, "0x007ab7").header;
-  for (const char* rule : {"div.divider{", ".wholenumber span.divider{"}) {
+  for (const char* rule : {"div.divider{", "span.divider{"}) {
     SCOPED_TRACE(rule);
     const std::size_t at = header.find(rule);
     ASSERT_NE(at, std::string::npos);
@@ -137,7 +137,7 @@ TEST(DocumentFrame, LineHeightsAndWholePartsPerFormat) {
                           c.whole_part +
                           "font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; "
                           "font-size: 1.1em; font-style: normal; font-variant: normal; "
-                          "text-decoration: none;}.wholenumber span.divider{"));
+                          "text-decoration: none;}span.divider{"));
   }
 }
 

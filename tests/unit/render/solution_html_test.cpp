@@ -8,8 +8,9 @@
 // in the check written as its own term, "6 + 0", not glued to the one before it; a value with
 // a sign put in after a term, in brackets: "x + (- 3/2)"), and all of them
 // again for the style sheet and the blank after a whole part that let a result be read aloud,
-// copied, zoomed and seen in the dark look, and for a portrait answer block as wide as its
-// longest line.
+// copied, zoomed and seen in the dark look, for a portrait answer block as wide as its longest
+// line, and for the brackets, read and copied but not drawn, around a fraction's part of
+// several terms.
 #include "render/solution_html.h"
 
 #include <gtest/gtest.h>
