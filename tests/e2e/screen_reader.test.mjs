@@ -1,6 +1,7 @@
 // The web app as a screen reader meets it, on a phone: a solved result read and copied with
-// its fraction bars ("x = 37/6 = 6 1/6"), the live region saying a new result and an error,
-// the fields named with their place and text (the empty ones too) and the selected one marked,
+// its fraction bars ("x = 37/6 = 6 1/6") and the grouping of a stacked fraction
+// ("(13 - 5y)/14"), the live region saying a new result and an error, the fields named with
+// their place and text (the empty ones too) and the selected one marked,
 // a list's entry chosen by activation, the page's language and the names in German; and
 // axe-core finding no serious or critical violation on the main, solved, history, settings and
 // About screens, in two themes and two languages.
@@ -48,6 +49,9 @@ describe('the phone with a screen reader', () => {
     await e2e.settles(() => assistive.accessibleText(page).then((text) =>
       text.split('\n').slice(2, 4).join('\n')), answerRead);
     assert.equal(await assistive.copiedAnswer(page), answerRead);
+    // A stacked fraction of several terms is read with its grouping, not as 13 - 5y/14.
+    const steps = (await assistive.accessibleText(page)).split('\n');
+    assert.ok(steps.includes('x = (13 - 5y)/14'), steps.join('\n'));
     assert.equal(await live(page), answerRead);
     assert.equal(await page.getAttribute('[data-name="result_view"]', 'title'), 'Solution');
   });
