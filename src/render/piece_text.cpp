@@ -75,6 +75,8 @@ std::string line_text(const line& pieces, int language) {
 }
 
 bool holds_several_terms(const line& pieces, int language) {
+  // Most parts are a lone number, which is one term; only others are read out.
+  if (pieces.size() == 1 && pieces.front().kind == piece_kind::number) return false;
   const std::string text = line_text(pieces, language);
   const std::string_view terms = trimmed(text);
   return terms.find(" + ") != std::string_view::npos || terms.find(" - ") != std::string_view::npos;
