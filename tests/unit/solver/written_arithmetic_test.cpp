@@ -233,6 +233,24 @@ class written_arithmetic : public ::testing::Test {
     return input;
   }
 
+  // 800 seeded systems solved for each method and number of equations, each solution handed
+  // to `visit` with its first equation traced.
+  template <typename visitor>
+  void for_each_solution(visitor&& visit) {
+    constexpr std::pair<solve_method, int> kMethods[] = {{solve_method::substitution, 2},
+                                                         {solve_method::elimination, 2},
+                                                         {solve_method::cramer, 2},
+                                                         {solve_method::gauss, 3},
+                                                         {solve_method::cramer, 3}};
+    for (const auto& [method, equations] : kMethods) {
+      for (int i = 0; i < 800; ++i) {
+        const solution solved = solve_system(next_system(equations, method));
+        SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
+        visit(solved);
+      }
+    }
+  }
+
   // Every side of the line is the same value; the sides before `from` are names ("∆1").
   void expect_one_value(std::string_view line, std::size_t from, const point& at = {}) {
     const std::vector<std::string_view> sides = sides_of(line);
@@ -260,49 +278,38 @@ class written_arithmetic : public ::testing::Test {
 };
 
 TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
-  struct method_case {
-    solve_method method;
-    int equations;
-  };
   int checked_lines = 0;
   int determinant_lines = 0;
-  for (const method_case c :
-       {method_case{solve_method::substitution, 2}, method_case{solve_method::cramer, 2},
-        method_case{solve_method::elimination, 2}, method_case{solve_method::cramer, 3},
-        method_case{solve_method::gauss, 3}}) {
-    for (int i = 0; i < 800; ++i) {
-      const solution solved = solve_system(next_system(c.equations, c.method));
-      const std::optional<point> at = solution_point(solved, field_);
-      if (!at) continue;
-      SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
-      const std::vector<line>& check = solved.check.lines();
-      for (std::size_t l = 1; l < check.size(); ++l) {
-        std::string text = line_text(check[l], solved.language);
-        if (text.empty()) continue;
-        ASSERT_TRUE(text.ends_with(" ✓")) << text;
-        text.resize(text.size() - std::string_view(" ✓").size());
-        expect_one_value(text, 0, *at);
-        ++checked_lines;
-      }
-      // A determinant is named and then worked out over one or two lines: "∆ = 915*9 - 266*6",
-      // "∆ = 8235 - 1596 = 6639". Both lines of a name give one value.
-      std::map<std::string, std::string> worked;  // name: the value its first line gave
-      for (const line& step : solved.steps.lines()) {
-        const std::string text = line_text(step, solved.language);
-        if (!text.starts_with("∆")) continue;
-        const std::vector<std::string_view> sides = sides_of(text);
-        if (sides.size() < 2) continue;
-        expect_one_value(text, 1);
-        const std::optional<rational> v = side_reader(sides.back(), field_).value();
-        ASSERT_TRUE(v) << text;
-        const auto [known, added] = worked.try_emplace(std::string(sides.front()), text_of(*v));
-        if (!added) {
-          EXPECT_EQ(text_of(*v), known->second) << text;
-        }
-        ++determinant_lines;
-      }
+  for_each_solution([&](const solution& solved) {
+    const std::optional<point> at = solution_point(solved, field_);
+    if (!at) return;
+    const std::vector<line>& check = solved.check.lines();
+    for (std::size_t l = 1; l < check.size(); ++l) {
+      std::string text = line_text(check[l], solved.language);
+      if (text.empty()) continue;
+      ASSERT_TRUE(text.ends_with(" ✓")) << text;
+      text.resize(text.size() - std::string_view(" ✓").size());
+      expect_one_value(text, 0, *at);
+      ++checked_lines;
     }
-  }
+    // A determinant is named and then worked out over one or two lines: "∆ = 915*9 - 266*6",
+    // "∆ = 8235 - 1596 = 6639". Both lines of a name give one value.
+    std::map<std::string, std::string> worked;  // name: the value its first line gave
+    for (const line& step : solved.steps.lines()) {
+      const std::string text = line_text(step, solved.language);
+      if (!text.starts_with("∆")) continue;
+      const std::vector<std::string_view> sides = sides_of(text);
+      if (sides.size() < 2) continue;
+      expect_one_value(text, 1);
+      const std::optional<rational> v = side_reader(sides.back(), field_).value();
+      ASSERT_TRUE(v) << text;
+      const auto [known, added] = worked.try_emplace(std::string(sides.front()), text_of(*v));
+      if (!added) {
+        EXPECT_EQ(text_of(*v), known->second) << text;
+      }
+      ++determinant_lines;
+    }
+  });
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(checked_lines, 2000);
   EXPECT_GT(determinant_lines, 1000);
@@ -365,58 +372,47 @@ std::string_view stated_equation(std::string_view text) {
 }
 
 TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
-  struct method_case {
-    solve_method method;
-    int equations;
-  };
   int read_lines = 0;
-  for (const method_case c :
-       {method_case{solve_method::substitution, 2}, method_case{solve_method::elimination, 2},
-        method_case{solve_method::cramer, 2}, method_case{solve_method::gauss, 3},
-        method_case{solve_method::cramer, 3}}) {
-    for (int i = 0; i < 800; ++i) {
-      const solution solved = solve_system(next_system(c.equations, c.method));
-      const std::optional<point> at = solution_point(solved, field_);
-      if (!at) continue;
-      SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
-      for (const step_lines* lines : {&solved.steps, &solved.answer}) {
-        for (const line& l : lines->lines()) {
-          const std::string text = line_text(l, solved.language);
-          const std::string_view equation = stated_equation(text);
-          if (text.starts_with("GCD(") || text.starts_with("LCM(")) {
-            EXPECT_TRUE(divisor_line_holds(text)) << text;
-            ++read_lines;
-            continue;
-          }
-          if (equation.find(" = ") == std::string_view::npos) continue;
-          // Determinants by name ("x = ∆1/∆ = 37/6") are left out; their values are read above.
-          std::vector<std::string_view> sides = sides_of(equation);
-          std::erase_if(sides, [](std::string_view side) { return side.find("∆") != side.npos; });
-          if (sides.size() < 2) continue;
-          std::vector<rational> values;
-          for (const std::string_view side : sides) {
-            const std::optional<rational> v = side_reader(side, field_, *at).value();
-            if (!v) break;
-            values.push_back(*v);
-          }
-          // Every step line reads as a pupil's equation: a sign between two terms, never two
-          // ("x + - 3"), and no line starts with a "+".
-          if (values.size() != sides.size()) {
-            ADD_FAILURE() << "a step line the reader does not take: " << text;
-            continue;
-          }
-          for (std::size_t k = 1; k < values.size(); ++k) {
-            if (lone_decimal(sides[k])) {
-              EXPECT_TRUE(rounds_to(values[0], values[k], 7)) << "side " << k << " of: " << text;
-            } else {
-              EXPECT_EQ(text_of(values[k]), text_of(values[0])) << "side " << k << " of: " << text;
-            }
-          }
+  for_each_solution([&](const solution& solved) {
+    const std::optional<point> at = solution_point(solved, field_);
+    if (!at) return;
+    for (const step_lines* lines : {&solved.steps, &solved.answer}) {
+      for (const line& l : lines->lines()) {
+        const std::string text = line_text(l, solved.language);
+        const std::string_view equation = stated_equation(text);
+        if (text.starts_with("GCD(") || text.starts_with("LCM(")) {
+          EXPECT_TRUE(divisor_line_holds(text)) << text;
           ++read_lines;
+          continue;
         }
+        if (equation.find(" = ") == std::string_view::npos) continue;
+        // Determinants by name ("x = ∆1/∆ = 37/6") are left out; their values are read above.
+        std::vector<std::string_view> sides = sides_of(equation);
+        std::erase_if(sides, [](std::string_view side) { return side.find("∆") != side.npos; });
+        if (sides.size() < 2) continue;
+        std::vector<rational> values;
+        for (const std::string_view side : sides) {
+          const std::optional<rational> v = side_reader(side, field_, *at).value();
+          if (!v) break;
+          values.push_back(*v);
+        }
+        // Every step line reads as a pupil's equation: a sign between two terms, never two
+        // ("x + - 3"), and no line starts with a "+".
+        if (values.size() != sides.size()) {
+          ADD_FAILURE() << "a step line the reader does not take: " << text;
+          continue;
+        }
+        for (std::size_t k = 1; k < values.size(); ++k) {
+          if (lone_decimal(sides[k])) {
+            EXPECT_TRUE(rounds_to(values[0], values[k], 7)) << "side " << k << " of: " << text;
+          } else {
+            EXPECT_EQ(text_of(values[k]), text_of(values[0])) << "side " << k << " of: " << text;
+          }
+        }
+        ++read_lines;
       }
     }
-  }
+  });
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(read_lines, 10000);
 }
@@ -466,63 +462,56 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
   const std::regex combined(R"(^\(([1-3])\) ([+-]) (?:(.+)·)?\(([1-3])\):   (.*)$)");
   const std::regex swapped(R"(^\(([1-3])\) ↔ \(([1-3])\)$)");
   int operations = 0;
-  for (const auto& [method, equations] :
-       {std::pair{solve_method::elimination, 2}, std::pair{solve_method::substitution, 2},
-        std::pair{solve_method::cramer, 2}, std::pair{solve_method::gauss, 3},
-        std::pair{solve_method::cramer, 3}}) {
-    for (int i = 0; i < 800; ++i) {
-      const solution solved = solve_system(next_system(equations, method));
-      SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
-      std::array<std::optional<equation_terms>, 4> rows;  // by number, 1 to 3
-      auto row = [](const std::string& number) {
-        return static_cast<std::size_t>(std::stoi(number));
-      };
-      for (const line& l : solved.steps.lines()) {
-        const std::string text = line_text(l, solved.language);
-        std::smatch m;
-        if (std::regex_match(text, m, swapped)) {
-          std::swap(rows[row(m[1])], rows[row(m[2])]);
-          continue;
-        }
-        std::optional<equation_terms> expected;
-        std::size_t target = 0;
-        std::string equation;
-        if (std::regex_match(text, m, scaled)) {
-          target = row(m[1]);
-          const std::optional<rational> factor = side_reader(m[2].str(), field_).value();
-          ASSERT_TRUE(factor && rows[target]) << text;
-          expected = equation_terms{};
-          for (std::size_t t = 0; t < 4; ++t)
-            (*expected)[t] = field_.mul((*rows[target])[t], *factor);
-          equation = m[3];
-        } else if (std::regex_match(text, m, combined)) {
-          target = row(m[1]);
-          const std::size_t other = row(m[4]);
-          const std::optional<rational> factor =
-              m[3].matched ? side_reader(m[3].str(), field_).value() : rational{1, 1};
-          ASSERT_TRUE(factor && rows[target] && rows[other]) << text;
-          expected = equation_terms{};
-          for (std::size_t t = 0; t < 4; ++t) {
-            const rational part = field_.mul((*rows[other])[t], *factor);
-            (*expected)[t] = m[2] == "+" ? field_.add((*rows[target])[t], part)
-                                         : field_.sub((*rows[target])[t], part);
-          }
-          equation = m[5];
-        } else if (std::regex_match(text, m, numbered)) {
-          rows[row(m[1])] = terms_of(stated_equation(text), field_);
-          EXPECT_TRUE(rows[row(m[1])]) << "unreadable: " << text;
-          continue;
-        } else {
-          continue;
-        }
-        const std::optional<equation_terms> got = terms_of(equation, field_);
-        ASSERT_TRUE(got) << "unreadable: " << text;
-        EXPECT_EQ(text_of(*got), text_of(*expected)) << text;
-        rows[target] = got;
-        ++operations;
+  for_each_solution([&](const solution& solved) {
+    std::array<std::optional<equation_terms>, 4> rows;  // by number, 1 to 3
+    auto row = [](const std::string& number) {
+      return static_cast<std::size_t>(std::stoi(number));
+    };
+    for (const line& l : solved.steps.lines()) {
+      const std::string text = line_text(l, solved.language);
+      std::smatch m;
+      if (std::regex_match(text, m, swapped)) {
+        std::swap(rows[row(m[1])], rows[row(m[2])]);
+        continue;
       }
+      std::optional<equation_terms> expected;
+      std::size_t target = 0;
+      std::string equation;
+      if (std::regex_match(text, m, scaled)) {
+        target = row(m[1]);
+        const std::optional<rational> factor = side_reader(m[2].str(), field_).value();
+        ASSERT_TRUE(factor && rows[target]) << text;
+        expected = equation_terms{};
+        for (std::size_t t = 0; t < 4; ++t)
+          (*expected)[t] = field_.mul((*rows[target])[t], *factor);
+        equation = m[3];
+      } else if (std::regex_match(text, m, combined)) {
+        target = row(m[1]);
+        const std::size_t other = row(m[4]);
+        const std::optional<rational> factor =
+            m[3].matched ? side_reader(m[3].str(), field_).value() : rational{1, 1};
+        ASSERT_TRUE(factor && rows[target] && rows[other]) << text;
+        expected = equation_terms{};
+        for (std::size_t t = 0; t < 4; ++t) {
+          const rational part = field_.mul((*rows[other])[t], *factor);
+          (*expected)[t] = m[2] == "+" ? field_.add((*rows[target])[t], part)
+                                       : field_.sub((*rows[target])[t], part);
+        }
+        equation = m[5];
+      } else if (std::regex_match(text, m, numbered)) {
+        rows[row(m[1])] = terms_of(stated_equation(text), field_);
+        EXPECT_TRUE(rows[row(m[1])]) << "unreadable: " << text;
+        continue;
+      } else {
+        continue;
+      }
+      const std::optional<equation_terms> got = terms_of(equation, field_);
+      ASSERT_TRUE(got) << "unreadable: " << text;
+      EXPECT_EQ(text_of(*got), text_of(*expected)) << text;
+      rows[target] = got;
+      ++operations;
     }
-  }
+  });
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(operations, 2000);
 }
