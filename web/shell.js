@@ -34,7 +34,7 @@ const tappable = new Set([kind.triangle, kind.text, kind.button, kind.dropdown, 
 const controls = new Set([kind.button, kind.dropdown, kind.link]);
 // What a node does beyond its kind, until the module sets its behaviour (setBehaviour).
 const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: false,
-  spokenName: '', entryField: false, current: false, readingOrder: 0 };
+  spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false };
 
 const ratio = () => window.devicePixelRatio || 1;
 const px = (devicePixels) => `${devicePixels / ratio()}px`;
@@ -89,17 +89,19 @@ function create(id, nodeKind, name) {
 // the module gives, and by creation within an order.
 function putInReadingOrder(node) {
   const order = node.behaviour.readingOrder;
-  const next = [...screen.children].find((element) =>
-    element !== node.element && (element.nodeRecord?.behaviour.readingOrder ?? -1) > order);
-  if (next) screen.insertBefore(node.element, next);
-  else screen.appendChild(node.element);
+  for (let element = screen.firstElementChild; element; element = element.nextElementSibling) {
+    if (element !== node.element && (element.nodeRecord?.behaviour.readingOrder ?? -1) > order) {
+      screen.insertBefore(node.element, element);
+      return;
+    }
+  }
+  screen.appendChild(node.element);
 }
 
 // Tab reaches the controls and the entry fields that can be used now.
 function focusable(node) {
   if (!controls.has(node.kind) && !node.behaviour.entryField) return;
-  if (node.enabled) node.element.tabIndex = 0;
-  else node.element.tabIndex = -1;
+  node.element.tabIndex = node.enabled ? 0 : -1;
 }
 
 function place(id, x, y, width, height) {
@@ -439,6 +441,12 @@ function closeList(node) {
   followSteps();
 }
 
+// The list closed by the user (Escape, Back, a touch beside it), which the module hears.
+function dismissList(node) {
+  closeList(node);
+  send('_trivelda_dropdown_closed', node.name);
+}
+
 // The entry is chosen: the face shows it, the list closes, the module hears both.
 function chooseItem(item) {
   const node = item.parentElement.listOwner;
@@ -461,8 +469,7 @@ function listKey(node, event) {
   } else if ((event.key === 'Enter' || event.key === ' ') && at >= 0) {
     chooseItem(items[at]);
   } else if (event.key === 'Escape' || event.key === 'Tab') {
-    closeList(node);
-    send('_trivelda_dropdown_closed', node.name);
+    dismissList(node);
   } else {
     return;
   }
@@ -554,7 +561,10 @@ function send(entry, ...args) {
   }
 }
 
-const usable = (node) => nodes.get(node.id) === node && !node.element.hidden && node.enabled;
+// A node still on the screen and enabled; usable by touch too when it is not hidden (the
+// keyboard presses keypad keys that the result hides).
+const live = (node) => node && nodes.get(node.id) === node && node.enabled;
+const usable = (node) => live(node) && !node.element.hidden;
 
 function showPressed(node, pressed) {
   const style = node.style;
@@ -587,8 +597,7 @@ screen.addEventListener('pointerdown', (event) => {
   const owner = event.target.closest?.('.backdrop')?.listOwner;
   if (owner) {  // a touch beside an open list closes it and does nothing else
     event.preventDefault();
-    closeList(owner);
-    send('_trivelda_dropdown_closed', owner.name);
+    dismissList(owner);
     return;
   }
   if (event.target.closest?.('.list')) return;
@@ -643,8 +652,7 @@ screen.addEventListener('click', (event) => {
   }
   const node = nodeAt(event.target);
   if (!node || !tappable.has(node.kind) || !usable(node)) return;
-  tap(node);
-  send('_trivelda_touch_end', node.name);
+  press(node);
 });
 
 // ---------------------------------------------------------------------------------------------
@@ -664,21 +672,20 @@ function keypadKey(label) {
 }
 
 const defaultAction = () => [...nodes.values()].find((node) => node.behaviour.defaultAction);
-const live = (node) => node && nodes.get(node.id) === node && node.enabled;
+const openDropdown = () => [...nodes.values()].find((node) => node.list);
 
-// Presses a node from the keyboard, as a tap on it would.
+// A tap and its end at once, as the keyboard and a screen reader's activation press a node.
 function press(node) {
-  send('_trivelda_tap', node.name, node.text);
+  tap(node);
   send('_trivelda_touch_end', node.name);
 }
 
 // Escape and the system's Back: an open list closes, then the module takes its own
 // step back (the result, the settings screen). False when there was nothing to go back from.
 function goBack() {
-  const open = [...nodes.values()].find((node) => node.list);
+  const open = openDropdown();
   if (open) {
-    closeList(open);
-    send('_trivelda_dropdown_closed', open.name);
+    dismissList(open);
     return true;
   }
   return send('_trivelda_back') === 1;
@@ -696,7 +703,7 @@ const arrows = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
 
 function pressKey(event) {
   if (event.ctrlKey || event.metaKey || event.altKey) return;
-  const open = [...nodes.values()].find((node) => node.list);
+  const open = openDropdown();
   if (open) {
     listKey(open, event);
     return;
@@ -750,7 +757,7 @@ screen.addEventListener('focusin', (event) => {
 let backSteps = 0;   // as the module said last
 let moving = false;  // the shell moves through the history itself, or takes the user's steps
 
-const wantedDepth = () => backSteps + ([...nodes.values()].some((node) => node.list) ? 1 : 0);
+const wantedDepth = () => backSteps + (openDropdown() ? 1 : 0);
 const shownDepth = () => Number(/^#back(\d+)$/.exec(window.location.hash)?.[1] ?? 0);
 
 // The history made to hold as many entries as there are steps: new ones are pushed (while the
