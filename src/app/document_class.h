@@ -21,7 +21,6 @@
 namespace trivelda {
 
 inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
-inline constexpr std::string_view kWorkFileName = "systems_work.txt";  // app/work_file.h
 
 // Device kinds of mg_device.
 inline constexpr int kDeviceIPhone = 0;
@@ -271,7 +270,7 @@ class document_class final : public platform::listener {
   int mg_max_sys_num = 3;
   int mg_sys_l_num = 3;
   int mg_method = 0;  // 0 substitution, 1 Cramer's rule, 2 elimination, 3 Gaussian elimination
-  int mg_history_max = 25;
+  int mg_history_max = kHistoryMax;
   int mg_maxChars = 7;
   int mg_maxChars2 = 9;
   std::string mg_delimiter = "<br>--------------------------";

@@ -22,7 +22,6 @@ namespace trivelda {
 namespace {
 
 constexpr std::string_view kFirstLine = "trivelda work 1";
-constexpr int kKeptRecords = 25;  // the most the history keeps (mg_history_max)
 
 // A whole number from `lowest` to `highest`, or none.
 std::optional<int> number_in(std::string_view text, int lowest, int highest) {
@@ -241,7 +240,7 @@ saved_work read_work(std::string_view text, saved_work current) {
       if (auto record = read_record(values); record && !record->ma_fields.empty())
         work.last_solve = std::move(*record);
     } else if (name == "position" && values.size() == 1) {
-      if (const auto position = number_in(values[0], -1, kKeptRecords)) work.position = *position;
+      if (const auto position = number_in(values[0], -1, kHistoryMax)) work.position = *position;
     } else if (name == "record") {
       if (auto record = read_record(values); record && !record->ma_fields.empty())
         work.records.push_back(std::move(*record));
@@ -251,8 +250,8 @@ saved_work read_work(std::string_view text, saved_work current) {
         work.undo = std::move(*record);
     }
   }
-  if (work.records.size() > std::size_t{kKeptRecords})
-    work.records.erase(work.records.begin(), work.records.end() - kKeptRecords);
+  if (work.records.size() > std::size_t{kHistoryMax})
+    work.records.erase(work.records.begin(), work.records.end() - kHistoryMax);
   return work;
 }
 

@@ -12,6 +12,8 @@
 
 namespace trivelda {
 
+inline constexpr std::string_view kWorkFileName = "systems_work.txt";
+
 // What mg_result holds: nothing, the result of the last solve, or the keypad's notice.
 enum class shown_result { none, solution, notice };
 

@@ -7,6 +7,9 @@
 
 namespace trivelda {
 
+// The most records the history keeps; the oldest go first.
+inline constexpr int kHistoryMax = 25;
+
 struct history {
   int mg_sys_num = 0;
   int mg_format = -1;  // -1 marks a fresh record: an empty snapshot

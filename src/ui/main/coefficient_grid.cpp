@@ -244,16 +244,20 @@ void document_class::clear_fields_text() {
 // others have a thin frame, seen on the plain face.
 void document_class::update_frames() {
   const std::uint32_t face = colour("btncolor");
+  const std::uint32_t accent = colour("btnovercolor");
+  node_style plain;
+  plain.fill = face;
+  plain.border_color = readable_shade(accent, face, kFrameContrast);
+  plain.border_width = 1;
+  node_style selected;
+  selected.fill = tint(accent, face, kSelectedTint);
+  selected.border_color = readable_shade(accent, face, kTextContrast);
+  selected.border_width = std::max(2, recalculate(3, 2, false));
   for (int r = 0; r < mg_sys_num; ++r) {
     for (int c = 0; c <= mg_sys_num; ++c) {
       if (ma_Rect[r][c] == 0) continue;
-      const bool selected = r == mg_selected_index1 && c == mg_selected_index2;
-      node_style style;
-      style.fill = selected ? tint(colour("btnovercolor"), face, kSelectedTint) : face;
-      style.border_color =
-          readable_shade(colour("btnovercolor"), face, selected ? kTextContrast : kFrameContrast);
-      style.border_width = selected ? std::max(2, recalculate(3, 2, false)) : 1;
-      m_platform.set_style(ma_Rect[r][c], style);
+      const bool is_selected = r == mg_selected_index1 && c == mg_selected_index2;
+      m_platform.set_style(ma_Rect[r][c], is_selected ? selected : plain);
       if (ma_textFields[r][c] != 0) name_field(r, c);
     }
   }
