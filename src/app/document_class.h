@@ -91,8 +91,9 @@ class document_class final : public platform::listener {
 
   // --- Settings file (settings_file.cpp) ---
   void load_dat();
-  void save_dat();        // when the settings differ from what the file holds
-  void adopt_settings();  // another tab wrote them
+  void take_settings(const std::string& text);  // the settings a settings file holds
+  void save_dat();                              // when the settings differ from what the file holds
+  void adopt_settings();                        // another tab wrote them
 
   // --- Work file (work_file.cpp) ---
   saved_work kept_work() const;

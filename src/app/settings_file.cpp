@@ -102,10 +102,15 @@ void document_class::load_dat() {
     mg_bgcolor = 0;  // an unreadable file selects theme 0
     return;
   }
-  m_settings_text = *text;
+  take_settings(*text);
+}
+
+// The settings a settings file holds, over those the app has.
+void document_class::take_settings(const std::string& text) {
+  m_settings_text = text;
   const saved_settings read =
-      read_settings(*text, {mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max, mg_format,
-                            mg_show_check, mg_show_graph});
+      read_settings(text, {mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max, mg_format,
+                           mg_show_check, mg_show_graph});
   mg_bgcolor = read.theme;
   mg_language = read.language;
   mg_DP_max = read.decimal_places;
@@ -130,7 +135,7 @@ void document_class::save_dat() {
 void document_class::adopt_settings() {
   const std::optional<std::string> text = m_platform.read_file(kSettingsFileName);
   if (!text || *text == m_settings_text) return;
-  load_dat();
+  take_settings(*text);
   rebuild_in_look();
 }
 
