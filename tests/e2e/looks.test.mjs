@@ -7,10 +7,7 @@ import { before, describe, it } from 'node:test';
 import * as assistive from './assistive.mjs';
 import * as e2e from './support.mjs';
 
-const smallPhone = { ...e2e.devices.phone, name: 'small-phone',
-  options: { ...e2e.devices.phone.options, viewport: { width: 320, height: 568 },
-    deviceScaleFactor: 2 } };
-const sizes = [smallPhone, e2e.devices.phone, e2e.devices.tablet];
+const sizes = [e2e.devices.smallPhone, e2e.devices.phone, e2e.devices.tablet];
 const themeFill = 0x0189cd;  // the default theme's colour: the Solve key keeps its hue
 
 for (const device of sizes) {

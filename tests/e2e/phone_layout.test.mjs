@@ -59,7 +59,8 @@ for (const device of [e2e.devices.smallPhone, e2e.devices.phone, e2e.devices.tab
       assert.equal(await e2e.text(page, 'Coeff_0_0'), '1234567');
       assert.equal(await e2e.text(page, 'Coeff_1_0'), '-1_23/456');
       for (const name of ['Coeff_0_0', 'Coeff_1_0']) {
-        assert.ok(await overflow(page, name) < 0.5, `${name} overflows by ${await overflow(page, name)} px`);
+        const over = await overflow(page, name);
+        assert.ok(over < 0.5, `${name} overflows by ${over} px`);
       }
       await shot('longest-entries');
     });
@@ -69,7 +70,8 @@ for (const device of [e2e.devices.smallPhone, e2e.devices.phone, e2e.devices.tab
       await e2e.typeSystem(page, [['2', '3', '8'], ['1', '1', '~1']]);
       await e2e.tap(page, 'Solve');
       await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
-      assert.ok(await sideways(page) < 1, `scrolls ${await sideways(page)} px`);
+      const scrolled = await sideways(page);
+      assert.ok(scrolled < 1, `scrolls ${scrolled} px`);
       if (!device.landscape) {
         const [view, list] = [await e2e.box(page, 'result_view'), await page.locator(
           '.node[data-name="btn_Method"]').boundingBox()];

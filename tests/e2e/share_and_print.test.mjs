@@ -94,7 +94,8 @@ describe('print on the tablet', () => {
     const shown = await e2e.shownText(page);
     const pdf = await page.pdf();
     const printed = pdfText(pdf);
-    assert.ok(pdfPages(pdf) >= 2, `${pdfPages(pdf)} page(s)`);
+    const pages = pdfPages(pdf);
+    assert.ok(pages >= 2, `${pages} page(s)`);
     // The first line's start, the title, and the check through its last line, whose mark ends
     // the result; none of the screen's texts (fractions print their parts apart, as drawn).
     assert.equal(printed[0].trim(), '2.8x + y +');  // of 2.8x + y + 2 3/5 z = 1/5

@@ -18,8 +18,7 @@ using testing::kPhonePortrait;
 class KeptWork : public testing::app_fixture {
  protected:
   std::string stored(std::string_view name) const {
-    std::ifstream in(storage.path() / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return testing::file_text(storage.path() / name);
   }
 };
 

@@ -61,7 +61,7 @@ TEST_F(KeyboardAndReader, EveryNameFollowsTheLanguage) {
   EXPECT_EQ(device().page_language(), "de");
   EXPECT_EQ(spoken("Coeff_0_0"), "Koeffizient von x, Gleichung 1: 2.8");
   EXPECT_EQ(spoken("Coeff_0_1"), "Koeffizient von y, Gleichung 1: leer");
-  EXPECT_EQ(node(key("←")).behaviour.spoken_name, "Rücktaste");
+  EXPECT_EQ(spoken(key("←")), "Rücktaste");
   EXPECT_EQ(spoken("btn_history"), "Verlauf");
   EXPECT_EQ(spoken("btn_Method"), "Verfahren");
   EXPECT_EQ(spoken("result_view"), "Lösung");

@@ -16,6 +16,11 @@ namespace trivelda::testing {
 
 enum class entry_kind { zero, integer, decimal, fraction, mixed, empty, lone_minus };
 
+// Every kind the keypad types, whole numbers twice as often as each other kind.
+inline const std::vector<entry_kind> kEveryKind = {
+    entry_kind::zero,     entry_kind::integer, entry_kind::integer, entry_kind::decimal,
+    entry_kind::fraction, entry_kind::mixed,   entry_kind::empty,   entry_kind::lone_minus};
+
 // The entries a test draws: a kind from the list, every place in it equally likely; integers
 // from -integer_limit to integer_limit; whether the fraction part of a mixed number may be
 // improper ("2_7/5").

@@ -21,10 +21,7 @@ class SettingsFile : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return storage.path() / kSettingsFileName; }
   void put(const std::string& content) const { std::ofstream(file(), std::ios::binary) << content; }
-  std::string stored() const {
-    std::ifstream in(file(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string stored() const { return testing::file_text(file()); }
   // A fresh app started on this storage with the given device language.
   document_class& start(const char* device_language = "en") {
     device.set_device_language(device_language);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kCzech = 0;
 constexpr int kRussian = 2;
+constexpr int kGerman = 3;
 constexpr int kFrench = 4;
 constexpr int kDanish = 7;
 constexpr int kDutch = 8;
@@ -135,7 +136,7 @@ TEST(MessageTable, SpokenNamesKeepTheirPlacesInEveryLanguage) {
     }
   }
   EXPECT_EQ(filled_message(kEnglish, 61, "y", 2), "y coefficient, equation 2");
-  EXPECT_EQ(filled_message(3, 61, "z", 3), "Koeffizient von z, Gleichung 3");
+  EXPECT_EQ(filled_message(kGerman, 61, "z", 3), "Koeffizient von z, Gleichung 3");
   EXPECT_EQ(filled_message(kJapanese, 62, {}, 1), "方程式1の右辺");
   EXPECT_EQ(filled_message(kEnglish, 46, "x", 1), "Clear all");  // a row without places
 }

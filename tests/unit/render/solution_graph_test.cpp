@@ -297,12 +297,7 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
 // on every line drawn, with its exact values as its label.
 TEST(RenderGraphSvg, RandomSystemsPutThePointOnTheLines) {
   testing::exact_field field;
-  testing::random_entries entries(
-      20261224u, {.kinds = {testing::entry_kind::zero, testing::entry_kind::integer,
-                            testing::entry_kind::integer, testing::entry_kind::decimal,
-                            testing::entry_kind::fraction, testing::entry_kind::mixed,
-                            testing::entry_kind::empty, testing::entry_kind::lone_minus},
-                  .integer_limit = 20});
+  testing::random_entries entries(20261224u, {.kinds = testing::kEveryKind, .integer_limit = 20});
   int points = 0;
   for (int i = 0; i < 1500; ++i) {
     const solution solved =

@@ -20,7 +20,6 @@ namespace {
 using testing::grid_row;
 using testing::kCramer;
 
-using testing::entry_kind;
 using testing::exact_field;
 using testing::exact_solution;
 using testing::int128;
@@ -55,11 +54,8 @@ std::string describe(const typed_system& system) {
 class entry_maker {
  public:
   explicit entry_maker(unsigned seed)
-      : entries_(seed, {.kinds = {entry_kind::zero, entry_kind::integer, entry_kind::integer,
-                                  entry_kind::decimal, entry_kind::fraction, entry_kind::mixed,
-                                  entry_kind::empty, entry_kind::lone_minus},
-                        .integer_limit = 20,
-                        .improper_mixed = true}) {}
+      : entries_(seed,
+                 {.kinds = testing::kEveryKind, .integer_limit = 20, .improper_mixed = true}) {}
 
   // A system of n equations; about one in seven is singular by construction (a repeated
   // equation or a variable that no equation holds), others by chance.
