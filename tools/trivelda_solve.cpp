@@ -16,14 +16,15 @@
 // that does not fit the count gives way to the default (substitution for two, Cramer's rule
 // for three).
 //
-// With --batch every line of standard input is one system, its rows separated by blanks (a
-// line may end in CR LF); an html or text result is followed by a line holding only a form
-// feed, a json one is one line (JSON Lines). An unusable line is reported with its number on
-// standard error and skipped.
+// With --batch every line of standard input is one system, its rows separated by blanks or
+// tabs (a line may end in CR LF, the input may open with a byte-order mark); an html or text result
+// is followed by a line holding only a form feed, a json one is one line (JSON Lines). An unusable
+// line is reported with its number on standard error and skipped.
 //
 // Exit status: 0 every system was solved, 1 some solve ended with a message (printed all the
 // same: a zero determinant, an incorrect entry, a value out of range), 2 unusable arguments or
 // (in a batch) an unusable line, which outweighs 1.
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ constexpr std::string_view kUsage =
 
 // The result format table's row the app shows results in (mg_resFormat).
 constexpr int kResultFormat = 2;
+
+// A system of one equation is no system to solve.
+constexpr int kFewestEquations = 2;
 
 enum class output_format { html, text, json };
 
@@ -105,20 +109,26 @@ std::optional<options> read_options(int argc, char** argv) {
   return chosen;
 }
 
-// The system the rows give, or the reason they give none: not two or three rows with one
-// entry per unknown and one right-hand side (`shape_error` true), or an entry the keypad
-// cannot type (`problem` names it).
+// The system the rows give, or the reason they give none (`problem`): not two or three rows,
+// a row without one entry per unknown and one right-hand side, or an entry the keypad cannot
+// type, each named with its row and entry.
 struct read_system {
   std::optional<system_input> input;
-  bool shape_error = false;
   std::string problem;
 };
+
+// "1 row", "4 rows": a count with its noun in the singular or the plural given.
+std::string count_of(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
 
 read_system read_rows(const std::vector<std::string>& rows, const options& chosen) {
   read_system read;
   const int count = static_cast<int>(rows.size());
-  if (count < 2 || count > trivelda::kMaxEquations) {
-    read.shape_error = true;
+  if (count < kFewestEquations || count > trivelda::kMaxEquations) {
+    read.problem = count_of(rows.size(), "row", "rows") + " given; a system needs from " +
+                   std::to_string(kFewestEquations) + " to " +
+                   std::to_string(trivelda::kMaxEquations) + " rows, one per equation";
     return read;
   }
   system_input input;
@@ -130,7 +140,11 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
     const std::vector<std::string_view> entries =
         trivelda::split_text(rows[static_cast<std::size_t>(row)], ',');
     if (static_cast<int>(entries.size()) != count + 1) {
-      read.shape_error = true;
+      read.problem = "row " + std::to_string(row + 1) + " has " +
+                     count_of(entries.size(), "entry", "entries") + ", but a system of " +
+                     std::to_string(count) + " equations needs " + std::to_string(count + 1) +
+                     " in each row (" + std::to_string(count) +
+                     " coefficients and the right-hand side)";
       return read;
     }
     for (int column = 0; column <= count; ++column) {
@@ -145,6 +159,21 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
   }
   read.input = input;
   return read;
+}
+
+// The rows of one batch line: the words between blanks and tabs, after a byte-order mark that
+// an editor may have put at the start of the file (or of each file joined into the input).
+std::vector<std::string> batch_rows(std::string_view line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    if (end > start) rows.emplace_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return rows;
 }
 
 // The frame of the result document as the result view shows it in the default theme,
@@ -200,11 +229,7 @@ int main(int argc, char** argv) {
   if (!chosen->batch) {
     const read_system read = read_rows(chosen->rows, *chosen);
     if (!read.input) {
-      if (read.shape_error) {
-        std::cerr << kUsage << '\n';
-      } else {
-        std::cerr << "trivelda-solve: " << read.problem << '\n';
-      }
+      std::cerr << "trivelda-solve: " << read.problem << '\n';
       return 2;
     }
     return solve_and_print(*read.input, chosen->format) ? 0 : 1;
@@ -215,16 +240,12 @@ int main(int argc, char** argv) {
   std::string line;
   for (int number = 1; std::getline(std::cin, line); ++number) {
     if (line.ends_with('\r')) line.pop_back();  // a line ended by CR LF
-    std::vector<std::string> rows;
-    for (std::string_view row : trivelda::split_text(line, ' '))
-      if (!row.empty()) rows.emplace_back(row);
+    const std::vector<std::string> rows = batch_rows(line);
     if (rows.empty()) continue;
     const read_system read = read_rows(rows, *chosen);
     if (!read.input) {
       // One unusable line does not cost the rest of a worksheet.
-      std::cerr << "trivelda-solve: line " << number << ": "
-                << (read.shape_error ? "not a system of two or three equations" : read.problem)
-                << '\n';
+      std::cerr << "trivelda-solve: line " << number << ": " << read.problem << '\n';
       all_usable = false;
       continue;
     }

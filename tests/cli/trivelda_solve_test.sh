@@ -48,7 +48,12 @@ out=$("$solve" --lang pt-BR --format text 2,3,8 1,-1,-1); check "device language
 out=$("$solve" --format text 2.8,,2_3/5,1/5 -2,1/2,-5,2 -,1.2,,4); check "three" 0 $? "$out" '^z = '
 out=$("$solve" 1,2,3 2,4,5); check "zero determinant" 1 $? "$out" 'determinant'
 out=$("$solve" 1/0,2,3 2,4,5); check "malformed" 1 $? "$out" 'Incorrect coefficients'
-out=$("$solve" 1,2 3,4 2>&1); check "short row" 2 $? "$out" 'usage'
+# A system of the wrong shape is named, not answered with the usage line.
+out=$("$solve" 1,2 3,4 2>&1)
+check_fixed "short row" 2 $? "$out" 'trivelda-solve: row 1 has 2 entries, but a system of 2 equations needs 3 in each row (2 coefficients and the right-hand side)'
+out=$("$solve" 1,2,3 3,4,5,6 2>&1); check_fixed "long second row" 2 $? "$out" 'row 2 has 4 entries'
+out=$("$solve" 1,2,3 2>&1); check_fixed "one row" 2 $? "$out" 'trivelda-solve: 1 row given; a system needs from 2 to 3 rows, one per equation'
+out=$("$solve" 1,2,3,4,5 1,2,3,4,5 1,2,3,4,5 1,2,3,4,5 2>&1); check_fixed "four rows" 2 $? "$out" '4 rows given'
 out=$("$solve" --method nope 1,2,3 3,4,5 2>&1); check "bad option" 2 $? "$out" 'usage'
 out=$("$solve" --format xml 1,2,3 3,4,5 2>&1); check "bad format" 2 $? "$out" 'usage'
 
@@ -80,7 +85,7 @@ check "json error" 1 "$status" "$captured" '"outcome": "error", "message": "Inco
 out=$("$solve" --format text -- 2,3,8 1,-1,-1); check "options ended" 0 $? "$out" $'^y = 2\r$'
 out=$("$solve" --format text -- -,1,3 2,-,-1); check "rows after --" 0 $? "$out" $'^y = 5\r$'
 out=$("$solve" 2,3,8 1,-1,-1 --format text); check "options after the rows" 0 $? "$out" $'^y = 2\r$'
-out=$("$solve" -- 2,3,8 1,-1,-1 --format text 2>&1); check "no options after --" 2 $? "$out" 'usage'
+out=$("$solve" -- 2,3,8 1,-1,-1 --format text 2>&1); check_fixed "no options after --" 2 $? "$out" '4 rows given'
 capture "$solve" 2,3,7 4,-1,3/-2 2>/dev/null
 errors=$("$solve" 2,3,7 4,-1,3/-2 2>&1 >/dev/null)
 [ "$status" = 2 ] && [ -z "$captured" ] &&
@@ -102,10 +107,16 @@ done
 # --- batch ---
 out=$(printf '2,3,8 1,-1,-1\n1,2,3 2,4,5\n' | "$solve" --batch --format text); status=$?
 check "batch" 1 $status "$out" $'^\f$'
+out_plain=$out
 [ "$(grep -c $'^\f$' <<<"$out")" = 2 ] || fail "batch holds two results"
 crlf=$(printf '2,3,8 1,-1,-1\r\n1,2,3 2,4,5\r\n' | "$solve" --batch --format text); status=$?
 [ "$status" = 1 ] && [ "$crlf" = "$out" ] || fail "a CR LF batch reads like an LF one (status $status)"
 out=$(printf '2,3,8 1,-1,-1\nnonsense\n' | "$solve" --batch 2>&1); check "batch with a bad line" 2 $? "$out" 'line 2'
+out=$(printf '2,3,8 1,-1,-1\n1,2,3 4,5\n' | "$solve" --batch 2>&1)
+check_fixed "batch names a short row" 2 $? "$out" 'trivelda-solve: line 2: row 2 has 2 entries'
+# Tabs between the rows and a byte-order mark at the start read like blanks and nothing.
+tabs=$(printf '\xEF\xBB\xBF2,3,8\t1,-1,-1\n1,2,3 \t 2,4,5\n' | "$solve" --batch --format text 2>&1); status=$?
+[ "$status" = 1 ] && [ "$tabs" = "$out_plain" ] || fail "tabs and a byte-order mark read like blanks (status $status: $tabs)"
 out=$(printf '2,3,8 1,-1,-1\n2,3,7 4,-1,3/-2\n1,1,2 1,-1,0\n' | "$solve" --batch --format text 2>&1)
 check_fixed "batch with a refused entry" 2 $? "$out" 'trivelda-solve: line 2: row 2, entry 3: "3/-2" is not a number the keypad can type'
 [ "$(grep -c $'^\f$' <<<"$out")" = 2 ] || fail "a refused line is skipped, the others solved"
