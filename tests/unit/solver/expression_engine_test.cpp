@@ -247,7 +247,7 @@ TEST(ExpressionEngine, CancelledVariableLeavesNoValueOrEveryValue) {
   const engine_run none(kEquation, "x ^ 2 + 1 = x ^ 2", "x");
   EXPECT_TRUE(none.result.ends_with("1 = 0<br><font color='#E51B16'>No solutions</font>"))
       << none.result;
-  EXPECT_TRUE(std::isnan(none.engine.x1.numerator) && std::isnan(none.engine.x1.denominator));
+  EXPECT_FALSE(none.engine.x1.is_valid());
 
   const engine_run every(kEquation, "x ^ 2 = x ^ 2", "x");
   EXPECT_TRUE(every.result.ends_with("0 = 0<br>")) << every.result;
