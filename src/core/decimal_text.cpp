@@ -107,8 +107,7 @@ rounded_quotient round_quotient(double a, double b, int places) {
 
 // whole + remainder/d (0 < remainder < d) rounded half up at the first number of places from
 // `places` on that leaves it neither 0 nor whole, worked out exactly by long division.
-std::string exact_decimal(whole_number whole, whole_number remainder, whole_number d,
-                          int places) {
+std::string exact_decimal(whole_number whole, whole_number remainder, whole_number d, int places) {
   // Ten times a remainder must fit; a denominator that large gets the quotient of doubles.
   if (d > kWholeNumberMax / 10) {
     return number_text(static_cast<double>(whole) +

@@ -95,9 +95,8 @@ fraction add(const fraction& a, const fraction& b, bool lowest) {
 // The invariant of every result, checked in debug builds: invalid, or a positive denominator
 // and a numerator within the range, in lowest terms when asked for.
 fraction checked(const fraction& result, bool lowest) {
-  assert(!result.is_valid() ||
-         (result.denominator > 0 && in_whole_range(result.numerator) &&
-          (!lowest || NOD(result.numerator, result.denominator) == 1)));
+  assert(!result.is_valid() || (result.denominator > 0 && in_whole_range(result.numerator) &&
+                                (!lowest || NOD(result.numerator, result.denominator) == 1)));
   (void)lowest;
   return result;
 }
@@ -140,8 +139,7 @@ fraction& reduce(fraction& f) {
 
 fraction summa(const fraction& a, const fraction& b, bool lowest) {
   if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
-  return checked(add(with_positive_denominator(a), with_positive_denominator(b), lowest),
-                 lowest);
+  return checked(add(with_positive_denominator(a), with_positive_denominator(b), lowest), lowest);
 }
 
 fraction subtraction(const fraction& a, const fraction& b, bool lowest) {

@@ -99,8 +99,7 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
     } else if (p > 0) {
       value_line.push_back(op_piece(" + "));
     }
-    value_line.push_back(
-        number_piece(whole_text(magnitude_of(signed_value))));
+    value_line.push_back(number_piece(whole_text(magnitude_of(signed_value))));
   }
   value_line.push_back(op_piece(" = "));
   value_line.push_back(number_piece(whole_text(sum)));

@@ -253,8 +253,8 @@ TEST(DecimalText, ConvertFractionIsTheSearchedText) {
         break;
       default:  // values just below and above a whole
         value.denominator = static_cast<whole_number>(random_whole(rng, 12));
-        value.numerator = static_cast<whole_number>(random_whole(rng, 3)) * value.denominator +
-                          (shape(rng) - 1);
+        value.numerator =
+            static_cast<whole_number>(random_whole(rng, 3)) * value.denominator + (shape(rng) - 1);
         break;
     }
     if (shape(rng) == 0) value.numerator = -value.numerator;

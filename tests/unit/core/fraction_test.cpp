@@ -55,7 +55,7 @@ TEST(FractionRounding, RoundsHalvesUpwardsExactlyForEveryDouble) {
 
 TEST(WholeNumbers, ChecksEveryOperationAgainstTheRange) {
   EXPECT_EQ(checked_product(power_of_two(63), power_of_two(63)), power_of_two(126));
-  EXPECT_FALSE(checked_product(power_of_two(63), power_of_two(64)));  // 2^127
+  EXPECT_FALSE(checked_product(power_of_two(63), power_of_two(64)));   // 2^127
   EXPECT_FALSE(checked_product(-power_of_two(63), power_of_two(64)));  // -2^127: no negation
   EXPECT_EQ(checked_sum(kMax - 1, 1), kMax);
   EXPECT_FALSE(checked_sum(kMax, 1));
@@ -210,13 +210,17 @@ TEST(FractionOperations, WorkedResults) {
       // Cancelled before multiplying: the plain products would pass 2^127.
       {Op::kProduct, {power_of_two(125), 3}, {3, power_of_two(125)}, true, 1, 1},
       {Op::kQuotient, {power_of_two(125), 3}, {power_of_two(125), 3}, true, 1, 1},
-      {Op::kProduct, {power_of_two(125), 3}, {3, power_of_two(125)}, false, 1, 1},
+      {Op::kProduct, {power_of_two(126), 3}, {3, power_of_two(126)}, false, 1, 1},
       {Op::kSum, {1, power_of_two(120)}, {1, power_of_two(120)}, true, 1, power_of_two(119)},
       {Op::kSum, {kMax - 1, 1}, {1, 1}, true, kMax, 1},
       {Op::kDifference, {-kMax + 1, 1}, {1, 1}, true, -kMax, 1},
       // Nine-digit entries of three equations: the largest determinants reach about 6·10^27.
-      {Op::kProduct, {999999999999999999, 1}, {999999999, 1}, true,
-       static_cast<whole_number>(999999999999999999) * 999999999, 1},
+      {Op::kProduct,
+       {999999999999999999, 1},
+       {999999999, 1},
+       true,
+       static_cast<whole_number>(999999999999999999) * 999999999,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.op, c.a, c.b, c.lowest));
@@ -241,7 +245,10 @@ TEST(FractionOperations, BeyondTheRangeLimitIsInvalid) {
       {Op::kSum, {kMax, 1}, {1, 1}, false},
       {Op::kDifference, {-kMax, 1}, {1, 1}, true},  // -2^127 cannot be negated
       // The exact difference -1/(2^64 (2^64 - 1)) has no room.
-      {Op::kDifference, {power_of_two(64) + 1, power_of_two(64)}, {power_of_two(64), power_of_two(64) - 1}, true},
+      {Op::kDifference,
+       {power_of_two(64) + 1, power_of_two(64)},
+       {power_of_two(64), power_of_two(64) - 1},
+       true},
       // A zero divisor has no quotient.
       {Op::kQuotient, {1, 2}, {0, 1}, true},
   };
