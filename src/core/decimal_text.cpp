@@ -105,31 +105,36 @@ rounded_quotient round_quotient(double a, double b, int places) {
   return q;
 }
 
-// n/d (0 < n, d whole, neither above 10^15, d not dividing n) rounded half up at the first
-// number of places from `places` on that leaves it neither 0 nor whole, worked out exactly.
-std::string exact_decimal(double numerator, double denominator, int places) {
-  using int128 = __int128;
-  const auto n = static_cast<int128>(numerator);
-  const auto d = static_cast<int128>(denominator);
-  int128 scale = 1;
-  for (int p = 0; p < places; ++p) scale *= 10;
-  // 10^15 · 10^22 stays far below 2^127, and a d up to 10^15 shows a digit by then.
-  for (int p = places; p <= 22; ++p, scale *= 10) {
-    const int128 units = (2 * n * scale + d) / (2 * d);
-    if (units % scale == 0) continue;
-    std::string digits;
-    for (int128 rest = units; rest > 0; rest /= 10)
-      digits.insert(digits.begin(), char('0' + rest % 10));
-    if (static_cast<int>(digits.size()) <= p)
-      digits.insert(0, static_cast<std::size_t>(p + 1) - digits.size(), '0');
-    std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(p));
-    std::string fraction_part = digits.substr(digits.size() - static_cast<std::size_t>(p));
-    while (!fraction_part.empty() && fraction_part.back() == '0') fraction_part.pop_back();
-    text += '.';
-    text += fraction_part;
-    return text;
+// whole + remainder/d (0 < remainder < d) rounded half up at the first number of places from
+// `places` on that leaves it neither 0 nor whole, worked out exactly by long division.
+std::string exact_decimal(whole_number whole, whole_number remainder, whole_number d, int places) {
+  // Ten times a remainder must fit; a denominator that large gets the quotient of doubles.
+  if (d > kWholeNumberMax / 10) {
+    return number_text(static_cast<double>(whole) +
+                       static_cast<double>(remainder) / static_cast<double>(d));
   }
-  return number_text(numerator / denominator);
+  std::string digits;
+  whole_number rest = remainder;
+  for (int p = 1;; ++p) {
+    rest *= 10;
+    digits += static_cast<char>('0' + static_cast<int>(rest / d));
+    rest %= d;
+    if (p < places) continue;
+    std::string rounded = digits;
+    whole_number rounded_whole = whole;
+    if (2 * rest >= d) {
+      std::size_t at = rounded.size();
+      while (at > 0 && rounded[at - 1] == '9') rounded[--at] = '0';
+      if (at == 0) {
+        ++rounded_whole;
+      } else {
+        ++rounded[at - 1];
+      }
+    }
+    while (!rounded.empty() && rounded.back() == '0') rounded.pop_back();
+    if (rounded.empty()) continue;
+    return whole_text(rounded_whole) + "." + rounded;
+  }
 }
 
 }  // namespace
@@ -162,29 +167,32 @@ std::string convert_fraction(const fraction& value) {
 }
 
 std::string decimal_text(const fraction& value, int places) {
-  const double n = value.numerator;
-  const double d = value.denominator;
+  const whole_number n = value.numerator;
+  const whole_number d = value.denominator;
   if (n == 0) return "0";
-  if (d == 1) return number_text(n);
+  if (d == 1) return whole_text(n);
   // Outside the fractions the app builds (no valid value, no positive denominator) there are
   // no places to round; the plain quotient is written.
-  if (!std::isfinite(n) || !std::isfinite(d) || !(d > 0)) return number_text(n / d);
+  if (!value.is_valid() || d <= 0) {
+    return number_text(static_cast<double>(n) / static_cast<double>(d));
+  }
   const std::string sign = n < 0 ? "-" : "";
-  const double magnitude = std::fabs(n);
+  const whole_number magnitude = magnitude_of(n);
   if (magnitude == d) return sign + "1";
-  const double remainder = round_half_up(std::fmod(magnitude, d));
-  if (remainder == 0) return number_text(round_half_up(n / d));  // an unreduced whole, 6/3
-  const double whole = round_half_up((magnitude - remainder) / d);
-  const rounded_quotient q = round_quotient(remainder, d, places);
+  const whole_number remainder = magnitude % d;
+  if (remainder == 0) return whole_text(n / d);  // an unreduced whole, 6/3
+  const whole_number whole = magnitude / d;
+  const rounded_quotient q =
+      round_quotient(static_cast<double>(remainder), static_cast<double>(d), places);
   // A rounding that would make the value 0 or whole, though it is neither, would be a false
   // equality ("= 1" for 2999999999/3000000000): the places go on until a digit shows.
-  if (q.units == 0 || q.value() == 1) return sign + exact_decimal(magnitude, d, places);
+  if (q.units == 0 || q.value() == 1) return sign + exact_decimal(whole, remainder, d, places);
   // The places are written out in full: 3.000000001, never an exponent form.
   const std::string places_text = positional_text(short_decimal_digits(q.units, q.places));
   const std::size_t point = places_text.find('.');
   const std::string fraction_part =
       point == std::string::npos ? std::string() : places_text.substr(point);
-  return sign + (whole == 0 ? std::string("0") : number_text(whole)) + fraction_part;
+  return sign + whole_text(whole) + fraction_part;
 }
 
 void append_fixed(std::string& out, double value, int places) {

@@ -1,97 +1,132 @@
 // Reading grid entries: integers, decimals, fractions and mixed numbers, each piece checked
-// character by character before it is converted, so that any text gives a value or a failure.
+// character by character and read exactly, so that any text gives a value or a failure. No
+// text is too long as such: a value is out of range only where the arithmetic cannot hold it.
 #include "core/entry_parsing.h"
 
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <initializer_list>
+#include <optional>
 
 namespace trivelda {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The longest entry, and the longest piece of one; anything longer is out of range.
-constexpr std::size_t kMaxPieceLength = 16;
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The value of one piece of an entry: 0 when empty, otherwise an optional leading "-" and
-// digits with at most one "." and at least one digit; NaN for anything else. The callers test
-// the length first; a piece longer than kMaxPieceLength is not read.
-double read_piece(std::string_view piece) {
-  if (piece.empty()) return 0;
-  if (piece.size() > kMaxPieceLength) return kNaN;
-  int digits = 0;
-  int points = 0;
-  for (std::size_t i = piece.front() == '-' ? 1 : 0; i < piece.size(); ++i) {
-    if (is_digit(piece[i])) {
-      ++digits;
-    } else if (piece[i] == '.' && points == 0) {
-      ++points;
-    } else {
-      return kNaN;
-    }
+bool only_digits(std::string_view text) {
+  for (char c : text) {
+    if (!is_digit(c)) return false;
   }
-  if (digits == 0) return kNaN;
-  char text[kMaxPieceLength + 1];  // strtod needs the terminating zero
-  piece.copy(text, piece.size());
-  text[piece.size()] = '\0';
-  return std::strtod(text, nullptr) + 0.0;  // + 0.0 turns "-0" into plain zero
+  return true;
 }
 
-// A run of at most fifteen digits as a whole number (0 when empty); exact in a double.
-double digits_value(std::string_view digits) {
-  double value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
-  return value;
+// A run of digits, possibly empty (0).
+std::optional<whole_number> digits_value(std::string_view digits) {
+  if (digits.empty()) return 0;
+  return read_whole(digits);
+}
+
+// The exact value of one piece of an entry, in lowest terms: 0 when empty, otherwise an
+// optional leading "-" and digits with at most one "." and at least one digit; malformed for
+// anything else, out of range for a value the arithmetic cannot hold.
+fraction read_piece(std::string_view piece) {
+  if (piece.empty()) return fraction{};
+  const bool negative = piece.front() == '-';
+  if (negative) piece.remove_prefix(1);
+  const std::size_t point = piece.find('.');
+  const std::string_view whole_digits = piece.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : piece.substr(point + 1);
+  if (!only_digits(whole_digits) || !only_digits(decimals) ||
+      whole_digits.size() + decimals.size() == 0) {
+    return malformed_entry();
+  }
+  const std::optional<whole_number> whole = digits_value(whole_digits);
+  const std::optional<whole_number> part = digits_value(decimals);
+  std::optional<whole_number> scale = 1;
+  std::optional<whole_number> numerator = whole;
+  for (std::size_t i = 0; i < decimals.size() && scale && numerator; ++i) {
+    scale = checked_product(*scale, 10);
+    numerator = checked_product(*numerator, 10);
+  }
+  if (!part || !scale || !numerator) return out_of_range_entry();
+  numerator = checked_sum(*numerator, *part);
+  if (!numerator) return out_of_range_entry();
+  fraction value{negative ? -*numerator : *numerator, *scale};
+  return reduce(value);
+}
+
+// floor(x + 1/2) for x = n/d with d positive: (2n + d) / 2d rounded down.
+fraction rounded_half_up(const fraction& x) {
+  if (!x.is_valid() || x.denominator == 1) return x;
+  const std::optional<whole_number> twice = checked_product(x.numerator, 2);
+  if (!twice) return out_of_range_entry();
+  const std::optional<whole_number> shifted = checked_sum(*twice, x.denominator);
+  const std::optional<whole_number> divisor = checked_product(x.denominator, 2);
+  if (!shifted || !divisor) return out_of_range_entry();
+  whole_number quotient = *shifted / *divisor;
+  if (*shifted % *divisor != 0 && *shifted < 0) --quotient;
+  return fraction{quotient, 1};
+}
+
+// The first failure among the pieces: a malformed piece before one out of range.
+std::optional<fraction> failure_among(std::initializer_list<fraction> pieces) {
+  for (const fraction& p : pieces) {
+    if (is_malformed(p)) return p;
+  }
+  for (const fraction& p : pieces) {
+    if (!p.is_valid()) return p;
+  }
+  return std::nullopt;
 }
 
 // N/D of a text with a fraction bar: `before` is the integer or mixed-number part left of the
-// first "/", `after` the denominator. The final tests of prepare3 still apply.
+// first "/", `after` the denominator. Each piece read with a point is rounded to a whole
+// number: "5/2.5" is 5/3.
 fraction typed_fraction(std::string_view before, std::string_view after) {
-  if (after.size() > kMaxPieceLength) return out_of_range_entry();
   if (after.empty()) return malformed_entry();
-  const double denominator = round_half_up(read_piece(after));
-  if (std::fabs(denominator) > mg_nMax) return out_of_range_entry();
+  const fraction denominator = rounded_half_up(read_piece(after));
 
   const std::size_t underscore = before.find('_');
+  fraction numerator;
   if (underscore == std::string_view::npos) {
-    if (before.size() > kMaxPieceLength) return out_of_range_entry();
-    return fraction{round_half_up(read_piece(before)), denominator};
+    const fraction typed = read_piece(before);
+    if (const auto failure = failure_among({denominator, typed})) return *failure;
+    numerator = rounded_half_up(typed);
+  } else {
+    const std::string_view whole_text = before.substr(0, underscore);
+    const fraction whole = read_piece(whole_text);
+    const fraction part = read_piece(before.substr(underscore + 1));
+    if (const auto failure = failure_among({denominator, whole, part})) return *failure;
+    // A negative whole part makes the whole mixed number negative: -2_3/5 is -(2 + 3/5). The
+    // written sign counts, so -0_3/5 is -3/5 as well.
+    const fraction scaled_whole = multiplication(whole, denominator, true);
+    const bool negative =
+        (!whole_text.empty() && whole_text.front() == '-') || scaled_whole.numerator < 0;
+    numerator = rounded_half_up(negative ? subtraction(scaled_whole, part, true)
+                                         : summa(scaled_whole, part, true));
   }
-  const std::string_view whole = before.substr(0, underscore);
-  const std::string_view part = before.substr(underscore + 1);
-  if (whole.size() > kMaxPieceLength || part.size() > kMaxPieceLength) {
-    return out_of_range_entry();
-  }
-  // A negative whole part makes the whole mixed number negative: -2_3/5 is -(2 + 3/5). The
-  // written sign counts, so -0_3/5 is -3/5 as well.
-  const double scaled_whole = read_piece(whole) * denominator;
-  const double part_value = read_piece(part);
-  const bool negative = (!whole.empty() && whole.front() == '-') || scaled_whole < 0;
-  const double numerator = negative ? scaled_whole - part_value : scaled_whole + part_value;
-  return fraction{round_half_up(numerator), denominator};
+  if (!numerator.is_valid()) return numerator;
+  if (denominator.numerator == 0) return malformed_entry();
+  return fraction{numerator.numerator, denominator.numerator};
 }
 
 }  // namespace
 
 fraction out_of_range_entry() {
-  return fraction{kNaN, 0};
+  return fraction{0, 1, fraction_state::out_of_range};
 }
 
 fraction malformed_entry() {
-  return fraction{kNaN, kNaN};
+  return fraction{0, 1, fraction_state::malformed};
 }
 
 bool is_out_of_range(const fraction& f) {
-  return !f.is_valid() && f.denominator == 0;
+  return f.state == fraction_state::out_of_range;
 }
 
 bool is_malformed(const fraction& f) {
-  return !f.is_valid() && std::isnan(f.denominator);
+  return f.state == fraction_state::malformed;
 }
 
 fraction prepare3(std::string_view text, bool is_coefficient) {
@@ -101,47 +136,15 @@ fraction prepare3(std::string_view text, bool is_coefficient) {
   }
   const std::size_t slash = text.find('/');
   if (slash == 0) return malformed_entry();
-  fraction value;
   if (slash == std::string_view::npos) {
     if (text.find('_') != std::string_view::npos) return malformed_entry();
-    value = convert_decimal(text);
-  } else {
-    value = typed_fraction(text.substr(0, slash), text.substr(slash + 1));
+    return convert_decimal(text);
   }
-
-  if ((std::isnan(value.numerator) && value.denominator == 0) ||
-      std::fabs(value.numerator) > mg_nMax) {
-    return out_of_range_entry();
-  }
-  if (std::isnan(value.numerator) || std::isnan(value.denominator) || value.denominator == 0) {
-    return malformed_entry();
-  }
-  return value;
+  return typed_fraction(text.substr(0, slash), text.substr(slash + 1));
 }
 
 fraction convert_decimal(std::string_view text) {
-  if (text.size() > kMaxPieceLength) return out_of_range_entry();
-  const double value = read_piece(text);
-  if (std::isnan(value)) return out_of_range_entry();
-
-  fraction magnitude;
-  const std::size_t point = text.find('.');
-  if (point != std::string_view::npos) {
-    std::string_view whole_digits = text.substr(0, point);
-    if (!whole_digits.empty() && whole_digits.front() == '-') whole_digits.remove_prefix(1);
-    const double whole = digits_value(whole_digits);
-    if (whole > mg_nMax) return out_of_range_entry();
-    const std::string_view decimals = text.substr(point + 1);
-    fraction part{digits_value(decimals), 1};
-    for (std::size_t i = 0; i < decimals.size(); ++i) part.denominator *= 10;
-    magnitude = summa(fraction{whole, 1}, part, false);
-    reduce(magnitude);
-  } else {
-    magnitude.numerator = round_half_up(std::fabs(value));
-    if (magnitude.numerator > mg_nMax) return out_of_range_entry();
-  }
-  if (value < 0) magnitude.numerator = -magnitude.numerator;
-  return magnitude;
+  return read_piece(text);
 }
 
 }  // namespace trivelda

@@ -1,102 +1,110 @@
 // The arithmetic of fraction: greatest common divisor, least common multiples, reduction and
-// the four operations, each keeping every field within mg_nMax or giving an invalid fraction.
+// the four operations, each checked against the range of the whole numbers.
 #include "core/fraction.h"
 
 #include <cassert>
 #include <cmath>
-#include <cstdint>
-#include <initializer_list>
-#include <limits>
-#include <numeric>
+#include <optional>
 
 namespace trivelda {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Whole values above 2^53 are no longer exact in a double; no operand field ever comes near.
-constexpr double kExactLimit = 9007199254740992.0;
-
-// True when a value may stand in a field of a fraction (at most mg_nMax); false for NaN.
-bool in_range(double value) {
-  return std::fabs(value) <= mg_nMax;
+// The invalid operand that an operation passes on: the first one.
+fraction first_invalid(const fraction& a, const fraction& b) {
+  return a.is_valid() ? b : a;
 }
 
-// x * kx + y * ky, computed exactly. The products may reach 10^30 and cancel each other, and
-// in doubles they would be rounded before cancelling (10^28 - 1 - 10^28 would give 0, not -1).
-// NaN when the sum lies beyond mg_nMax or a factor beyond the exact whole numbers (2^53).
-double exact_cross_sum(double x, double kx, double y, double ky) {
-  for (double factor : {x, kx, y, ky}) {
-    if (!(std::fabs(factor) <= kExactLimit)) return kNaN;
-  }
-  const __int128 sum =
-      static_cast<__int128>(static_cast<long long>(x)) * static_cast<long long>(kx) +
-      static_cast<__int128>(static_cast<long long>(y)) * static_cast<long long>(ky);
-  const __int128 limit = static_cast<long long>(mg_nMax);
-  if (sum > limit || sum < -limit) return kNaN;
-  return static_cast<double>(static_cast<long long>(sum));
+// The same value with a positive denominator; denominators are never 0 in a valid fraction.
+fraction with_positive_denominator(const fraction& f) {
+  if (f.denominator >= 0) return f;
+  return fraction{-f.numerator, -f.denominator};
 }
 
-// The remainder of x by y with the sign of x, rounded (the Euclid step of NOD).
-double rounded_remainder(double x, double y) {
-  return round_half_up(std::fmod(x, y));
+fraction in_lowest_terms(const fraction& f) {
+  fraction reduced = with_positive_denominator(f);
+  return reduce(reduced);
 }
 
-// summa and subtraction: a + sign * b.
-fraction add_signed(const fraction& a, const fraction& b, double sign, bool lowest) {
-  if (!a.is_valid() || !b.is_valid()) return invalid_fraction();
+// n/d from checked parts; invalid when either part did not fit.
+fraction built(std::optional<whole_number> numerator, std::optional<whole_number> denominator) {
+  if (!numerator || !denominator) return invalid_fraction();
+  return fraction{*numerator, *denominator};
+}
+
+// The products n1·n2 / d1·d2 of two fractions with positive denominators, in lowest terms.
+// Each numerator is first cancelled against the other's denominator, so that the products
+// are those of the result and overflow only when the result itself does not fit.
+fraction cancelled_product(const fraction& p, const fraction& q) {
+  const whole_number g1 = NOD(p.numerator, q.denominator);
+  const whole_number g2 = NOD(q.numerator, p.denominator);
+  return built(checked_product(p.numerator / g1, q.numerator / g2),
+               checked_product(p.denominator / g2, q.denominator / g1));
+}
+
+// p·q for the sign-normalised operands; `lowest` as for multiplication.
+fraction product(const fraction& p, const fraction& q, bool lowest) {
+  if (lowest) return cancelled_product(in_lowest_terms(p), in_lowest_terms(q));
+  const fraction plain = built(checked_product(p.numerator, q.numerator),
+                               checked_product(p.denominator, q.denominator));
+  // A plain product too large to hold is given in lowest terms, where it may fit.
+  return plain.is_valid() ? plain : cancelled_product(in_lowest_terms(p), in_lowest_terms(q));
+}
+
+// a/b + c/d in lowest terms for reduced operands with positive denominators. With
+// g = gcd(b, d) the sum is (a·(d/g) + c·(b/g)) / (b/g·d); only g can share a factor with
+// that numerator, so the one cancellation by gcd(numerator, g) leaves the lowest terms, and
+// every product stays as small as the result allows.
+fraction cancelled_sum(const fraction& p, const fraction& q) {
+  const whole_number g = NOD(p.denominator, q.denominator);
+  const whole_number p_share = p.denominator / g;
+  const std::optional<whole_number> left = checked_product(p.numerator, q.denominator / g);
+  const std::optional<whole_number> right = checked_product(q.numerator, p_share);
+  if (!left || !right) return invalid_fraction();
+  const std::optional<whole_number> numerator = checked_sum(*left, *right);
+  if (!numerator) return invalid_fraction();
+  const whole_number common = NOD(*numerator, g);
+  return built(*numerator / common, checked_product(p_share, q.denominator / common));
+}
+
+// a/b + c/d over the least common multiple of b and d, not reduced further.
+fraction sum_over_common_multiple(const fraction& p, const fraction& q) {
+  const whole_number common = NOK(p.denominator, q.denominator);
+  if (common == 0) return invalid_fraction();
+  const std::optional<whole_number> left = checked_product(p.numerator, common / p.denominator);
+  const std::optional<whole_number> right = checked_product(q.numerator, common / q.denominator);
+  if (!left || !right) return invalid_fraction();
+  return built(checked_sum(*left, *right), common);
+}
+
+// summa and subtraction: a + b, with b already negated for a subtraction.
+fraction add(const fraction& a, const fraction& b, bool lowest) {
   fraction result;
-  if (a.numerator != 0 && b.numerator != 0) {
-    const double common = NOK(a.denominator, b.denominator);
-    if (!(common > 0)) return invalid_fraction();  // a denominator was not positive
-    const double shared = NOD(a.denominator, b.denominator);
-    // ka = b.denominator / shared and kb likewise stay exact even where common is above 2^53
-    // and rounded: the error stays below a quarter.
-    const double ka = round_half_up(common / a.denominator);
-    const double kb = round_half_up(common / b.denominator);
-    const double cross = exact_cross_sum(a.numerator, ka, sign * b.numerator, kb);
-    if (std::isnan(cross)) return invalid_fraction();
-    // cross / common equals shared * cross / (a.denominator * b.denominator). Building it as
-    // (shared / a.denominator) * (cross / b.denominator), each part cancelled first, keeps
-    // every product small.
-    fraction first{cross, a.denominator};
-    if (lowest) reduce(first);
-    const double cancelled_cross = first.numerator;
-    first.numerator = shared;
-    if (lowest) reduce(first);
-    fraction second{cancelled_cross, b.denominator};
-    if (lowest) reduce(second);
-    result = multiplication(first, second, false);
-  } else if (a.numerator == 0) {
-    result = fraction{sign * b.numerator, b.denominator};
-  } else {
+  if (a.numerator == 0) {
+    result = b;
+  } else if (b.numerator == 0) {
     result = a;
+  } else if (lowest) {
+    return cancelled_sum(in_lowest_terms(a), in_lowest_terms(b));
+  } else {
+    result = sum_over_common_multiple(a, b);
   }
   if (lowest) reduce(result);
   return result;
 }
 
-// multiplication and division: (p.numerator * q.numerator) / (p.denominator * q.denominator)
-// for the cross pairs p and q, each cancelled first when `lowest`.
-fraction multiply_pairs(fraction p, fraction q, bool lowest) {
-  if (lowest) {
-    reduce(p);
-    reduce(q);
-  }
-  double numerator = round_half_up(p.numerator * q.numerator);
-  const double denominator = round_half_up(p.denominator * q.denominator);
-  if (!in_range(numerator) || !in_range(denominator)) return invalid_fraction();
-  if (denominator < 0) numerator = -numerator;  // the sign belongs to the numerator
-  fraction result{numerator, std::fabs(denominator)};
-  if (lowest) reduce(result);
-  if (result.denominator == 0) result.denominator = 1;
+// The invariant of every result, checked in debug builds: invalid, or a positive denominator
+// and a numerator within the range, in lowest terms when asked for.
+fraction checked(const fraction& result, bool lowest) {
+  assert(!result.is_valid() || (result.denominator > 0 && in_whole_range(result.numerator) &&
+                                (!lowest || NOD(result.numerator, result.denominator) == 1)));
+  (void)lowest;
   return result;
 }
 
 }  // namespace
 
 fraction invalid_fraction() {
-  return fraction{kNaN, kNaN};
+  return fraction{0, 1, fraction_state::out_of_range};
 }
 
 double round_half_up(double x) {
@@ -105,90 +113,54 @@ double round_half_up(double x) {
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-double NOD(double a, double b) {
-  // NaN, and infinity too: its remainders are NaN, so Euclid would never end.
-  if (!std::isfinite(a) || !std::isfinite(b)) return 0;
-  if (a == 0 && b == 0) return 1;
-  if (a == 0 || b == 0) return round_half_up(std::fabs(a + b));
-  if (a == 1 || b == 1) return 1;
-  // Whole values below 2^53, those of every result, by Euclid on integers: the same steps
-  // as on doubles, whose remainders of whole values are exact, without a call to fmod.
-  constexpr double kExactWholes = 9007199254740992.0;  // 2^53
-  if (std::fabs(a) < kExactWholes && std::fabs(b) < kExactWholes && a == std::trunc(a) &&
-      b == std::trunc(b)) {
-    return static_cast<double>(
-        std::gcd(static_cast<std::int64_t>(std::fabs(a)), static_cast<std::int64_t>(std::fabs(b))));
-  }
-  double x = a;
-  double y = b;
-  double r = rounded_remainder(x, y);
-  while (r != 0) {
-    x = y;
-    y = r;
-    r = rounded_remainder(x, y);
-  }
-  return std::fabs(y);
+whole_number NOD(whole_number a, whole_number b) {
+  const whole_number g = greatest_common_divisor(a, b);
+  return g == 0 ? 1 : g;
 }
 
-double NOK(double a, double b) {
-  const double g = NOD(a, b);
-  if (g == 0 || !(a > 0) || !(b > 0)) return 0;
-  // a / g is whole, so only the last product is rounded.
-  return round_half_up(a / g * b);
+whole_number NOK(whole_number a, whole_number b) {
+  if (a <= 0 || b <= 0) return 0;
+  return checked_product(a / NOD(a, b), b).value_or(0);
 }
 
-double NOK2(double a, double b) {
-  const double g = NOD(a, b);
-  if (g == 0 || !(a >= 0) || !(b >= 0)) return 0;
-  if (a == 0 || b == 0) return round_half_up(std::fabs(a + b));
-  return round_half_up(a / g * b);
+whole_number NOK2(whole_number a, whole_number b) {
+  if (a < 0 || b < 0) return 0;
+  if (a == 0 || b == 0) return a + b;
+  return NOK(a, b);
 }
 
 fraction& reduce(fraction& f) {
-  const double g = NOD(std::fabs(f.numerator), std::fabs(f.denominator));
-  if (g != 0) {
-    f.numerator = round_half_up(f.numerator / g);
-    f.denominator = round_half_up(f.denominator / g);
-  }
+  if (!f.is_valid()) return f;
+  const whole_number g = NOD(f.numerator, f.denominator);
+  f.numerator /= g;
+  f.denominator /= g;
   return f;
 }
 
-// The invariant of every result, checked in debug builds: invalid, or whole fields that a
-// double holds exactly (a decimal entry may reach a denominator of 10^15, just past mg_nMax)
-// with a denominator other than 0, in lowest terms when asked for.
-fraction checked(const fraction& result, bool lowest) {
-  constexpr double kExact = 9007199254740992.0;  // 2^53
-  assert(!result.is_valid() ||
-         (result.numerator == std::trunc(result.numerator) &&
-          result.denominator == std::trunc(result.denominator) && result.denominator != 0 &&
-          std::fabs(result.numerator) <= kExact && std::fabs(result.denominator) <= kExact &&
-          (!lowest || NOD(std::fabs(result.numerator), std::fabs(result.denominator)) == 1)));
-  (void)lowest;
-  (void)kExact;
-  return result;
-}
-
 fraction summa(const fraction& a, const fraction& b, bool lowest) {
-  return checked(add_signed(a, b, 1, lowest), lowest);
+  if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
+  return checked(add(with_positive_denominator(a), with_positive_denominator(b), lowest), lowest);
 }
 
 fraction subtraction(const fraction& a, const fraction& b, bool lowest) {
-  return checked(add_signed(a, b, -1, lowest), lowest);
+  if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
+  const fraction negated{-b.numerator, b.denominator};
+  return checked(add(with_positive_denominator(a), with_positive_denominator(negated), lowest),
+                 lowest);
 }
 
 fraction multiplication(const fraction& a, const fraction& b, bool lowest) {
-  if (!a.is_valid() || !b.is_valid()) return invalid_fraction();
-  return checked(multiply_pairs(fraction{a.numerator, b.denominator},
-                                fraction{b.numerator, a.denominator}, lowest),
+  if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
+  return checked(product(with_positive_denominator(a), with_positive_denominator(b), lowest),
                  lowest);
 }
 
 fraction division(const fraction& a, const fraction& b, bool lowest) {
+  if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
   // A zero divisor has no quotient; it gives an invalid fraction like an overflow.
-  if (!a.is_valid() || !b.is_valid() || b.numerator == 0) return invalid_fraction();
-  return checked(multiply_pairs(fraction{a.numerator, b.numerator},
-                                fraction{b.denominator, a.denominator}, lowest),
-                 lowest);
+  if (b.numerator == 0) return invalid_fraction();
+  const fraction reciprocal = with_positive_denominator(fraction{b.denominator, b.numerator});
+  return checked(product(with_positive_denominator(a), reciprocal, lowest), lowest);
 }
 
 }  // namespace trivelda

@@ -1,45 +1,48 @@
 // The exact rational number every computation of the app uses, and its arithmetic.
-// Both fields hold whole values in doubles; a NaN numerator marks an overflow or a bad
-// entry, and every operation passes such an invalid value on instead of failing.
+// Numerator and denominator are 128-bit whole numbers; a fraction that holds no value (an
+// overflow, a division by zero or an entry that could not be read) says so in its state, and
+// every operation passes such an invalid value on instead of failing.
 #pragma once
+
+#include "core/whole_number.h"
 
 namespace trivelda {
 
-// Largest magnitude a numerator, denominator or intermediate value may reach. It lies
-// below 2^53, so every accepted value is an exact whole number in a double.
-inline constexpr double mg_nMax = 999999999999999.0;
+// Why a fraction holds no value. An overflow is out_of_range: the value exists, but the
+// arithmetic cannot hold it.
+enum class fraction_state : unsigned char { value, out_of_range, malformed };
 
 struct fraction {
-  double numerator = 0;
-  double denominator = 1;
+  whole_number numerator = 0;
+  whole_number denominator = 1;
+  fraction_state state = fraction_state::value;
 
-  // Copies both fields from another fraction.
-  void eq(const fraction& other) {
-    numerator = other.numerator;
-    denominator = other.denominator;
-  }
-  bool is_valid() const { return numerator == numerator; }  // false for a NaN numerator
+  // Copies every field from another fraction.
+  void eq(const fraction& other) { *this = other; }
+  bool is_valid() const { return state == fraction_state::value; }
 };
 
-// The invalid fraction that overflow produces (both fields NaN).
+// The invalid fraction that an overflow, or a division by zero, produces.
 [[nodiscard]] fraction invalid_fraction();
 
 // Nearest whole number, halves upwards (2.5 gives 3, -2.5 gives -2); exact for every double.
 [[nodiscard]] double round_half_up(double x);
 
-// Greatest common divisor; 0 for a NaN argument, 1 for (0, 0), never negative.
-[[nodiscard]] double NOD(double a, double b);
-// Least common multiple; 0 unless both arguments are positive.
-[[nodiscard]] double NOK(double a, double b);
-// Least common multiple with 0 as the neutral start: NOK2(0, b) is b; 0 for a negative argument.
-[[nodiscard]] double NOK2(double a, double b);
+// Greatest common divisor of the magnitudes; 1 for (0, 0), never negative.
+[[nodiscard]] whole_number NOD(whole_number a, whole_number b);
+// Least common multiple; 0 unless both arguments are positive and the multiple fits.
+[[nodiscard]] whole_number NOK(whole_number a, whole_number b);
+// Least common multiple with 0 as the neutral start: NOK2(0, b) is b; 0 for a negative
+// argument or a multiple that does not fit.
+[[nodiscard]] whole_number NOK2(whole_number a, whole_number b);
 
-// Brings f to lowest terms in place and returns it; an invalid fraction stays as it is.
+// Brings f to lowest terms, with a positive denominator, in place and returns it; an invalid
+// fraction stays as it is.
 fraction& reduce(fraction& f);
 
 // The four operations. With `lowest` true common factors are cancelled at every stage and
-// the result is in lowest terms; with false the result keeps the form it was built in.
-// A result beyond mg_nMax, or an invalid operand, gives an invalid fraction.
+// the result is in lowest terms; with false the result keeps the form it was built in. A
+// result beyond kWholeNumberMax, or an invalid operand, gives an invalid fraction.
 [[nodiscard]] fraction summa(const fraction& a, const fraction& b, bool lowest);
 [[nodiscard]] fraction subtraction(const fraction& a, const fraction& b, bool lowest);
 [[nodiscard]] fraction multiplication(const fraction& a, const fraction& b, bool lowest);

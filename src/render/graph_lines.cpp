@@ -9,7 +9,8 @@ namespace {
 
 // The value of a fraction, or NaN for an invalid one or a denominator of 0.
 double value_of(const fraction& f) {
-  return f.is_valid() && f.denominator != 0 ? f.numerator / f.denominator : std::nan("");
+  if (!f.is_valid() || f.denominator == 0) return std::nan("");
+  return static_cast<double>(f.numerator) / static_cast<double>(f.denominator);
 }
 
 bool line_of_row(const solution& solved, int row, graph_line& out) {

@@ -37,20 +37,21 @@ constexpr result_format_table kTable = {{
 
 // The magnitude of a non-integer as a fraction block, or as a mixed number when asked for
 // and improper. An unreduced whole value (6/3) has no proper remainder and stays a fraction.
-void append_fraction_magnitude(line& out, double magnitude, double denominator, bool mixed) {
+void append_fraction_magnitude(line& out, whole_number magnitude, whole_number denominator,
+                               bool mixed) {
   line denominator_pieces;
-  denominator_pieces.push_back(number_piece(number_text(denominator)));
+  denominator_pieces.push_back(number_piece(whole_text(denominator)));
   line numerator_pieces;
   if (mixed && magnitude > denominator) {
-    const double remainder = std::fmod(magnitude, denominator);
+    const whole_number remainder = magnitude % denominator;
     if (remainder != 0) {
-      numerator_pieces.push_back(number_piece(number_text(remainder)));
-      out.push_back(mixed_piece(number_text((magnitude - remainder) / denominator),
-                                std::move(numerator_pieces), std::move(denominator_pieces)));
+      numerator_pieces.push_back(number_piece(whole_text(remainder)));
+      out.push_back(mixed_piece(whole_text(magnitude / denominator), std::move(numerator_pieces),
+                                std::move(denominator_pieces)));
       return;
     }
   }
-  numerator_pieces.push_back(number_piece(number_text(magnitude)));
+  numerator_pieces.push_back(number_piece(whole_text(magnitude)));
   out.push_back(fraction_piece(std::move(numerator_pieces), std::move(denominator_pieces)));
 }
 
@@ -67,8 +68,8 @@ std::string_view res_format(int row, int format) {
 
 void display_value1(line& out, const fraction& value, const term_options& options) {
   const int power = options.power;
-  const double n = value.numerator;
-  const double d = value.denominator;
+  const whole_number n = value.numerator;
+  const whole_number d = value.denominator;
   const bool leading = options.first || options.empty_side;
   // A zero term is left out, unless it is all its side has.
   if (n == 0) {
@@ -77,7 +78,7 @@ void display_value1(line& out, const fraction& value, const term_options& option
   }
 
   const bool negative = n < 0;
-  const double magnitude = std::fabs(n);
+  const whole_number magnitude = magnitude_of(n);
   const bool whole = d == 1;
   const bool unit = whole && magnitude == 1;
   const bool as_block = !whole && !options.as_decimal;
@@ -88,7 +89,7 @@ void display_value1(line& out, const fraction& value, const term_options& option
     if (unit) {
       if (power <= 0) out.push_back(number_piece("1"));
     } else if (whole) {
-      out.push_back(number_piece(number_text(magnitude)));
+      out.push_back(number_piece(whole_text(magnitude)));
     } else if (options.as_decimal) {
       out.push_back(number_piece(convert_fraction(fraction{magnitude, d})));
     } else {

@@ -239,10 +239,10 @@ std::string exact_text(const fraction& value) {
   fraction f = value;
   reduce(f);
   if (f.denominator < 0) f = {-f.numerator, -f.denominator};
-  std::string text = number_text(f.numerator);
+  std::string text = whole_text(f.numerator);
   if (f.denominator != 1) {
     text += '/';
-    text += number_text(f.denominator);
+    text += whole_text(f.denominator);
   }
   return text;
 }

@@ -63,15 +63,10 @@ std::string_view outcome_name(solve_outcome outcome) {
   return "error";
 }
 
-// Whether a field holds a whole number within the range of the arithmetic.
-bool is_whole(double value) {
-  return std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= mg_nMax;
-}
-
 // "p/q" in lowest terms with q positive, or "p" when q is 1; null for a value that is no
 // fraction (the solver hands none such out with a solution).
 void append_value(std::string& out, const fraction& value) {
-  if (!is_whole(value.numerator) || !is_whole(value.denominator) || value.denominator == 0) {
+  if (!value.is_valid() || value.denominator == 0) {
     out += "null";
     return;
   }

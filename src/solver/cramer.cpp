@@ -3,7 +3,6 @@
 // reduced fraction, a mixed number and a decimal.
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "render/piece_html.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/checked_whole.h"
 #include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
@@ -56,7 +54,7 @@ constexpr expansion kThreeRows{3,
 
 struct determinant {
   step_lines lines;  // the expansion line and the value line, each followed by a break
-  std::int64_t value = 0;
+  whole_number value = 0;
 };
 
 // Determinant `k` of the normalised system: 0 for the system's own, k for variable k (its
@@ -71,11 +69,11 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
   expansion_line.push_back(op_piece(" = "));
   line value_line = k == 0 ? text_line(kDeterminantSymbol) : symbol;
   value_line.push_back(op_piece(" = "));
-  std::int64_t sum = 0;
+  whole_number sum = 0;
   for (int p = 0; p < terms.product_count; ++p) {
     const bool subtracted = p >= terms.product_count / 2;
     if (p > 0) expansion_line.push_back(op_piece(subtracted ? " - " : " + "));
-    std::array<std::int64_t, 3> factors{1, 1, 1};
+    std::optional<whole_number> product = 1;
     for (int f = 0; f < terms.factor_count; ++f) {
       const cell& at = terms.products[p][f];
       const int column = at.column == k - 1 ? n : at.column;
@@ -87,14 +85,12 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
                       .paren = parenthesis::around_negative,
                       .mixed = true,
                       .as_decimal = true});
-      const std::optional<std::int64_t> whole = checked_whole(value.numerator);
-      if (!whole || value.denominator != 1) return std::nullopt;
-      factors[f] = *whole;
+      if (!value.is_valid() || value.denominator != 1) return std::nullopt;
+      if (product) product = checked_product(*product, value.numerator);
     }
-    std::optional<std::int64_t> product = checked_product({factors[0], factors[1], factors[2]});
     if (!product) return std::nullopt;
-    const std::int64_t signed_value = subtracted ? -*product : *product;
-    const std::optional<std::int64_t> partial = checked_sum(sum, signed_value);
+    const whole_number signed_value = subtracted ? -*product : *product;
+    const std::optional<whole_number> partial = checked_sum(sum, signed_value);
     if (!partial) return std::nullopt;
     sum = *partial;
     // Each sign stands between blanks, the first one too: "∆ =  - 2 - 3".
@@ -103,11 +99,10 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
     } else if (p > 0) {
       value_line.push_back(op_piece(" + "));
     }
-    value_line.push_back(
-        number_piece(std::to_string(signed_value < 0 ? -signed_value : signed_value)));
+    value_line.push_back(number_piece(whole_text(magnitude_of(signed_value))));
   }
   value_line.push_back(op_piece(" = "));
-  value_line.push_back(number_piece(std::to_string(sum)));
+  value_line.push_back(number_piece(whole_text(sum)));
   result.lines.append(expansion_line);
   result.lines.end_line();
   result.lines.append(value_line);
@@ -127,7 +122,7 @@ line system_solver::value_line(std::string_view letter, const fraction& x) {
   line written = text_line(letter);
   written.push_back(equals);
   append(written, as_fraction(x));
-  if (std::fabs(x.numerator) > x.denominator && x.denominator != 1) {
+  if (magnitude_of(x.numerator) > x.denominator && x.denominator != 1) {
     written.push_back(equals);
     display_value1(written, x, {.first = true, .empty_side = true, .mixed = true});
   }
@@ -171,8 +166,7 @@ void system_solver::solve_equation() {
     }
     mg_result.append(std::move(variable->lines));
     mg_result.end_line();
-    ma_x[k - 1] =
-        fraction{static_cast<double>(variable->value), static_cast<double>(system->value)};
+    ma_x[k - 1] = fraction{variable->value, system->value};
   }
 
   // Each answer line shows the quotient as built, then with a positive denominator, then
@@ -186,8 +180,8 @@ void system_solver::solve_equation() {
     line answer = text_line(letter);
     answer.push_back(equals);
     answer.push_back(fraction_piece(display_matrix(index), text_line(kDeterminantSymbol)));
-    line last_form{fraction_piece({number_piece(number_text(x.numerator))},
-                                  {number_piece(number_text(x.denominator))})};
+    line last_form{fraction_piece({number_piece(whole_text(x.numerator))},
+                                  {number_piece(whole_text(x.denominator))})};
     answer.push_back(equals);
     append(answer, last_form);
     auto add_form = [&](const line& form) {
@@ -205,7 +199,7 @@ void system_solver::solve_equation() {
       x = lowest;
       add_form(as_fraction(x));
     }
-    if (std::fabs(x.numerator) > x.denominator && x.denominator != 1)
+    if (magnitude_of(x.numerator) > x.denominator && x.denominator != 1)
       add_form(display_value1(x, {.first = true, .empty_side = true, .mixed = true}));
     if (x.denominator != 1 && x.numerator != 0) {
       add_form(display_value1(

@@ -13,8 +13,12 @@
 namespace trivelda {
 namespace {
 
+// The size of an equation's coefficients, to choose the simpler one; approximate in doubles,
+// where three magnitudes cannot overflow.
 double magnitude_sum(const std::array<fraction, 4>& row) {
-  return std::fabs(row[0].numerator) + std::fabs(row[1].numerator) + std::fabs(row[2].numerator);
+  double sum = 0;
+  for (int c = 0; c < 3; ++c) sum += static_cast<double>(magnitude_of(row[c].numerator));
+  return sum;
 }
 
 }  // namespace
@@ -27,12 +31,14 @@ void system_solver::solve_by_elimination() {
 
   // The variable whose coefficients need the smaller common multiple is eliminated; a zero
   // coefficient leaves an equation with one variable already.
+  // A multiple too large to hold (0) counts as larger than every other.
   auto multiple = [&](int c) {
-    return NOK(std::fabs(rows[0][c].numerator), std::fabs(rows[1][c].numerator));
+    return NOK(magnitude_of(rows[0][c].numerator), magnitude_of(rows[1][c].numerator));
   };
+  auto smaller = [](whole_number a, whole_number b) { return a != 0 && (b == 0 || a < b); };
   const bool x_missing = rows[0][0].numerator == 0 || rows[1][0].numerator == 0;
   const bool y_missing = rows[0][1].numerator == 0 || rows[1][1].numerator == 0;
-  const int eliminated = !x_missing && (y_missing || multiple(1) < multiple(0)) ? 1 : 0;
+  const int eliminated = !x_missing && (y_missing || smaller(multiple(1), multiple(0))) ? 1 : 0;
   const int solved_for = 1 - eliminated;
 
   mg_result.end_line();
@@ -51,10 +57,14 @@ void system_solver::solve_by_elimination() {
     single_line = ma_equations[zero_row];
   } else {
     // Opposite coefficients: both made ±L, L the least common multiple.
-    const double common = multiple(eliminated);
-    const double a1 = rows[0][eliminated].numerator;
-    const double a2 = rows[1][eliminated].numerator;
-    std::array<double, 2> factors{common / std::fabs(a1), common / std::fabs(a2)};
+    const whole_number common = multiple(eliminated);
+    if (common == 0) {  // the multiple does not fit
+      end_with_text(kValueOutOfRange);
+      return;
+    }
+    const whole_number a1 = rows[0][eliminated].numerator;
+    const whole_number a2 = rows[1][eliminated].numerator;
+    std::array<whole_number, 2> factors{common / magnitude_of(a1), common / magnitude_of(a2)};
     if ((a1 > 0) == (a2 > 0)) factors[1] = -factors[1];
     for (int r = 0; r < 2; ++r) {
       if (factors[r] == 1) continue;
@@ -93,7 +103,7 @@ void system_solver::solve_by_elimination() {
   engine.m_variable = std::string(mga_variables[solved_for]);
   engine.m_equation1 = single_line;
   if (engine.line_exact(single[solved_for], fraction{}, fraction{}, single[2], mg_result) != 1) {
-    end_with_message(kIncorrectCoefficientsRow);
+    end_with_text(kValueOutOfRange);
     return;
   }
   const fraction first_value = engine.x1;
@@ -131,12 +141,12 @@ void system_solver::solve_by_elimination() {
     return written;
   };
   const bool known_first = solved_for < eliminated;
-  if (b.numerator != 0 && !(std::fabs(b.numerator) == 1 && b.denominator == 1)) {
+  if (b.numerator != 0 && !(magnitude_of(b.numerator) == 1 && b.denominator == 1)) {
     line known_part;
     if (b.numerator < 0) known_part.push_back(known_first ? text_piece("- ") : op_piece(" - "));
     if (b.numerator > 0 && !known_first) known_part.push_back(op_piece(" + "));
     append(known_part,
-           display_value1(fraction{std::fabs(b.numerator), b.denominator}, {.first = true}));
+           display_value1(fraction{magnitude_of(b.numerator), b.denominator}, {.first = true}));
     known_part.push_back(op_piece(" · "));
     const bool bracketed = first_value.numerator < 0;
     if (bracketed) known_part.push_back(text_piece("("));
@@ -152,7 +162,7 @@ void system_solver::solve_by_elimination() {
   engine.m_equation1 = known_line;
   engine.m_solution.clear();
   if (engine.line_exact(other_coefficient, known, fraction{}, equation[2], mg_result) != 1) {
-    end_with_message(kIncorrectCoefficientsRow);
+    end_with_text(kValueOutOfRange);
     return;
   }
   if (!mg_result.lines().back().empty()) mg_result.end_line();

@@ -93,7 +93,7 @@ struct operand {
 };
 
 void negate_all(coefficient_list& list) {
-  for (fraction& value : list) value.numerator = -value.numerator + 0.0;
+  for (fraction& value : list) value.numerator = -value.numerator;
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ engine_outcome expression_engine::process(operator_class operators, std::string_
       }
       if (exponent.numerator > kMaxPower) return engine_failure(kValueOutOfRange);
       if (left_text.find('|') != npos) return engine_failure(kIncorrectPowerValue);
-      result = left_text + "|" + number_text(exponent.numerator);
+      result = left_text + "|" + whole_text(exponent.numerator);
     } else {
       std::string_view error = fill_operand(left, left_text, ma_array1);
       if (error.empty()) error = fill_operand(right, right_text, ma_array2);

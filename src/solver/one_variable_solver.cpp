@@ -1,7 +1,6 @@
 // The one-variable solver: the last steps of a·u + b = c·u + d as a pupil writes them, and the
 // value as a fraction, reduced, as a mixed number and rounded to seven places.
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "core/decimal_text.h"
@@ -43,49 +42,45 @@ line rounded_value(std::string_view u, const fraction& value) {
   return {text_piece(opening), number_piece(seven_places(value)), text_piece(")")};
 }
 
-bool in_range(const fraction& value) {
-  return std::fabs(value.numerator) <= mg_nMax && value.denominator > 0 &&
-         value.denominator <= mg_nMax;
-}
-
 }  // namespace
 
 int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d,
                                   step_lines& mg_result) {
   x1 = fraction{};
-  const piece incorrect = message_piece(kIncorrectCoefficientsRow);
   const std::string& u = m_variable;
   step_lines lines;
-  // A failure leaves no value in x1, so that no caller goes on with 0 as the solution.
+  // Every failure here is a value beyond the range of the arithmetic. It leaves no value in
+  // x1, so that no caller goes on with 0 as the solution.
   auto fail = [&](bool replace_all) {
     if (replace_all)
       mg_result.clear();
     else
       mg_result.append(lines);
-    mg_result.append(incorrect);
+    fail_after_steps(kValueOutOfRange, mg_result);
     x1 = invalid_fraction();
     mg_result.trim();
     return 0;
   };
   // "(3,4) = 12" after the message of the least common multiple or greatest common divisor.
-  auto explain = [&lines](int row, const std::string& listed, double value) {
+  auto explain = [&lines](int row, const std::string& listed, whole_number value) {
     lines.append(message_piece(row));
     lines.append_text("(" + listed + ") = ");
-    lines.append(number_piece(number_text(value)));
+    lines.append(number_piece(whole_text(value)));
     lines.end_line();
   };
   // The line before, then "   | * 6" or "   | ÷ 2".
-  auto operation = [&lines](const line& before, std::string_view sign, double value) {
+  auto operation = [&lines](const line& before, std::string_view sign, whole_number value) {
     lines.append(before);
     lines.append_text(sign);
-    lines.append(number_piece(number_text(value)));
+    lines.append(number_piece(whole_text(value)));
     lines.end_line();
   };
 
   std::array<fraction, 4> t{a, b, c, d};
   int non_zero = 0;
   for (fraction& value : t) {
-    if (!value.is_valid() || !in_range(value)) return fail(true);
+    if (!value.is_valid()) return fail(true);
+    if (value.denominator < 0) value = fraction{-value.numerator, -value.denominator};
     reduce(value);
     if (value.numerator != 0) ++non_zero;
   }
@@ -96,13 +91,13 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
   const bool whole_left = t[0].denominator == 1 && t[1].numerator == 0 && t[2].numerator == 0;
   const bool whole_right = t[2].denominator == 1 && t[0].numerator == 0 && t[3].numerator == 0;
   if (!whole_left && !whole_right) {
-    double common = 1;
+    whole_number common = 1;
     if (non_zero >= 2) {
       common = 0;
       for (const fraction& value : t) {
         if (value.numerator == 0) continue;
         common = NOK2(common, value.denominator);
-        if (!(common > 0 && common <= mg_nMax)) return fail(true);
+        if (common <= 0) return fail(true);
       }
     }
     if (common > 1) {
@@ -113,7 +108,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
         if (t[i].numerator == 0 || t[i].denominator == 1) continue;
         if (i == 0 || t[i].denominator != t[i - 1].denominator) ++changes;
         if (!listed.empty()) listed += ',';
-        listed += number_text(t[i].denominator);
+        listed += whole_text(t[i].denominator);
       }
       if (changes >= 2) explain(kLcmRow, listed, common);
       operation(m_equation1, "   | * ", common);
@@ -128,16 +123,15 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
   }
 
   // Dividing by the common factor of the numerators.
-  double factor = 1;
+  whole_number factor = 1;
   if (non_zero >= 2) {
     factor = 0;
     for (const fraction& value : t) {
-      if (value.numerator != 0) factor = NOD(factor, std::fabs(value.numerator));
+      if (value.numerator != 0) factor = NOD(factor, value.numerator);
     }
   }
-  if (!(factor > 0 && factor <= mg_nMax)) return fail(true);
   if (factor > 1) {
-    auto magnitude = [&t](std::size_t i) { return std::fabs(t[i].numerator); };
+    auto magnitude = [&t](std::size_t i) { return magnitude_of(t[i].numerator); };
     const bool all_equal = magnitude(0) == magnitude(1) && magnitude(1) == magnitude(2) &&
                            magnitude(2) == magnitude(3);
     if (!all_equal) {
@@ -148,7 +142,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
         if (i == 0 || magnitude(i) != magnitude(i - 1)) ++changes;
         if (magnitude(i) == 1) continue;
         if (!listed.empty()) listed += ',';
-        listed += number_text(magnitude(i));
+        listed += whole_text(magnitude(i));
       }
       if (changes >= 2) explain(kGcdRow, listed, factor);
     }
@@ -208,7 +202,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
   line answer = text_line(u);
   answer.push_back(equals);
   append(answer, term(value, 0, true, true, ""));
-  const double unreduced = value.numerator;
+  const whole_number unreduced = value.numerator;
   reduce(value);
   const line reduced_text = term(value, 0, true, true, "");
   if (value.numerator != unreduced) {
@@ -216,14 +210,14 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     append(answer, reduced_text);
   }
   line tail;
-  const double magnitude = std::fabs(value.numerator);
-  const double remainder = std::fmod(magnitude, value.denominator);
+  const whole_number magnitude = magnitude_of(value.numerator);
+  const whole_number remainder = magnitude % value.denominator;
   if (magnitude > value.denominator && remainder != 0) {
     tail.push_back(equals);
     if (value.numerator < 0) tail.push_back(text_piece("- "));
-    tail.push_back(mixed_piece(number_text((magnitude - remainder) / value.denominator),
-                               {number_piece(number_text(remainder))},
-                               {number_piece(number_text(value.denominator))}));
+    tail.push_back(mixed_piece(whole_text(magnitude / value.denominator),
+                               {number_piece(whole_text(remainder))},
+                               {number_piece(whole_text(value.denominator))}));
   }
   if (value.denominator > 1) append(tail, rounded_value(u, value));
   x1 = value;

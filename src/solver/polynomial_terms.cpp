@@ -21,17 +21,17 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 // A reduced value other than 0 and ±1 has a numerator or denominator of at least 2, so its
-// 50th power reaches 2^50, beyond mg_nMax.
-constexpr double kPowerBeyondRange = 50;
+// 127th power reaches 2^127, beyond the range of the whole numbers.
+constexpr whole_number kPowerBeyondRange = 127;
 
 fraction negated(const fraction& value) {
-  return fraction{-value.numerator + 0.0, value.denominator};  // + 0.0: no negative zero
+  return fraction{-value.numerator, value.denominator};
 }
 
 // 1 / value with the sign on the numerator; value is not 0.
 fraction reciprocal(const fraction& value) {
-  const double sign = value.numerator < 0 ? -1 : 1;
-  return fraction{sign * value.denominator, std::fabs(value.numerator)};
+  const whole_number sign = value.numerator < 0 ? -1 : 1;
+  return fraction{sign * value.denominator, magnitude_of(value.numerator)};
 }
 
 // The highest power with a non-zero coefficient; -1 when every coefficient is 0.
@@ -92,7 +92,7 @@ std::string_view raise_list(const coefficient_list& base, const coefficient_list
   fraction power = exponent_degree < 0 ? fraction{} : exponent[0];
   reduce(power);
   if (power.denominator != 1) return kIncorrectPowerValue;
-  const double p = power.numerator;
+  const whole_number p = power.numerator;
   const int base_degree = degree(base);
   if (base_degree > 0 && p < 0) return kVariablePowerValue;
   if (p == 0) {
@@ -107,22 +107,22 @@ std::string_view raise_list(const coefficient_list& base, const coefficient_list
 
   coefficient_list factor(base.begin(), base.begin() + base_degree + 1);
   if (p < 0) factor[0] = reciprocal(factor[0]);  // a constant: a variable was refused above
-  const double times = std::fabs(p);
+  const whole_number times = magnitude_of(p);
   if (base_degree == 0) {
     fraction value = factor[0];
     reduce(value);
-    if (std::fabs(value.numerator) == 1 && value.denominator == 1) {
-      const bool odd = std::fmod(times, 2) != 0;
+    if (magnitude_of(value.numerator) == 1 && value.denominator == 1) {
+      const bool odd = times % 2 != 0;
       result.assign(1, fraction{odd ? value.numerator : 1, 1});
       return {};
     }
     if (times >= kPowerBeyondRange) return kValueOutOfRange;
-  } else if (times * base_degree > kMaxPower) {
+  } else if (times > kMaxPower / base_degree) {
     return kValueOutOfRange;
   }
   // At most kMaxPower rounds (fewer than kPowerBeyondRange for a constant).
   result = factor;
-  for (double round = 1; round < times; ++round) {
+  for (whole_number round = 1; round < times; ++round) {
     const std::string_view error = multiply_lists(result, factor, result);
     if (!error.empty()) return error;
   }
@@ -166,8 +166,7 @@ std::string_view add_term(char sign, std::string_view term, coefficient_list& li
     value = prepare3(term.substr(0, letter), true);
   }
   if (!value.is_valid()) return entry_error(value);
-  // A decimal of fifteen places reads with the denominator 10^15, just past the range.
-  if (value.denominator > mg_nMax || power >= list.size()) return kValueOutOfRange;
+  if (power >= list.size()) return kValueOutOfRange;
   reduce(value);
   if (sign == '-') value = negated(value);
   fraction& sum = list[power];
@@ -508,12 +507,12 @@ std::string display_value3(const fraction& value, int power, bool first,
   } else if (!first) {
     out = " + ";
   }
-  const double magnitude = std::fabs(value.numerator);
+  const whole_number magnitude = magnitude_of(value.numerator);
   const bool unit = magnitude == 1 && value.denominator == 1;
-  if (!unit || power == 0) out += number_text(magnitude);
+  if (!unit || power == 0) out += whole_text(magnitude);
   if (value.denominator != 1) {
     out += '/';
-    out += number_text(value.denominator);
+    out += whole_text(value.denominator);
   }
   if (power >= 1) out += variable;
   if (power >= 2) {

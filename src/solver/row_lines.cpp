@@ -40,7 +40,7 @@ line row_line(const exact_row& row, int n) {
 line combination(int target, int pivot, const fraction& factor) {
   line written = equation_number(target);
   written.push_back(op_piece(factor.numerator < 0 ? " + " : " - "));
-  const fraction magnitude{std::fabs(factor.numerator), factor.denominator};
+  const fraction magnitude{magnitude_of(factor.numerator), factor.denominator};
   if (!is_one(magnitude)) {
     display_value1(written, magnitude, {.first = true, .empty_side = true});
     written.push_back(text_piece("·"));

@@ -86,7 +86,7 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
       if (is_zero(coefficient)) continue;
       const bool first = put_in.empty();
       // The coefficient as the equation shows it, its sign in front of the product.
-      const fraction magnitude{std::fabs(coefficient.numerator), coefficient.denominator};
+      const fraction magnitude{magnitude_of(coefficient.numerator), coefficient.denominator};
       const bool negative = coefficient.numerator < 0;
       if (negative) put_in.push_back(first ? text_piece("- ") : op_piece(" - "));
       if (!negative && !first) put_in.push_back(op_piece(" + "));

@@ -155,22 +155,22 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
   bool changed = false;
   step_lines block;
   for (int r = 0; r < n; ++r) {
-    const std::optional<double> common =
+    const std::optional<whole_number> common =
         factor_of(row_entries(ma_Fractions[r].data(), static_cast<std::size_t>(n) + 1));
-    if (!common) {
-      end_with_message(kIncorrectCoefficientsRow);
+    if (!common) {  // a common multiple too large to hold
+      end_with_text(kValueOutOfRange);
       return std::nullopt;
     }
     block.append(ma_equations[r]);
     if (*common > 1) {
       block.append(text_piece(sign));
-      block.append(number_piece(number_text(*common)));
+      block.append(number_piece(whole_text(*common)));
       for (int c = 0; c <= n; ++c) {
         fraction& value = ma_Fractions[r][c];
         value = scale(value, *common);
         // A long entry can leave the range once scaled; the solve cannot go on with it.
         if (!value.is_valid()) {
-          end_with_message(kIncorrectCoefficientsRow);
+          end_with_text(kValueOutOfRange);
           return std::nullopt;
         }
       }
@@ -220,7 +220,7 @@ bool system_solver::run_shared_steps() {
     bool row_changed = false;  // a row whose values all stay keeps its line
     for (int c = 0; c <= n; ++c) {
       fraction& value = ma_Fractions[r][c];
-      const double before = value.numerator;
+      const whole_number before = value.numerator;
       reduce(value);
       if (value.numerator == before) continue;
       row_changed = true;
@@ -242,27 +242,26 @@ bool system_solver::run_shared_steps() {
   // greatest common divisor of its entries.
   const std::optional<bool> multiplied = scale_rows(
       "   | * ",
-      [](row_entries entries) -> std::optional<double> {
-        double common = 0;
+      [](row_entries entries) -> std::optional<whole_number> {
+        whole_number common = 0;
         for (const fraction& value : entries) common = NOK2(common, value.denominator);
-        if (!(common > 0 && common <= mg_nMax)) return std::nullopt;
+        if (common <= 0) return std::nullopt;
         return common;
       },
-      [](const fraction& value, double common) {
+      [](const fraction& value, whole_number common) {
         return multiplication(value, fraction{common, 1}, true);
       });
   if (!multiplied) return false;
   const std::optional<bool> divided = scale_rows(
       "   | ÷ ",
-      [](row_entries entries) -> std::optional<double> {
-        double common = 0;  // stays 0 while every entry is zero
+      [](row_entries entries) -> std::optional<whole_number> {
+        whole_number common = 0;  // stays 0 while every entry is zero
         for (const fraction& value : entries) {
-          const double magnitude = std::fabs(value.numerator);
-          if (magnitude != 0) common = common == 0 ? magnitude : NOD(common, magnitude);
+          common = greatest_common_divisor(common, value.numerator);
         }
         return common;
       },
-      [](const fraction& value, double common) {
+      [](const fraction& value, whole_number common) {
         return division(value, fraction{common, 1}, true);
       });
   if (!divided) return false;

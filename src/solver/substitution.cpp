@@ -7,7 +7,6 @@
 #include "render/piece_html.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/checked_whole.h"
 #include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
@@ -15,7 +14,7 @@ namespace trivelda {
 namespace {
 
 fraction negated(const fraction& value) {
-  return fraction{-value.numerator + 0.0, value.denominator};  // + 0.0: no negative zero
+  return fraction{-value.numerator, value.denominator};
 }
 
 // Whether the pieces begin with a minus sign, also in the numerator of a leading fraction
@@ -105,13 +104,9 @@ bool system_solver::has_single_solution() {
   // their size; a product beyond the range of the arithmetic ends the solve.
   const auto& first = ma_Fractions[0];
   const auto& second = ma_Fractions[1];
-  const auto a1 = checked_whole(first[0].numerator);
-  const auto b1 = checked_whole(first[1].numerator);
-  const auto a2 = checked_whole(second[0].numerator);
-  const auto b2 = checked_whole(second[1].numerator);
-  const auto diagonal = a1 && b2 ? checked_product({*a1, *b2}) : std::nullopt;
-  const auto cross = b1 && a2 ? checked_product({*b1, *a2}) : std::nullopt;
-  const auto determinant = diagonal && cross ? checked_sum(*diagonal, -*cross) : std::nullopt;
+  const auto diagonal = checked_product(first[0].numerator, second[1].numerator);
+  const auto cross = checked_product(first[1].numerator, second[0].numerator);
+  const auto determinant = diagonal && cross ? checked_difference(*diagonal, *cross) : std::nullopt;
   if (!determinant) {
     end_with_text(kValueOutOfRange);
     return false;
@@ -247,7 +242,7 @@ void system_solver::solve_equation_2x2() {
     m_out.shape = document_shape::steps_only;
     return;
   }
-  if (std::isnan(engine.x1.numerator) && std::isnan(engine.x1.denominator)) {
+  if (!engine.x1.is_valid()) {
     m_out.outcome = solve_outcome::error;
     m_out.message = engine.m_solution.empty() ? message_text(language, kIncorrectCoefficientsRow)
                                               : line_text(engine.m_solution, language);

@@ -119,6 +119,42 @@ inline bool satisfies(const matrix& m, const std::vector<rational>& x, exact_fie
   return true;
 }
 
+// The one solution by Cramer's rule on whole numbers: every row is first multiplied by the
+// least common multiple of its denominators, so that the determinants of three rows of
+// nine-digit entries (about 6·10^27) stay exact where the rationals of Gauss-Jordan
+// elimination would pass 128 bits. nullopt for a singular matrix; an overflow is noted.
+inline std::optional<std::vector<rational>> cramer_solution(const matrix& m, exact_field& field) {
+  const int n = static_cast<int>(m.size());
+  std::vector<std::vector<int128>> whole(m.size());
+  for (int r = 0; r < n; ++r) {
+    int128 common = 1;
+    for (const rational& v : m[r]) {
+      const int128 g = gcd(common, v.d);
+      common = field.mul(rational{common / g, 1}, rational{v.d, 1}).n;
+    }
+    for (const rational& v : m[r]) whole[r].push_back(field.mul(v, rational{common, 1}).n);
+  }
+  // The determinant with column `replaced` (-1: none) taken from the right-hand sides.
+  const auto determinant = [&](int replaced) {
+    const auto at = [&](int r, int c) { return whole[r][c == replaced ? n : c]; };
+    if (n == 2)
+      return field.sub(field.mul({at(0, 0), 1}, {at(1, 1), 1}),
+                       field.mul({at(0, 1), 1}, {at(1, 0), 1}));
+    rational sum;
+    for (int c = 0; c < 3; ++c) {
+      const rational minor = field.sub(field.mul({at(1, (c + 1) % 3), 1}, {at(2, (c + 2) % 3), 1}),
+                                       field.mul({at(1, (c + 2) % 3), 1}, {at(2, (c + 1) % 3), 1}));
+      sum = field.add(sum, field.mul({at(0, c), 1}, minor));
+    }
+    return sum;
+  };
+  const rational system = determinant(-1);
+  if (system.n == 0) return std::nullopt;
+  std::vector<rational> x;
+  for (int k = 0; k < n; ++k) x.push_back(field.div(determinant(k), system));
+  return x;
+}
+
 inline std::string text_of(int128 value) {
   const bool negative = value < 0;
   if (negative) value = -value;

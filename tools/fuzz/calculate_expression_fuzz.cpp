@@ -1,6 +1,5 @@
 // libFuzzer target: any bytes as the expression engine's input, in equation or expression mode
 // (the first byte's lowest bit; the next bit picks the variable); every value left in range.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,15 +11,8 @@
 namespace {
 
 void check(const trivelda::fraction& value) {
-  if (std::isnan(value.numerator)) {
-    if (!std::isnan(value.denominator)) std::abort();
-    return;
-  }
-  if (!(std::fabs(value.numerator) <= trivelda::mg_nMax) || !(value.denominator > 0) ||
-      value.denominator > trivelda::mg_nMax || std::trunc(value.numerator) != value.numerator ||
-      std::trunc(value.denominator) != value.denominator) {
-    std::abort();
-  }
+  if (!value.is_valid()) return;
+  if (!trivelda::in_whole_range(value.numerator) || !(value.denominator > 0)) std::abort();
 }
 
 }  // namespace

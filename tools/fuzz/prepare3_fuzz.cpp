@@ -1,6 +1,5 @@
 // libFuzzer target: any bytes as a grid entry, read both as a coefficient and as a
 // right-hand side, must give a value in range or one of the two failure results.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,9 +11,7 @@ namespace {
 
 void check(const trivelda::fraction& f) {
   if (f.is_valid()) {
-    if (std::fabs(f.numerator) > trivelda::mg_nMax || f.denominator == 0 ||
-        f.numerator != std::trunc(f.numerator) || f.denominator != std::trunc(f.denominator))
-      std::abort();
+    if (!trivelda::in_whole_range(f.numerator) || f.denominator == 0) std::abort();
   } else if (!trivelda::is_out_of_range(f) && !trivelda::is_malformed(f)) {
     std::abort();
   }
@@ -27,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(trivelda::prepare3(text, true));
   check(trivelda::prepare3(text, false));
   const trivelda::fraction decimal = trivelda::convert_decimal(text);
-  if (!decimal.is_valid() && !trivelda::is_out_of_range(decimal)) std::abort();
+  if (decimal.is_valid() && decimal.denominator <= 0) std::abort();
   return 0;
 }

@@ -122,7 +122,7 @@ TEST(DecimalText, ConvertsFractionsToDecimalText) {
       {{999999999999999, 999999999999998}, "1.000000000000001"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value.numerator) + "/" + std::to_string(c.value.denominator));
+    SCOPED_TRACE(whole_text(c.value.numerator) + "/" + whole_text(c.value.denominator));
     EXPECT_EQ(convert_fraction(c.value), c.expected);
   }
 }
@@ -175,8 +175,8 @@ std::string searched_number_text(double value) {
 }
 
 std::string searched_convert_fraction(const fraction& value) {
-  const double n = value.numerator;
-  const double d = value.denominator;
+  const auto n = static_cast<double>(value.numerator);
+  const auto d = static_cast<double>(value.denominator);
   if (n == 0) return "0";
   if (d == 1) return searched_number_text(n);
   if (!std::isfinite(n) || !std::isfinite(d) || !(d > 0)) return searched_number_text(n / d);
@@ -244,20 +244,24 @@ TEST(DecimalText, ConvertFractionIsTheSearchedText) {
     fraction value;
     switch (shape(rng)) {
       case 0:  // entries and results of the app: numerator and denominator up to mg_nMax
-        value = {random_whole(rng, 15), random_whole(rng, 15)};
+        value = {static_cast<whole_number>(random_whole(rng, 15)),
+                 static_cast<whole_number>(random_whole(rng, 15))};
         break;
       case 1:  // small fractions, as most systems have them
-        value = {random_whole(rng, 3), random_whole(rng, 2)};
+        value = {static_cast<whole_number>(random_whole(rng, 3)),
+                 static_cast<whole_number>(random_whole(rng, 2))};
         break;
       default:  // values just below and above a whole
-        value.denominator = random_whole(rng, 12);
-        value.numerator = random_whole(rng, 3) * value.denominator + (shape(rng) - 1);
+        value.denominator = static_cast<whole_number>(random_whole(rng, 12));
+        value.numerator =
+            static_cast<whole_number>(random_whole(rng, 3)) * value.denominator + (shape(rng) - 1);
         break;
     }
     if (shape(rng) == 0) value.numerator = -value.numerator;
     const std::string searched = searched_convert_fraction(value);
     if (searched.empty()) continue;
-    ASSERT_EQ(convert_fraction(value), searched) << value.numerator << "/" << value.denominator;
+    ASSERT_EQ(convert_fraction(value), searched)
+        << whole_text(value.numerator) << "/" << whole_text(value.denominator);
   }
 }
 

@@ -16,11 +16,11 @@ enum class Kind { kValue, kOutOfRange, kMalformed };
 
 struct Expected {
   Kind kind;
-  double numerator = 0;
-  double denominator = 0;
+  whole_number numerator = 0;
+  whole_number denominator = 0;
 };
 
-Expected value(double numerator, double denominator) {
+Expected value(whole_number numerator, whole_number denominator) {
   return {Kind::kValue, numerator, denominator};
 }
 const Expected kOutOfRange{Kind::kOutOfRange};
@@ -29,8 +29,9 @@ const Expected kMalformed{Kind::kMalformed};
 void expect_result(const fraction& actual, const Expected& expected) {
   switch (expected.kind) {
     case Kind::kValue:
-      EXPECT_EQ(actual.numerator, expected.numerator);
-      EXPECT_EQ(actual.denominator, expected.denominator);
+      EXPECT_TRUE(actual.is_valid());
+      EXPECT_EQ(whole_text(actual.numerator), whole_text(expected.numerator));
+      EXPECT_EQ(whole_text(actual.denominator), whole_text(expected.denominator));
       break;
     case Kind::kOutOfRange:
       EXPECT_TRUE(is_out_of_range(actual));
@@ -45,11 +46,12 @@ void expect_result(const fraction& actual, const Expected& expected) {
 
 TEST(EntryParsing, FailureResultsTellTheirKind) {
   EXPECT_FALSE(out_of_range_entry().is_valid());
-  EXPECT_EQ(out_of_range_entry().denominator, 0);
+  EXPECT_TRUE(is_out_of_range(out_of_range_entry()));
   EXPECT_FALSE(malformed_entry().is_valid());
-  EXPECT_TRUE(std::isnan(malformed_entry().denominator));
+  EXPECT_TRUE(is_malformed(malformed_entry()));
   EXPECT_FALSE(is_out_of_range(fraction{0, 0}));  // a value, if an odd one, is no failure
   EXPECT_FALSE(is_malformed(fraction{1, 2}));
+  EXPECT_TRUE(is_out_of_range(invalid_fraction()));  // an overflow is out of range
 }
 
 TEST(EntryParsing, ReadsEveryEntryForm) {
@@ -63,7 +65,7 @@ TEST(EntryParsing, ReadsEveryEntryForm) {
       {"", true, value(1, 1)},
       {"-", true, value(-1, 1)},
       {"", false, value(0, 1)},
-      {"-", false, kOutOfRange},
+      {"-", false, kMalformed},  // a sign alone is no number
       // Integers and decimals, always in lowest terms.
       {"12", false, value(12, 1)},
       {"-2", true, value(-2, 1)},
@@ -81,7 +83,7 @@ TEST(EntryParsing, ReadsEveryEntryForm) {
       {"-0.0", false, value(0, 1)},
       {"12345678901234.5", false, value(24691357802469, 2)},
       {".000000000000001", false, value(1, 1000000000000000)},
-      {".", false, kOutOfRange},
+      {".", false, kMalformed},
       // Fractions as typed, not reduced.
       {"1/5", false, value(1, 5)},
       {"2/4", false, value(2, 4)},
@@ -107,19 +109,19 @@ TEST(EntryParsing, ReadsEveryEntryForm) {
       {"-_3/5", false, kMalformed},
       {"2_3_4/5", false, kMalformed},
       {"-/5", true, kMalformed},
-      {"-/0", false, kOutOfRange},  // no numerator over a zero denominator is out of range
-      // Texts without a fraction bar that do not read as numbers are out of range.
-      {"abc", false, kOutOfRange},
-      {"1e5", false, kOutOfRange},  // a floating-point reader would take 100000
-      {" 1", false, kOutOfRange},
-      {"+1", false, kOutOfRange},
-      {"0x10", false, kOutOfRange},
-      {"inf", false, kOutOfRange},
-      {"nan", false, kOutOfRange},
-      {"--1", false, kOutOfRange},
-      {"1-", false, kOutOfRange},
-      {"1..2", false, kOutOfRange},
-      {"1.2.", false, kOutOfRange},
+      {"-/0", false, kMalformed},
+      // Texts without a fraction bar that do not read as numbers are malformed too.
+      {"abc", false, kMalformed},
+      {"1e5", false, kMalformed},  // a floating-point reader would take 100000
+      {" 1", false, kMalformed},
+      {"+1", false, kMalformed},
+      {"0x10", false, kMalformed},
+      {"inf", false, kMalformed},
+      {"nan", false, kMalformed},
+      {"--1", false, kMalformed},
+      {"1-", false, kMalformed},
+      {"1..2", false, kMalformed},
+      {"1.2.", false, kMalformed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"" + (c.is_coefficient ? " coefficient" : ""));
@@ -127,36 +129,36 @@ TEST(EntryParsing, ReadsEveryEntryForm) {
   }
 }
 
-TEST(EntryParsing, LengthAndValueLimits) {
+// No text is too long as such: leading zeros are read like any digit, and a value is out of
+// range only beyond the 128-bit whole numbers.
+TEST(EntryParsing, ValueLimits) {
   struct Case {
     std::string text;
     Expected expected;
   };
-  const std::string digits16(16, '1');
-  const std::string digits17(17, '1');
+  const std::string largest = "170141183460469231731687303715884105727";  // 2^127 - 1
+  const std::string beyond = "170141183460469231731687303715884105728";
+  const std::string zeros40(40, '0');
   const Case cases[] = {
       {"999999999999999", value(999999999999999, 1)},
-      {"-999999999999999", value(-999999999999999, 1)},  // 16 characters with the sign
-      {"1000000000000000", kOutOfRange},                 // 16 characters, above the limit
-      {"00000000000000001", kOutOfRange},                // 17 characters, although it is 1
-      {"0000000000000001", value(1, 1)},
-      {"1/999999999999999", value(1, 999999999999999)},
-      {"1/1000000000000000", kOutOfRange},
-      {"1/0000000000000005", value(1, 5)},   // a denominator of 16 characters
-      {"1/00000000000000005", kOutOfRange},  // and of 17
-      {"0000000000000003/5", value(3, 5)},
-      {"00000000000000003/5", kOutOfRange},
-      {"-999999999999999/7", value(-999999999999999, 7)},
-      {"1000000000000000/7", kOutOfRange},
-      {"0000000000000002_1/5", value(11, 5)},
-      {"00000000000000002_1/5", kOutOfRange},  // whole part of 17 characters
-      {"2_00000000000000001/5", kOutOfRange},  // fraction part of 17 characters
-      {"99999999_1/99999999", kOutOfRange},    // the numerator passes the limit
-      {"9999999_1/99999999", value(999999890000002, 99999999)},
-      {digits16 + "/" + digits16, kOutOfRange},
-      {digits17 + "/2", kOutOfRange},
-      {digits17, kOutOfRange},
-      {digits17 + "_1/2", kOutOfRange},
+      {"1000000000000000", value(1000000000000000, 1)},
+      {zeros40 + "1", value(1, 1)},
+      {largest, value(kWholeNumberMax, 1)},
+      {"-" + largest, value(-kWholeNumberMax, 1)},
+      {beyond, kOutOfRange},
+      {"-" + beyond, kOutOfRange},
+      {"1/" + largest, value(1, kWholeNumberMax)},
+      {"1/" + beyond, kOutOfRange},
+      {"1/" + zeros40 + "5", value(1, 5)},
+      {zeros40 + "3/5", value(3, 5)},
+      {beyond + "/7", kOutOfRange},
+      {"99999999_1/99999999", value(9999999800000002, 99999999)},
+      {"85070591730234615865843651857942052864_1/2", kOutOfRange},  // 2^126 · 2 + 1
+      // 38 places give the denominator 10^38; 39 places one beyond the range.
+      {"0." + std::string(37, '0') + "1", value(1, read_whole("1" + std::string(38, '0')).value())},
+      {"0." + std::string(38, '0') + "1", kOutOfRange},
+      {"0.5" + std::string(38, '0'), kOutOfRange},  // as typed, before it is reduced
+      {"1/abc" + beyond, kMalformed},               // a malformed piece before one out of range
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
@@ -174,11 +176,11 @@ TEST(EntryParsing, ConvertDecimalReadsIntegersAndDecimalsOnly) {
       {"2.8", value(14, 5)},
       {"-2.8", value(-14, 5)},
       {"123456789012345.", value(123456789012345, 1)},
-      {"-", kOutOfRange},
-      {".", kOutOfRange},
-      {"1/5", kOutOfRange},
-      {"2_3", kOutOfRange},
-      {"10000000000000000", kOutOfRange},
+      {"-", kMalformed},
+      {".", kMalformed},
+      {"1/5", kMalformed},
+      {"2_3", kMalformed},
+      {"10000000000000000", value(10000000000000000, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -191,7 +193,7 @@ TEST(EntryParsing, ConvertDecimalReadsIntegersAndDecimalsOnly) {
 TEST(EntryParsing, RandomBytesGiveAValueOrAFailure) {
   std::mt19937 rng(4711);
   const std::string entry_characters = "0123456789-./_";
-  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> length(0, 60);
   std::uniform_int_distribution<int> any_byte(0, 255);
   std::uniform_int_distribution<std::size_t> entry_character(0, entry_characters.size() - 1);
   for (int i = 0; i < 50000; ++i) {
@@ -206,9 +208,8 @@ TEST(EntryParsing, RandomBytesGiveAValueOrAFailure) {
     for (const fraction& result :
          {prepare3(text, true), prepare3(text, false), convert_decimal(text)}) {
       if (result.is_valid()) {
-        ASSERT_LE(std::fabs(result.numerator), mg_nMax) << std::string(text);
-        ASSERT_TRUE(std::isfinite(result.denominator)) << std::string(text);
-        ASSERT_NE(result.denominator, 0) << std::string(text);
+        ASSERT_TRUE(in_whole_range(result.numerator)) << std::string(text);
+        ASSERT_TRUE(result.denominator != 0) << std::string(text);
       } else {
         ASSERT_TRUE(is_out_of_range(result) || is_malformed(result)) << std::string(text);
       }

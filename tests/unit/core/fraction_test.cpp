@@ -14,13 +14,19 @@ namespace trivelda {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double k2p32 = 4294967296.0;
-constexpr double k2p31 = 2147483648.0;
+constexpr whole_number k2p32 = 4294967296;
+constexpr whole_number k2p31 = 2147483648;
+constexpr whole_number kMax = kWholeNumberMax;  // 2^127 - 1
 
-void expect_fraction(const fraction& actual, double numerator, double denominator) {
-  EXPECT_EQ(actual.numerator, numerator);
-  EXPECT_EQ(actual.denominator, denominator);
+constexpr whole_number power_of_two(int exponent) {
+  return static_cast<whole_number>(1) << exponent;
+}
+
+// Compared as texts: gtest cannot print a 128-bit value, and the texts show it in full.
+void expect_fraction(const fraction& actual, whole_number numerator, whole_number denominator) {
+  EXPECT_TRUE(actual.is_valid());
+  EXPECT_EQ(whole_text(actual.numerator), whole_text(numerator));
+  EXPECT_EQ(whole_text(actual.denominator), whole_text(denominator));
 }
 
 TEST(FractionRounding, RoundsHalvesUpwardsExactlyForEveryDouble) {
@@ -47,13 +53,39 @@ TEST(FractionRounding, RoundsHalvesUpwardsExactlyForEveryDouble) {
   EXPECT_TRUE(std::isnan(round_half_up(kNaN)));
 }
 
+TEST(WholeNumbers, ChecksEveryOperationAgainstTheRange) {
+  EXPECT_EQ(checked_product(power_of_two(63), power_of_two(63)), power_of_two(126));
+  EXPECT_FALSE(checked_product(power_of_two(63), power_of_two(64)));   // 2^127
+  EXPECT_FALSE(checked_product(-power_of_two(63), power_of_two(64)));  // -2^127: no negation
+  EXPECT_EQ(checked_sum(kMax - 1, 1), kMax);
+  EXPECT_FALSE(checked_sum(kMax, 1));
+  EXPECT_FALSE(checked_difference(-kMax, 1));
+  EXPECT_EQ(checked_difference(-kMax + 1, 1), -kMax);
+  EXPECT_EQ(greatest_common_divisor(power_of_two(100) * 3, power_of_two(90) * 9),
+            power_of_two(90) * 3);
+  EXPECT_EQ(greatest_common_divisor(-12, 18), 6);
+  EXPECT_EQ(greatest_common_divisor(0, 0), 0);
+}
+
+TEST(WholeNumbers, ReadAndWriteEveryDigit) {
+  EXPECT_EQ(whole_text(kMax), "170141183460469231731687303715884105727");
+  EXPECT_EQ(whole_text(-kMax), "-170141183460469231731687303715884105727");
+  EXPECT_EQ(whole_text(0), "0");
+  EXPECT_EQ(read_whole("170141183460469231731687303715884105727"), kMax);
+  EXPECT_EQ(read_whole("000000000000000000000000000000000000000000012"), 12);
+  EXPECT_FALSE(read_whole("170141183460469231731687303715884105728"));
+  EXPECT_FALSE(read_whole(""));
+  EXPECT_FALSE(read_whole("12a"));
+  EXPECT_FALSE(read_whole("-1"));
+}
+
 TEST(FractionDivisors, NodNokAndNok2) {
   struct Case {
     const char* name;
-    double (*operation)(double, double);
-    double a;
-    double b;
-    double expected;
+    whole_number (*operation)(whole_number, whole_number);
+    whole_number a;
+    whole_number b;
+    whole_number expected;
   };
   const Case cases[] = {
       {"NOD", NOD, 12, 18, 6},
@@ -63,48 +95,44 @@ TEST(FractionDivisors, NodNokAndNok2) {
       {"NOD", NOD, 0, 7, 7},
       {"NOD", NOD, 0, -5, 5},
       {"NOD", NOD, 1, 0, 1},
-      {"NOD", NOD, 1, 999999999999999, 1},
-      {"NOD", NOD, 1.5, 3, 1},
+      {"NOD", NOD, 1, kMax, 1},
       {"NOD", NOD, 999999999999998, 999999999999996, 2},
-      {"NOD", NOD, kNaN, 4, 0},
-      {"NOD", NOD, 4, kNaN, 0},
-      {"NOD", NOD, kInf, 4, 0},  // Euclid on an infinity would never end
+      {"NOD", NOD, kMax, kMax, kMax},
       {"NOK", NOK, 4, 6, 12},
       {"NOK", NOK, 0, 6, 0},
       {"NOK", NOK, -4, 6, 0},
       {"NOK", NOK, 6, -4, 0},
-      {"NOK", NOK, kNaN, 6, 0},
-      {"NOK", NOK, 999999999999999, 1, 999999999999999},
+      {"NOK", NOK, kMax, 1, kMax},
       {"NOK", NOK, 99999999999999, 10, 999999999999990},
+      {"NOK", NOK, power_of_two(64), power_of_two(64) - 1, 0},  // beyond the range
+      {"NOK", NOK, power_of_two(63), power_of_two(63) - 1, power_of_two(126) - power_of_two(63)},
       {"NOK2", NOK2, 0, 6, 6},
       {"NOK2", NOK2, 6, 0, 6},
       {"NOK2", NOK2, 4, 6, 12},
       {"NOK2", NOK2, 0, 0, 0},
       {"NOK2", NOK2, -1, 3, 0},
-      {"NOK2", NOK2, kNaN, 3, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.a) + ", " + std::to_string(c.b) +
-                 ")");
-    EXPECT_EQ(c.operation(c.a, c.b), c.expected);
+    SCOPED_TRACE(std::string(c.name) + "(" + whole_text(c.a) + ", " + whole_text(c.b) + ")");
+    EXPECT_EQ(whole_text(c.operation(c.a, c.b)), whole_text(c.expected));
   }
 }
 
 TEST(FractionReduce, BringsToLowestTermsInPlace) {
   struct Case {
     fraction f;
-    double numerator;
-    double denominator;
+    whole_number numerator;
+    whole_number denominator;
   };
   const Case cases[] = {
       {{0, 5}, 0, 1},
       {{-6, 4}, -3, 2},
-      {{0, 0}, 0, 0},
       {{6, -4}, 3, -2},  // the signs stay where they are
       {{999999999999999, 333333333333333}, 3, 1},
+      {{kMax, kMax}, 1, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.f.numerator) + "/" + std::to_string(c.f.denominator));
+    SCOPED_TRACE(whole_text(c.f.numerator) + "/" + whole_text(c.f.denominator));
     fraction f = c.f;
     EXPECT_EQ(&reduce(f), &f);
     expect_fraction(f, c.numerator, c.denominator);
@@ -112,7 +140,7 @@ TEST(FractionReduce, BringsToLowestTermsInPlace) {
   fraction invalid = invalid_fraction();
   reduce(invalid);
   EXPECT_FALSE(invalid.is_valid());
-  EXPECT_TRUE(std::isnan(invalid.denominator));
+  EXPECT_EQ(invalid.state, fraction_state::out_of_range);
 }
 
 enum class Op { kSum, kDifference, kProduct, kQuotient };
@@ -134,8 +162,7 @@ fraction apply(Op op, const fraction& a, const fraction& b, bool lowest) {
 std::string describe(Op op, const fraction& a, const fraction& b, bool lowest) {
   const char* symbol[] = {" + ", " - ", " * ", " / "};
   auto text = [](const fraction& f) {
-    return std::to_string(static_cast<long long>(f.numerator)) + "/" +
-           std::to_string(static_cast<long long>(f.denominator));
+    return whole_text(f.numerator) + "/" + whole_text(f.denominator);
   };
   return text(a) + symbol[static_cast<int>(op)] + text(b) + (lowest ? " lowest" : " as built");
 }
@@ -146,8 +173,8 @@ TEST(FractionOperations, WorkedResults) {
     fraction a;
     fraction b;
     bool lowest;
-    double numerator;
-    double denominator;
+    whole_number numerator;
+    whole_number denominator;
   };
   const Case cases[] = {
       {Op::kProduct, {2, 3}, {9, 4}, true, 3, 2},
@@ -162,15 +189,15 @@ TEST(FractionOperations, WorkedResults) {
       {Op::kSum, {0, 1}, {3, 4}, false, 3, 4},
       {Op::kSum, {3, 4}, {0, 5}, true, 3, 4},
       {Op::kSum, {1, 6}, {-1, 6}, true, 0, 1},
-      // Staged cancelling: without it the sum keeps the form G * S / (da * db).
-      {Op::kSum, {1, 2}, {1, 2}, false, 4, 4},
-      {Op::kSum, {1, 6}, {1, 4}, false, 10, 24},
+      // Uncancelled, the sum stands over the least common multiple of the denominators.
+      {Op::kSum, {1, 2}, {1, 2}, false, 2, 2},
+      {Op::kSum, {1, 6}, {1, 4}, false, 5, 12},
       {Op::kSum, {2, 1}, {8, 10}, false, 28, 10},
       {Op::kSum, {1, 2}, {1, 2}, true, 1, 1},
       {Op::kSum, {1, 6}, {1, 4}, true, 5, 12},
       {Op::kSum, {2, 1}, {8, 10}, true, 14, 5},
       {Op::kDifference, {1, 6}, {1, 4}, true, -1, 12},
-      {Op::kDifference, {1, 6}, {1, 4}, false, -2, 24},
+      {Op::kDifference, {1, 6}, {1, 4}, false, -1, 12},
       {Op::kDifference, {0, 1}, {3, 4}, true, -3, 4},
       {Op::kDifference, {3, 4}, {0, 1}, false, 3, 4},
       // The multiplier kb = 2^31 at full width, not wrapped to 32 bits.
@@ -180,6 +207,20 @@ TEST(FractionOperations, WorkedResults) {
       // would come out 0 and the sum 0/1.
       {Op::kSum, {901, 10}, {-901000000000090, 10000000000001}, true, 1, 100000000000010},
       {Op::kSum, {1, 100000000}, {1, 100000000}, true, 1, 50000000},
+      // Cancelled before multiplying: the plain products would pass 2^127.
+      {Op::kProduct, {power_of_two(125), 3}, {3, power_of_two(125)}, true, 1, 1},
+      {Op::kQuotient, {power_of_two(125), 3}, {power_of_two(125), 3}, true, 1, 1},
+      {Op::kProduct, {power_of_two(126), 3}, {3, power_of_two(126)}, false, 1, 1},
+      {Op::kSum, {1, power_of_two(120)}, {1, power_of_two(120)}, true, 1, power_of_two(119)},
+      {Op::kSum, {kMax - 1, 1}, {1, 1}, true, kMax, 1},
+      {Op::kDifference, {-kMax + 1, 1}, {1, 1}, true, -kMax, 1},
+      // Nine-digit entries of three equations: the largest determinants reach about 6·10^27.
+      {Op::kProduct,
+       {999999999999999999, 1},
+       {999999999, 1},
+       true,
+       static_cast<whole_number>(999999999999999999) * 999999999,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.op, c.a, c.b, c.lowest));
@@ -196,18 +237,17 @@ TEST(FractionOperations, BeyondTheRangeLimitIsInvalid) {
     bool lowest;
   };
   const Case cases[] = {
-      {Op::kProduct, {100000000, 1}, {100000000, 1}, true},  // 10^16
-      {Op::kProduct, {1, 100000000}, {1, 100000000}, true},
-      {Op::kQuotient, {100000000, 1}, {1, 100000000}, true},
-      // The cross sum S = 1999999999999998, although the sum would reduce to 999999999999999/1.
-      {Op::kSum, {999999999999999, 2}, {999999999999999, 2}, true},
-      {Op::kDifference, {999999999999999, 2}, {-999999999999999, 2}, true},
-      // Uncancelled, the final product's denominator is 10^16.
-      {Op::kSum, {1, 100000000}, {1, 100000000}, false},
-      // The exact difference -1/(10^14 (10^14 - 1)) has no room; rounded doubles would give 0/1.
+      {Op::kProduct, {power_of_two(64), 1}, {power_of_two(63), 1}, true},  // 2^127
+      {Op::kProduct, {1, power_of_two(64)}, {1, power_of_two(64)}, true},
+      {Op::kProduct, {power_of_two(64), 1}, {power_of_two(63), 1}, false},
+      {Op::kQuotient, {power_of_two(64), 1}, {1, power_of_two(63)}, true},
+      {Op::kSum, {kMax, 1}, {1, 1}, true},
+      {Op::kSum, {kMax, 1}, {1, 1}, false},
+      {Op::kDifference, {-kMax, 1}, {1, 1}, true},  // -2^127 cannot be negated
+      // The exact difference -1/(2^64 (2^64 - 1)) has no room.
       {Op::kDifference,
-       {100000000000001, 100000000000000},
-       {100000000000000, 99999999999999},
+       {power_of_two(64) + 1, power_of_two(64)},
+       {power_of_two(64), power_of_two(64) - 1},
        true},
       // A zero divisor has no quotient.
       {Op::kQuotient, {1, 2}, {0, 1}, true},
@@ -215,20 +255,20 @@ TEST(FractionOperations, BeyondTheRangeLimitIsInvalid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.op, c.a, c.b, c.lowest));
     const fraction result = apply(c.op, c.a, c.b, c.lowest);
-    EXPECT_TRUE(std::isnan(result.numerator));
-    EXPECT_TRUE(std::isnan(result.denominator));
+    EXPECT_FALSE(result.is_valid());
+    EXPECT_EQ(result.state, fraction_state::out_of_range);
   }
 }
 
-TEST(FractionOperations, AnInvalidOperandGivesAnInvalidResult) {
-  const fraction invalid_kinds[] = {invalid_fraction(), {kNaN, 0}};
+TEST(FractionOperations, AnInvalidOperandGivesAnInvalidResultOfItsKind) {
+  const fraction invalid_kinds[] = {invalid_fraction(), {0, 1, fraction_state::malformed}};
   const fraction ordinary{3, 4};
   for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
     for (const fraction& invalid : invalid_kinds) {
       for (bool lowest : {true, false}) {
         SCOPED_TRACE(describe(op, invalid, ordinary, lowest));
-        EXPECT_FALSE(apply(op, invalid, ordinary, lowest).is_valid());
-        EXPECT_FALSE(apply(op, ordinary, invalid, lowest).is_valid());
+        EXPECT_EQ(apply(op, invalid, ordinary, lowest).state, invalid.state);
+        EXPECT_EQ(apply(op, ordinary, invalid, lowest).state, invalid.state);
       }
     }
   }
@@ -252,10 +292,10 @@ __int128 gcd128(__int128 a, __int128 b) {
 }
 
 exact_fraction exact(Op op, const fraction& a, const fraction& b) {
-  const __int128 an = static_cast<std::int64_t>(a.numerator);
-  const __int128 ad = static_cast<std::int64_t>(a.denominator);
-  const __int128 bn = static_cast<std::int64_t>(b.numerator);
-  const __int128 bd = static_cast<std::int64_t>(b.denominator);
+  const __int128 an = a.numerator;
+  const __int128 ad = a.denominator;
+  const __int128 bn = b.numerator;
+  const __int128 bd = b.denominator;
   exact_fraction r{};
   switch (op) {
     case Op::kSum:
@@ -276,15 +316,16 @@ exact_fraction exact(Op op, const fraction& a, const fraction& b) {
   return {r.numerator / g, r.denominator / g};
 }
 
+// f equals e; the cross products fit, as f and e are both built from operands below 2^60.
 bool same_value(const fraction& f, const exact_fraction& e) {
-  return static_cast<__int128>(static_cast<std::int64_t>(f.numerator)) * e.denominator ==
-         e.numerator * static_cast<__int128>(static_cast<std::int64_t>(f.denominator));
+  const exact_fraction reduced = exact(Op::kProduct, f, fraction{1, 1});
+  return reduced.numerator == e.numerator && reduced.denominator == e.denominator;
 }
 
 fraction random_fraction(std::mt19937_64& rng, std::int64_t limit) {
   std::uniform_int_distribution<std::int64_t> numerator(-limit, limit);
   std::uniform_int_distribution<std::int64_t> denominator(1, limit);
-  return fraction{static_cast<double>(numerator(rng)), static_cast<double>(denominator(rng))};
+  return fraction{numerator(rng), denominator(rng)};
 }
 
 TEST(FractionOperations, SmallOperandsAgreeWithExactArithmetic) {
@@ -297,8 +338,7 @@ TEST(FractionOperations, SmallOperandsAgreeWithExactArithmetic) {
       SCOPED_TRACE(describe(op, a, b, true));
       const exact_fraction expected = exact(op, a, b);
       const fraction reduced = apply(op, a, b, true);
-      EXPECT_EQ(reduced.numerator, static_cast<double>(expected.numerator));
-      EXPECT_EQ(reduced.denominator, static_cast<double>(expected.denominator));
+      expect_fraction(reduced, expected.numerator, expected.denominator);
       const fraction as_built = apply(op, a, b, false);
       ASSERT_TRUE(as_built.is_valid());
       EXPECT_GT(as_built.denominator, 0);
@@ -307,11 +347,11 @@ TEST(FractionOperations, SmallOperandsAgreeWithExactArithmetic) {
   }
 }
 
-// Near the range limit many results are refused, but a result that is given is exact.
-TEST(FractionOperations, LargeOperandsGiveExactResultsOrNone) {
+// Operands of up to eighteen digits: every result fits in the range, so every one is given,
+// exact, and with a positive denominator.
+TEST(FractionOperations, LargeOperandsGiveExactResults) {
   std::mt19937_64 rng(987654321);
-  std::uniform_int_distribution<int> digits(1, 15);
-  int given = 0;
+  std::uniform_int_distribution<int> digits(1, 18);
   for (int i = 0; i < 20000; ++i) {
     const auto limit = [&] {
       std::int64_t value = 1;
@@ -324,17 +364,13 @@ TEST(FractionOperations, LargeOperandsGiveExactResultsOrNone) {
       if (op == Op::kQuotient && b.numerator == 0) continue;
       for (bool lowest : {true, false}) {
         const fraction result = apply(op, a, b, lowest);
-        if (!result.is_valid()) continue;
-        ++given;
         SCOPED_TRACE(describe(op, a, b, lowest));
-        ASSERT_LE(std::fabs(result.numerator), mg_nMax);
-        ASSERT_LE(result.denominator, mg_nMax);
+        ASSERT_TRUE(result.is_valid());
         ASSERT_GT(result.denominator, 0);
         EXPECT_TRUE(same_value(result, exact(op, a, b)));
       }
     }
   }
-  EXPECT_GT(given, 10000);  // the comparison must not run empty
 }
 
 }  // namespace

@@ -124,8 +124,10 @@ TEST(ChooseWindow, ShowsThePointTheNearInterceptsAndTheOriginWithRoundSteps) {
     std::vector<plane_point> shown = c.shown;
     shown.push_back({0, 0});
     if (solved.outcome == solve_outcome::solved) {
-      shown.push_back({solved.values[0].numerator / solved.values[0].denominator,
-                       solved.values[1].numerator / solved.values[1].denominator});
+      shown.push_back({static_cast<double>(solved.values[0].numerator) /
+                           static_cast<double>(solved.values[0].denominator),
+                       static_cast<double>(solved.values[1].numerator) /
+                           static_cast<double>(solved.values[1].denominator)});
     }
     for (const plane_point& p : shown) {
       expect_inside_with_margin(p.x, w.x_min, w.x_max, "x");

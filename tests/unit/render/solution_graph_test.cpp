@@ -248,8 +248,10 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
     if (solved.outcome == solve_outcome::solved) {
       ASSERT_EQ(circles.size(), 1u);
       const graph_window w = choose_window(solved);
-      const double x = solved.values[0].numerator / solved.values[0].denominator;
-      const double y = solved.values[1].numerator / solved.values[1].denominator;
+      const double x = static_cast<double>(solved.values[0].numerator) /
+                       static_cast<double>(solved.values[0].denominator);
+      const double y = static_cast<double>(solved.values[1].numerator) /
+                       static_cast<double>(solved.values[1].denominator);
       EXPECT_NEAR(circles[0].number("cx"), (x - w.x_min) * kGraphWidth / (w.x_max - w.x_min), 0.06);
       EXPECT_NEAR(circles[0].number("cy"), (w.y_max - y) * kGraphHeight / (w.y_max - w.y_min),
                   0.06);
@@ -317,8 +319,10 @@ TEST(RenderGraphSvg, RandomSystemsPutThePointOnTheLines) {
     }
     ASSERT_EQ(circles.size(), 1u);
     const graph_window w = choose_window(solved);
-    const double x = solved.values[0].numerator / solved.values[0].denominator;
-    const double y = solved.values[1].numerator / solved.values[1].denominator;
+    const double x = static_cast<double>(solved.values[0].numerator) /
+                     static_cast<double>(solved.values[0].denominator);
+    const double y = static_cast<double>(solved.values[1].numerator) /
+                     static_cast<double>(solved.values[1].denominator);
     EXPECT_NEAR(circles[0].number("cx"), (x - w.x_min) * kGraphWidth / (w.x_max - w.x_min), 0.06);
     EXPECT_NEAR(circles[0].number("cy"), (w.y_max - y) * kGraphHeight / (w.y_max - w.y_min), 0.06);
     for (const element& l : lines)

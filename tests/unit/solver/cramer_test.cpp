@@ -168,10 +168,13 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
     std::vector<grid_row> rows;
   };
   const std::vector<range_case> cases = {
-      // 999999999999999 * 999999999999998 - 1 would be written as a rounded double.
-      {"system determinant", {{{"999999999999999", "1", "2"}}, {{"1", "999999999999998", "3"}}}},
-      // Δ = 1 - 2 is fine; Δ1 = 999999999999999*1 - 2*999999999999999 is not.
-      {"variable determinant", {{{"1", "2", "999999999999999"}}, {{"1", "1", "-999999999999999"}}}},
+      // 2^64 (2^64 - 1) passes 2^127.
+      {"system determinant",
+       {{{"18446744073709551616", "1", "2"}}, {{"1", "18446744073709551615", "3"}}}},
+      // Δ = 1 - 2 is fine; Δ1 = (2^127 - 1)·1 - 2·(-(2^127 - 1)) is not.
+      {"variable determinant",
+       {{{"1", "2", "170141183460469231731687303715884105727"}},
+        {{"1", "1", "-170141183460469231731687303715884105727"}}}},
   };
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,9 +7,12 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/entry_parsing.h"
+#include "solver/solve_system.h"
 #include "support/exact_reference.h"
 #include "support/random_entries.h"
 #include "support/solve_fixture.h"
@@ -20,6 +23,7 @@ namespace {
 using testing::grid_row;
 using testing::kCramer;
 
+using testing::cramer_solution;
 using testing::exact_field;
 using testing::exact_solution;
 using testing::int128;
@@ -27,7 +31,6 @@ using testing::matrix;
 using testing::random_entries;
 using testing::random_equation;
 using testing::rational;
-using testing::satisfies;
 using testing::text_of;
 
 // --- Systems as the grid holds them, with the exact value of every entry ---
@@ -179,36 +182,142 @@ TEST_F(Differential, GaussianEliminationMatchesTheExactSolution) {
   compare_with_exact_solutions(kGaussCase, 20261226u, 2500);
 }
 
-// Integer systems whose entries, products or determinants lie at the edge of the range.
+// --- The kinds of systems a pupil types that once ended in an error ---
+
+enum class audit_kind { decimals_and_twentieths, six_digit_wholes, nine_digit_wholes };
+
+// One entry of the kind: a two-place decimal or a fraction with a denominator up to 20, or a
+// whole number of six or nine digits, with either sign.
+std::string audit_entry(audit_kind kind, std::mt19937_64& rng) {
+  const auto pick = [&rng](long long low, long long high) {
+    return std::uniform_int_distribution<long long>(low, high)(rng);
+  };
+  const std::string sign = pick(0, 1) == 0 ? "-" : "";
+  switch (kind) {
+    case audit_kind::decimals_and_twentieths:
+      if (pick(0, 1) == 0) {
+        const long long hundredths = pick(1, 999);
+        const std::string places = std::to_string(100 + hundredths % 100).substr(1);
+        return sign + std::to_string(hundredths / 100) + "." + places;
+      }
+      return sign + std::to_string(pick(1, 20)) + "/" + std::to_string(pick(2, 20));
+    case audit_kind::six_digit_wholes:
+      return sign + std::to_string(pick(100000, 999999));
+    case audit_kind::nine_digit_wholes:
+      return sign + std::to_string(pick(100000000, 999999999));
+  }
+  return "0";
+}
+
+struct audit_method {
+  const char* name;
+  solve_method method;
+  int equations;
+};
+
+// Every method solves every system of the audit's kinds exactly: no error outcome, and each
+// value the one the independent whole-number Cramer's rule gives.
+TEST(DifferentialAudit, EveryMethodSolvesTheAuditKindsExactly) {
+  const audit_method methods[] = {
+      {"substitution", solve_method::substitution, 2},
+      {"elimination", solve_method::elimination, 2},
+      {"Cramer's rule", solve_method::cramer, 2},
+      {"Cramer's rule", solve_method::cramer, 3},
+      {"Gaussian elimination", solve_method::gauss, 3},
+  };
+  // Gaussian elimination of three equations of nine-digit entries is left out: its
+  // back-substitution multiplies a coefficient of about 10^18 by a value whose denominator is
+  // the determinant (about 10^27), a term that no 128-bit fraction holds.
+  const auto left_out = [](const audit_method& m, audit_kind kind) {
+    return m.method == solve_method::gauss && kind == audit_kind::nine_digit_wholes;
+  };
+  const std::pair<audit_kind, const char*> kinds[] = {
+      {audit_kind::decimals_and_twentieths, "two-place decimals and fractions up to /20"},
+      {audit_kind::six_digit_wholes, "six-digit whole numbers"},
+      {audit_kind::nine_digit_wholes, "nine-digit whole numbers"},
+  };
+  std::mt19937_64 rng(20260102);
+  for (const auto& [kind, kind_name] : kinds) {
+    for (const audit_method& m : methods) {
+      if (left_out(m, kind)) continue;
+      SCOPED_TRACE(std::string(m.name) + ", " + std::to_string(m.equations) + " equations, " +
+                   kind_name);
+      int solved = 0;
+      for (int i = 0; i < 150; ++i) {
+        system_input input;
+        input.equations = m.equations;
+        input.method = m.method;
+        matrix values;
+        std::string described;
+        for (int r = 0; r < m.equations; ++r) {
+          std::vector<rational> row;
+          for (int c = 0; c <= m.equations; ++c) {
+            const std::string text = audit_entry(kind, rng);
+            input.entries[r][c] = text;
+            described += text + (c < m.equations ? "," : " ");
+            const fraction value = prepare3(text, false);
+            row.push_back({value.numerator, value.denominator});
+          }
+          values.push_back(row);
+        }
+        SCOPED_TRACE(described);
+        exact_field field;
+        const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
+        ASSERT_FALSE(field.overflowed);
+        if (!expected) continue;  // singular by chance
+        const solution result = solve_system(input);
+        ASSERT_EQ(result.outcome, solve_outcome::solved) << result.message;
+        for (int k = 0; k < m.equations; ++k) {
+          const fraction& got = result.values[static_cast<std::size_t>(k)];
+          const rational& want = (*expected)[static_cast<std::size_t>(k)];
+          ASSERT_TRUE(same_value_in_lowest_terms(fields_of(got), want))
+              << "variable " << k << ": " << text_of(got.numerator) << "/"
+              << text_of(got.denominator) << ", not " << text_of(want.n) << "/" << text_of(want.d);
+        }
+        ++solved;
+      }
+      EXPECT_GT(solved, 140);
+    }
+  }
+}
+
+// Integer systems whose entries, products or determinants lie at the edge of the range of
+// 128-bit whole numbers (2^127 - 1 is about 1.7·10^38).
 TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
   struct edge_case {
     const char* name;
-    std::vector<std::vector<long long>> entries;  // typed as integers, every sign choice "+"
-    bool solved;                                  // by Cramer's rule; false: refused
+    std::vector<std::vector<std::string>> entries;  // integers, every sign choice "+"
+    bool solved;                                    // by Cramer's rule; false: refused
   };
+  const std::string largest = "170141183460469231731687303715884105727";
+  const std::string e38 = "100000000000000000000000000000000000000";
+  const std::string e12 = "1000000000000";
+  const std::string e13 = "10000000000000";
   const std::vector<edge_case> cases = {
-      {"a product of exactly the largest entry", {{999999999999999, 2, 1}, {3, 1, 1}}, true},
-      {"products just inside the range", {{31622776, 1, 1}, {1, 31622776, 2}}, true},
-      {"a product just outside the range", {{31622777, 1, 1}, {1, 31622777, 2}}, false},
-      // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1, but both products pass 2^53: in doubles they
-      // round to the same value and the determinant would come out as 0, not 1.
-      {"products past 2^53 that cancel to 1",
-       {{134217729, 134217728, 1}, {134217730, 134217729, 1}},
-       false},
-      {"largest entries everywhere",
-       {{999999999999999, 999999999999998, 1}, {999999999999997, 999999999999999, 1}},
-       false},
-      {"products inside, their difference outside",
-       {{900000000000000, 1, 1}, {-900000000000000, 1, 1}},
-       false},
-      {"three factors just inside the range",
-       {{99999, 1, 1, 1}, {1, 99999, 1, 2}, {1, 1, 99999, 3}},
+      {"a product of exactly the largest entry", {{largest, "2", "1"}, {"3", "1", "1"}}, true},
+      // floor(sqrt(2^127)) = 13043817825332782212.
+      {"products just inside the range",
+       {{"13043817825332782212", "1", "1"}, {"1", "13043817825332782212", "2"}},
        true},
-      {"three factors just outside the range",
-       {{100000, 1, 1, 1}, {1, 100000, 1, 2}, {1, 1, 100000, 3}},
+      {"a product just outside the range",
+       {{"13043817825332782213", "1", "1"}, {"1", "13043817825332782213", "2"}},
+       false},
+      // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1: both products pass 2^53 and cancel exactly.
+      {"products past 2^53 that cancel to 1",
+       {{"134217729", "134217728", "1"}, {"134217730", "134217729", "1"}},
+       true},
+      {"largest entries everywhere", {{largest, largest, "1"}, {largest, largest, "2"}}, false},
+      {"products inside, their difference outside",
+       {{e38, "1", "1"}, {"-" + e38, "1", "1"}},
+       false},
+      {"three factors inside the range",
+       {{e12, "1", "1", "1"}, {"1", e12, "1", "2"}, {"1", "1", e12, "3"}},
+       true},
+      {"three factors outside the range",
+       {{e13, "1", "1", "1"}, {"1", e13, "1", "2"}, {"1", "1", e13, "3"}},
        false},
       {"a partial sum outside, the determinant inside",
-       {{600000000000000, 0, 1, 1}, {1, 1, 0, 1}, {600000000000000, 600000000000000, 1, 1}},
+       {{e38, "0", "1", "1"}, {"1", "1", "0", "1"}, {e38, e38, "1", "1"}},
        false},
   };
   for (const edge_case& c : cases) {
@@ -216,12 +325,13 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     exact_field field;
     std::vector<grid_row> rows;
     matrix values;
-    for (const std::vector<long long>& equation : c.entries) {
+    for (const std::vector<std::string>& equation : c.entries) {
       grid_row row;
       std::vector<rational> row_values;
-      for (long long entry : equation) {
-        row.texts.push_back(std::to_string(entry));
-        row_values.push_back({entry, 1});
+      for (const std::string& entry : equation) {
+        row.texts.push_back(entry);
+        const fraction value = prepare3(entry, false);
+        row_values.push_back({value.numerator, value.denominator});
       }
       rows.push_back(row);
       values.push_back(row_values);
@@ -236,13 +346,11 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     EXPECT_TRUE(c.solved) << inside::mg_result(app);
     ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
     const std::array<fraction, 3>& solved = library.values;
-    std::vector<rational> x;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const rational got = fields_of(solved[k]);
-      x.push_back(field.make(got.n, got.d));
-    }
-    EXPECT_TRUE(satisfies(values, x, field));
-    EXPECT_FALSE(field.overflowed);
+    const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
+    ASSERT_TRUE(expected);
+    ASSERT_FALSE(field.overflowed);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      EXPECT_TRUE(same_value_in_lowest_terms(fields_of(solved[k]), (*expected)[k]));
   }
 }
 

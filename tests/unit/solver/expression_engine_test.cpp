@@ -200,8 +200,9 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       {kExpression, "2 ^ (1/2)", "ERROR: INCORRECT POWER VALUE", false},
       {kEquation, "6 ÷ (2x) = 1", "ERROR: DIVISION BY ZERO", false},
       {kExpression, "1 ÷ (3 - 3)", "ERROR: DIVISION BY ZERO", false},
-      {kExpression, "999999999999999 * 2", "ERROR: VALUE OUT OF RANGE", false},
-      {kExpression, "99999999999999999", "ERROR: VALUE OUT OF RANGE", false},
+      {kExpression, "170141183460469231731687303715884105727 * 2", "ERROR: VALUE OUT OF RANGE",
+       false},
+      {kExpression, "170141183460469231731687303715884105728", "ERROR: VALUE OUT OF RANGE", false},
       {kEquation, "x = 3/0", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "2 * - 3 = x", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "() + 1 = x", "ERROR: 001", false},
@@ -247,7 +248,7 @@ TEST(ExpressionEngine, CancelledVariableLeavesNoValueOrEveryValue) {
   const engine_run none(kEquation, "x ^ 2 + 1 = x ^ 2", "x");
   EXPECT_TRUE(none.result.ends_with("1 = 0<br><font color='#E51B16'>No solutions</font>"))
       << none.result;
-  EXPECT_TRUE(std::isnan(none.engine.x1.numerator) && std::isnan(none.engine.x1.denominator));
+  EXPECT_FALSE(none.engine.x1.is_valid());
 
   const engine_run every(kEquation, "x ^ 2 = x ^ 2", "x");
   EXPECT_TRUE(every.result.ends_with("0 = 0<br>")) << every.result;

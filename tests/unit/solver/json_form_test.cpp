@@ -205,11 +205,11 @@ TEST_P(JsonForm, MatchesTheExactSolution) {
           SCOPED_TRACE("variable " + std::to_string(k) + " is " + value_text(want));
           // In lowest terms with a positive denominator; a zero may keep the denominator it
           // was built with.
-          ASSERT_EQ(got.numerator, static_cast<double>(want.n)) << got.denominator;
+          ASSERT_TRUE(got.numerator == want.n) << whole_text(got.denominator);
           if (want.n == 0) {
-            ASSERT_GT(got.denominator, 0);
+            ASSERT_TRUE(got.denominator > 0);
           } else {
-            ASSERT_EQ(got.denominator, static_cast<double>(want.d)) << got.numerator;
+            ASSERT_TRUE(got.denominator == want.d) << whole_text(got.numerator);
           }
         }
       }

@@ -91,7 +91,7 @@ TEST(OneVariableSolver, Outcomes) {
        "3 = 5",
        {"0 = 2", no_solutions},
        no_solutions,
-       {NAN, NAN},
+       invalid_fraction(),
        0},
       {"a·u = d with a whole a: no clearing, no moving",
        {2, 1},
@@ -169,11 +169,11 @@ TEST(OneVariableSolver, Outcomes) {
     EXPECT_EQ(engine.line_exact(c.a, c.b, c.c, c.d, result), c.returned);
     EXPECT_EQ(break_lines(html(result)), c.lines);
     EXPECT_EQ(html(engine.m_solution), c.solution);
-    if (std::isnan(c.x1.numerator)) {
-      EXPECT_TRUE(std::isnan(engine.x1.numerator) && std::isnan(engine.x1.denominator));
+    if (!c.x1.is_valid()) {
+      EXPECT_FALSE(engine.x1.is_valid());
     } else {
-      EXPECT_EQ(engine.x1.numerator, c.x1.numerator);
-      EXPECT_EQ(engine.x1.denominator, c.x1.denominator);
+      EXPECT_EQ(whole_text(engine.x1.numerator), whole_text(c.x1.numerator));
+      EXPECT_EQ(whole_text(engine.x1.denominator), whole_text(c.x1.denominator));
     }
   }
 }
@@ -181,39 +181,37 @@ TEST(OneVariableSolver, Outcomes) {
 // Every failure writes message row 1 and leaves no value in x1, so that a caller never goes
 // on with 0 as if it were the solution.
 TEST(OneVariableSolver, FailuresLeaveNoValue) {
-  const std::string incorrect(message(kEnglish, kIncorrectCoefficientsRow));
+  // Every failure is a value the arithmetic cannot hold; none is the pupil's entry.
+  const std::string beyond(kValueOutOfRange);
+  constexpr whole_number kMax = kWholeNumberMax;
+  // The two largest primes below 2^64: their product passes 2^127.
+  constexpr whole_number kPrime1 = static_cast<whole_number>(18446744073709551557u);
+  constexpr whole_number kPrime2 = static_cast<whole_number>(18446744073709551533u);
   struct failure_case {
     const char* name;
     fraction a, b, c, d;
     std::string result;  // after "earlier<br>"
   };
   const std::vector<failure_case> cases = {
-      {"a zero denominator", {1, 0}, {0, 1}, {0, 1}, {1, 1}, incorrect},
+      {"a zero denominator", {1, 0}, {0, 1}, {0, 1}, {1, 1}, beyond},
       {"a common multiple of denominators beyond the range",
-       {1, 999999999999989},
-       {1, 999999999999947},
+       {1, kPrime1},
+       {1, kPrime2},
        {0, 1},
        {1, 1},
-       incorrect},
+       beyond},
       {"a term beyond the range once the denominators are cleared",
-       {999999999999999, 2},
+       {kMax, 2},
        {1, 3},
        {0, 1},
        {0, 1},
-       "earlier<br>LCM(2,3) = 6<br>e   | * 6<br>" + incorrect},
+       "earlier<br>LCM(2,3) = 6<br>e   | * 6<br>" + beyond},
       {"moving the terms leaves the range",
-       {999999999999999, 1},
+       {kMax, 1},
        {1, 1},
-       {-999999999999999, 1},
+       {-kMax, 1},
        {0, 1},
-       "earlier<br>" + incorrect},
-      // x = -999999999999998 / (-3 * 999999999999997): the denominator leaves the range.
-      {"the quotient leaves the range",
-       {0, 1},
-       {999999999999998, 999999999999997},
-       {3, 1},
-       {0, 1},
-       "earlier<br>" + incorrect},
+       "earlier<br>" + beyond},
   };
   for (const failure_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +223,8 @@ TEST(OneVariableSolver, FailuresLeaveNoValue) {
     result.end_line();
     EXPECT_EQ(engine.line_exact(c.a, c.b, c.c, c.d, result), 0);
     EXPECT_EQ(html(result), c.result);
-    EXPECT_TRUE(std::isnan(engine.x1.numerator) && std::isnan(engine.x1.denominator));
+    EXPECT_FALSE(engine.x1.is_valid());
+    EXPECT_EQ(engine.m_error, kValueOutOfRange);
   }
 }
 

@@ -36,8 +36,8 @@ TEST(PolynomialTerms, Operations) {
   const std::vector<operation_case> cases = {
       {"product", term_operation::product, "2y - 3", "3", "6y - 9"},
       {"product of two binomials", term_operation::product, "y + 1", "y - 1", "y|2 - 1"},
-      {"product out of range", term_operation::product, "999999999999999", "2",
-       "ERROR: VALUE OUT OF RANGE"},
+      {"product out of range", term_operation::product, "170141183460469231731687303715884105727",
+       "2", "ERROR: VALUE OUT OF RANGE"},
       {"quotient by a constant", term_operation::quotient, "6y - 9", "3", "2y - 3"},
       {"quotient keeps fractions", term_operation::quotient, "7 - 3y", "2", " - 3/2y + 7/2"},
       {"divisor with a zero constant", term_operation::quotient, "6", "2y",
@@ -52,7 +52,9 @@ TEST(PolynomialTerms, Operations) {
       {"exponent -2 of a half", term_operation::power, "1/2", "-2", "4"},
       {"square of a binomial", term_operation::power, "y + 1", "2", "y|2 + 2y + 1"},
       {"largest power of 2 in range", term_operation::power, "2", "49", "562949953421312"},
-      {"power of 2 out of range", term_operation::power, "2", "50", "ERROR: VALUE OUT OF RANGE"},
+      {"power of 2 out of range", term_operation::power, "2", "127", "ERROR: VALUE OUT OF RANGE"},
+      {"power of 2 in range", term_operation::power, "2", "126",
+       "85070591730234615865843651857942052864"},
       // Worked by parity, not by 10^15 multiplications.
       {"-1 to a huge odd power", term_operation::power, "-1", "999999999999999", " - 1"},
       {"variable to a power past the longest list", term_operation::power, "y", "101",
@@ -115,9 +117,10 @@ TEST(PolynomialTerms, Collection) {
       {"x/2", "ERROR: INCORRECT FRACTION"},  // not read as x
       {"x|", "ERROR: INCORRECT POWER VALUE"},
       {"x|999", "ERROR: VALUE OUT OF RANGE"},
-      {"1000000000000000", "ERROR: VALUE OUT OF RANGE"},
-      {"999999999999999 + 1", "ERROR: VALUE OUT OF RANGE"},
-      {".521111111111111", "ERROR: VALUE OUT OF RANGE"},  // the denominator 10^15
+      {"170141183460469231731687303715884105728", "ERROR: VALUE OUT OF RANGE"},
+      {"1000000000000000", "1000000000000000"},
+      {"170141183460469231731687303715884105727 + 1", "ERROR: VALUE OUT OF RANGE"},
+      {".5211111111111111111111111111111111111111", "ERROR: VALUE OUT OF RANGE"},  // 10^40
   };
   for (const collection_case& c : cases) {
     SCOPED_TRACE(c.text);

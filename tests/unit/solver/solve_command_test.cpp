@@ -72,31 +72,29 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   };
   const std::vector<error_case> cases = {
       {"entry above the range",
-       {{{"1000000000000000", "1", "1"}}, {{"1", "1", "1"}}},
+       {{{"170141183460469231731687303715884105728", "1", "1"}}, {{"1", "1", "1"}}},
        std::string(kValueOutOfRange)},
-      {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, std::string(kValueOutOfRange)},
-      {"lone minus as a right-hand side",
-       {{{"1", "1", "1"}}, {{"1", "1", "-"}}},
-       std::string(kValueOutOfRange)},
+      {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, incorrect},
+      {"lone minus as a right-hand side", {{{"1", "1", "1"}}, {{"1", "1", "-"}}}, incorrect},
       {"whole part without a fraction", {{{"2_3", "1", "1"}}, {{"1", "1", "1"}}}, incorrect},
       {"zero denominator", {{{"1", "1", "1"}}, {{"1/0", "1", "1"}}}, incorrect},
       {"first failing cell decides: malformed before out of range",
        {{{"1", "1/0", "1"}}, {{".", "1", "1"}}},
        incorrect},
       {"first failing cell decides: out of range before malformed",
-       {{{"1", "1", "-"}}, {{"1/0", "1", "1"}}},
+       {{{"1", "1", "170141183460469231731687303715884105728"}}, {{"1/0", "1", "1"}}},
        std::string(kValueOutOfRange)},
       {"a third row is read too",
        {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
        incorrect},
-      // 999999999999999 * 999999999999998 exceeds the range.
+      // 2^64 (2^64 - 1) exceeds the range: an overflow, not an incorrect entry.
       {"no common denominator within the range",
-       {{{"1/999999999999999", "1/999999999999998", "1"}}, {{"1", "1", "1"}}},
-       incorrect},
-      // The common denominator 2 is fine, 999999999999999 * 2 is not.
+       {{{"1/18446744073709551616", "1/18446744073709551615", "1"}}, {{"1", "1", "1"}}},
+       std::string(kValueOutOfRange)},
+      // The common denominator 2 is fine, (2^127 - 1) * 2 is not.
       {"an entry leaves the range when multiplied by its common denominator",
-       {{{"999999999999999", "1/2", "1"}}, {{"1", "1", "1"}}},
-       incorrect},
+       {{{"170141183460469231731687303715884105727", "1/2", "1"}}, {{"1", "1", "1"}}},
+       std::string(kValueOutOfRange)},
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -244,13 +244,9 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
     std::string shown;
   };
   const std::vector<refused_case> cases = {
+      // 2^64 (2^64 - 1) passes 2^127.
       {"a product just outside the range",
-       {{{"31622777", "1", "1"}}, {{"1", "31622777", "2"}}},
-       std::string(kValueOutOfRange)},
-      // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1; in doubles both products round to one value and
-      // the determinant would come out as 0.
-      {"products past 2^53 that cancel to 1",
-       {{{"134217729", "134217728", "1"}}, {{"134217730", "134217729", "1"}}},
+       {{{"18446744073709551616", "1", "1"}}, {{"1", "18446744073709551615", "2"}}},
        std::string(kValueOutOfRange)},
   };
   for (const refused_case& c : cases) {
@@ -262,11 +258,12 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
 }
 
 TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
-  // The determinant -99 is small, but 100 * (10^14 - y) leaves the range in the engine.
-  solve({{{"1", "1", "100000000000000"}}, {{"100", "1", "1"}}}, kSubstitution);
+  // The determinant -99 is small, but 100 * ((2^127 - 1) - y) leaves the range in the engine.
+  solve({{{"1", "1", "170141183460469231731687303715884105727"}}, {{"100", "1", "1"}}},
+        kSubstitution);
   const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "x + y = 100000000000000");
+  EXPECT_EQ(lines[0], "x + y = 170141183460469231731687303715884105727");
   EXPECT_EQ(lines.back(), "ERROR: VALUE OUT OF RANGE");
   EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
   EXPECT_TRUE(history_empty());
