@@ -1,4 +1,4 @@
-// The message table: the 71 rows of texts in each of the 19 languages, built once on first
+// The message table: the 73 rows of texts in each of the 19 languages, built once on first
 // use because rows 0, 7 and 8 are web addresses below the site base the build was given.
 #include "i18n/message_table.h"
 
@@ -18,18 +18,6 @@ constexpr int kCzech = 0;
 
 // Rows 0, 7 and 8 stand empty in the texts below; the built table puts the addresses there.
 constexpr std::string_view kAddress;
-
-// Texts that several languages carry in English.
-constexpr std::string_view kNoSolutionsEn = "<font color='#E51B16'>No solutions</font>";
-constexpr std::string_view kInfiniteEn =
-    "<font color='#00688B'>Infinite number of solutions</font>";
-constexpr std::string_view kEnterCoefficientsEn =
-    "<font color='#E51B16'>Please enter the coefficients</font>";
-constexpr std::string_view kZeroDeterminantEn =
-    "<font color='#E51B16'>The determinant of the coefficient matrix is zero.<br>The system has "
-    "no solution or infinitely many solutions</font>";
-constexpr std::string_view kAppStoreEn =
-    "Need a step-by-step solution?<br>Download the app on the App Store or Mac App Store. ";
 
 // Every row in every language, in index order; each row keeps the markup and the trailing
 // spaces of its English text, which the screens rely on for spacing.
@@ -66,7 +54,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "NSD",
      "NSN",
      "Vyřešit ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Čísla jsou příliš velká, nelze s nimi počítat.</font>",
      "Počet desetinných míst ",
      "Zaokrouhlit zlomek na nejbližší ",
      "Dosazovací metoda ",
@@ -110,7 +98,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Sdílet",
      "Je připravena nová verze.",
      "Načíst znovu",
-     "Zavřít"},
+     "Zavřít",
+     "Trivelda - řešení soustav lineárních rovnic krok za krokem",
+     "Nejdřív vyřeš, pak pochop."},
     // 1 English
     {kAddress,
      "<font color='#E51B16'>Incorrect coefficients!</font>",
@@ -125,8 +115,8 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Our Apps  ",
      "Appearance  ",
      "About ",
-     kNoSolutionsEn,
-     kInfiniteEn,
+     "<font color='#E51B16'>No solutions</font>",
+     "<font color='#00688B'>Infinite number of solutions</font>",
      "Solving systems of linear equations with 3 variables",
      "<font color='#E51B16'>Error!<br>In the first equation the coefficients of all variables "
      "are zero.<br>There must be at least one variable which appears with a non-zero "
@@ -139,12 +129,13 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "<font color='#E51B16'>Error<br>The coefficients of the variable <b>Y</b> are zero in all "
      "equations.<br>There must be at least one non-zero coefficient for <b>Y</b>.</font>",
      "<font color='#00688B'>Solution:</font>",
-     kEnterCoefficientsEn,
-     kZeroDeterminantEn,
+     "<font color='#E51B16'>Please enter the coefficients</font>",
+     "<font color='#E51B16'>The determinant of the coefficient matrix is zero.<br>The system has "
+     "no solution or infinitely many solutions</font>",
      "GCD",
      "LCM",
      "Solve ",
-     kAppStoreEn,
+     "<font color='#E51B16'>The numbers are too large to calculate with.</font>",
      "Number of decimal places ",
      "Round fraction to nearest ",
      "Substitution ",
@@ -189,7 +180,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Share",
      "A new version is ready.",
      "Reload",
-     "Close"},
+     "Close",
+     "Trivelda - step-by-step solutions of linear systems",
+     "Solve it, then understand it."},
     // 2 Russian
     {kAddress,
      "<font color='#E51B16'>Неверные коэффициенты!</font>",
@@ -222,7 +215,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "НОД",
      "НОК",
      "Решить ",
-     "Нужно пошаговое решение?<br>Загрузите приложение из App Store или Mac App Store. ",
+     "<font color='#E51B16'>Числа слишком велики для вычислений.</font>",
      "Количество знаков после запятой ",
      "Округлять дробь до ближайшей ",
      "Метод подстановки ",
@@ -267,7 +260,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Поделиться",
      "Доступна новая версия.",
      "Обновить",
-     "Закрыть"},
+     "Закрыть",
+     "Trivelda - пошаговое решение систем линейных уравнений",
+     "Сначала реши, потом пойми."},
     // 3 German
     {kAddress,
      "<font color='#E51B16'>Ungültige Koeffizienten!</font>",
@@ -304,7 +299,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "ggT",
      "kgV",
      "Lösen ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Die Zahlen sind zu groß, um damit zu rechnen.</font>",
      "Anzahl der Nachkommastellen ",
      "Bruch runden auf ",
      "Einsetzungsverfahren ",
@@ -349,7 +344,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Teilen",
      "Eine neue Version ist da.",
      "Neu laden",
-     "Schließen"},
+     "Schließen",
+     "Trivelda - Lösungen linearer Gleichungssysteme Schritt für Schritt",
+     "Erst lösen, dann verstehen."},
     // 4 French
     {kAddress,
      "<font color='#E51B16'>Coefficients incorrects !</font>",
@@ -383,7 +380,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "PGCD",
      "PPCM",
      "Résoudre ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Les nombres sont trop grands pour le calcul.</font>",
      "Nombre de décimales ",
      "Arrondir la fraction au plus proche ",
      "Substitution ",
@@ -428,7 +425,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Partager",
      "Une nouvelle version est prête.",
      "Recharger",
-     "Fermer"},
+     "Fermer",
+     "Trivelda - résolution pas à pas des systèmes d’équations linéaires",
+     "D’abord résoudre, puis comprendre."},
     // 5 Spanish
     {kAddress,
      "<font color='#E51B16'>¡Coeficientes incorrectos!</font>",
@@ -465,7 +464,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "MCD",
      "MCM",
      "Resolver ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Los números son demasiado grandes para calcular con ellos.</font>",
      "Número de decimales ",
      "Redondear la fracción a ",
      "Sustitución ",
@@ -510,7 +509,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Compartir",
      "Hay una nueva versión.",
      "Recargar",
-     "Cerrar"},
+     "Cerrar",
+     "Trivelda - soluciones paso a paso de sistemas de ecuaciones lineales",
+     "Primero resuélvelo, luego entiéndelo."},
     // 6 Portuguese
     {kAddress,
      "<font color='#E51B16'>Coeficientes incorretos!</font>",
@@ -543,7 +544,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "MDC",
      "MMC",
      "Resolver ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Os números são grandes demais para o cálculo.</font>",
      "Número de casas decimais ",
      "Arredondar a fração para ",
      "Substituição ",
@@ -588,7 +589,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Partilhar",
      "Há uma nova versão.",
      "Recarregar",
-     "Fechar"},
+     "Fechar",
+     "Trivelda - soluções passo a passo de sistemas de equações lineares",
+     "Primeiro resolva, depois entenda."},
     // 7 Danish
     {kAddress,
      "<font color='#E51B16'>Forkerte koefficienter!</font>",
@@ -621,7 +624,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "SFD",
      "MFM",
      "Løs ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Tallene er for store til at regne med.</font>",
      "Antal decimaler ",
      "Afrund brøk til nærmeste ",
      "Substitution ",
@@ -666,7 +669,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Del",
      "En ny version er klar.",
      "Genindlæs",
-     "Luk"},
+     "Luk",
+     "Trivelda - trin-for-trin-løsninger af lineære ligningssystemer",
+     "Først løse, så forstå."},
     // 8 Dutch
     {kAddress,
      "<font color='#E51B16'>Onjuiste coëfficiënten!</font>",
@@ -703,7 +708,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "GGD",
      "KGV",
      "Oplossen ",
-     kAppStoreEn,
+     "<font color='#E51B16'>De getallen zijn te groot om mee te rekenen.</font>",
      "Aantal decimalen ",
      "Breuk afronden op dichtstbijzijnde ",
      "Substitutie ",
@@ -748,7 +753,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Delen",
      "Er is een nieuwe versie.",
      "Herladen",
-     "Sluiten"},
+     "Sluiten",
+     "Trivelda - stapsgewijze oplossingen van stelsels lineaire vergelijkingen",
+     "Eerst oplossen, dan begrijpen."},
     // 9 Italian
     {kAddress,
      "<font color='#E51B16'>Coefficienti non validi!</font>",
@@ -785,7 +792,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "MCD",
      "mcm",
      "Risolvi ",
-     kAppStoreEn,
+     "<font color='#E51B16'>I numeri sono troppo grandi per il calcolo.</font>",
      "Numero di cifre decimali ",
      "Arrotonda la frazione a ",
      "Sostituzione",
@@ -830,7 +837,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Condividi",
      "È pronta una nuova versione.",
      "Ricarica",
-     "Chiudi"},
+     "Chiudi",
+     "Trivelda - soluzioni passo per passo di sistemi di equazioni lineari",
+     "Prima risolvi, poi capisci."},
     // 10 Finnish
     {kAddress,
      "<font color='#E51B16'>Virheelliset kertoimet!</font>",
@@ -858,11 +867,12 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "yhtälöissä.<br>Ainakin yhden <b>Y</b>:n kertoimen on oltava nollasta poikkeava.</font>",
      "<font color='#00688B'>Ratkaisu:</font>",
      "<font color='#E51B16'>Syötä kertoimet</font>",
-     kZeroDeterminantEn,
+     "<font color='#E51B16'>Kerroinmatriisin determinantti on nolla.<br>Yhtälöryhmällä ei ole "
+     "ratkaisua, tai sillä on äärettömän monta ratkaisua</font>",
      "SYT",
      "PYJ",
      "Ratkaise ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Luvut ovat liian suuria laskettaviksi.</font>",
      "Desimaalien määrä ",
      "Pyöristä murtoluku lähimpään ",
      "Sijoitusmenetelmä ",
@@ -907,7 +917,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Jaa",
      "Uusi versio on valmis.",
      "Lataa uudelleen",
-     "Sulje"},
+     "Sulje",
+     "Trivelda - lineaaristen yhtälöryhmien ratkaisut vaihe vaiheelta",
+     "Ensin ratkaise, sitten ymmärrä."},
     // 11 Greek
     {kAddress,
      "<font color='#E51B16'>Λανθασμένοι συντελεστές!</font>",
@@ -944,7 +956,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "ΜΚΔ",
      "ΕΚΠ",
      "Επίλυση ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Οι αριθμοί είναι πολύ μεγάλοι για να γίνει ο υπολογισμός.</font>",
      "Πλήθος δεκαδικών ψηφίων ",
      "Στρογγυλοποίηση κλάσματος στο πλησιέστερο ",
      "Μέθοδος αντικατάστασης ",
@@ -989,7 +1001,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Κοινοποίηση",
      "Υπάρχει νέα έκδοση.",
      "Επαναφόρτωση",
-     "Κλείσιμο"},
+     "Κλείσιμο",
+     "Trivelda - λύσεις γραμμικών συστημάτων βήμα προς βήμα",
+     "Πρώτα λύσε, μετά κατάλαβε."},
     // 12 Turkish
     {kAddress,
      "<font color='#E51B16'>Hatalı katsayılar!</font>",
@@ -1022,7 +1036,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "EBOB",
      "EKOK",
      "Çöz ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Sayılar hesaplama için çok büyük.</font>",
      "Ondalık basamak sayısı ",
      "Kesri en yakın değere yuvarla ",
      "Yerine koyma ",
@@ -1066,7 +1080,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Paylaş",
      "Yeni bir sürüm hazır.",
      "Yeniden yükle",
-     "Kapat"},
+     "Kapat",
+     "Trivelda - doğrusal denklem sistemlerinin adım adım çözümleri",
+     "Önce çöz, sonra anla."},
     // 13 Japanese
     {kAddress,
      "<font color='#E51B16'>係数が正しくありません！</font>",
@@ -1074,7 +1090,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "設定 ",
      "言語",
      "利用規約 ",
-     "&#169; 2026 Trivelda\nAll rights reserved.",
+     "&#169; 2026 Trivelda\n無断転載を禁じます。",
      kAddress,
      kAddress,
      "ヘルプ  ",
@@ -1099,7 +1115,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "最大公約数",
      "最小公倍数",
      "解く ",
-     kAppStoreEn,
+     "<font color='#E51B16'>数が大きすぎて計算できません。</font>",
      "小数点以下の桁数 ",
      "分数の丸め単位 ",
      "代入法 ",
@@ -1145,7 +1161,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "共有",
      "新しいバージョンがあります。",
      "再読み込み",
-     "閉じる"},
+     "閉じる",
+     "Trivelda - 連立一次方程式をステップごとに解く",
+     "まず解いて、それから理解しよう。"},
     // 14 Korean
     {kAddress,
      "<font color='#E51B16'>계수가 올바르지 않습니다!</font>",
@@ -1160,8 +1178,8 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "다른 앱  ",
      "테마  ",
      "정보 ",
-     kNoSolutionsEn,
-     kInfiniteEn,
+     "<font color='#E51B16'>해가 없습니다</font>",
+     "<font color='#00688B'>해가 무수히 많습니다</font>",
      "미지수가 3개인 연립일차방정식 풀이 ",
      "<font color='#E51B16'>오류!<br>첫 번째 방정식에서 모든 변수의 계수가 0입니다.<br>적어도 "
      "하나의 변수는 0이 아닌 계수를 가져야 합니다.</font>",
@@ -1172,12 +1190,13 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "<font color='#E51B16'>오류<br>모든 방정식에서 변수 <b>Y</b>의 계수가 0입니다.<br><b>Y</b>"
      "의 계수 중 적어도 하나는 0이 아니어야 합니다.</font>",
      "<font color='#00688B'>해:</font>",
-     kEnterCoefficientsEn,
-     kZeroDeterminantEn,
+     "<font color='#E51B16'>계수를 입력하십시오</font>",
+     "<font color='#E51B16'>계수 행렬의 행렬식이 0입니다.<br>이 연립방정식은 해가 없거나 "
+     "해가 무수히 많습니다</font>",
      "최대공약수",
      "최소공배수",
      "풀기 ",
-     kAppStoreEn,
+     "<font color='#E51B16'>수가 너무 커서 계산할 수 없습니다.</font>",
      "소수 자릿수 ",
      "분수 반올림 단위 ",
      "대입법 ",
@@ -1222,7 +1241,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "공유",
      "새 버전이 준비되었습니다.",
      "새로고침",
-     "닫기"},
+     "닫기",
+     "Trivelda - 연립일차방정식의 단계별 풀이",
+     "먼저 풀고, 그다음에 이해하세요."},
     // 15 Norwegian (Bokmål)
     {kAddress,
      "<font color='#E51B16'>Ugyldige koeffisienter!</font>",
@@ -1255,7 +1276,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "SFF",
      "MFM",
      "Løs ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Tallene er for store til å regne med.</font>",
      "Antall desimaler ",
      "Rund av brøk til nærmeste ",
      "Innsettingsmetoden ",
@@ -1300,7 +1321,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Del",
      "En ny versjon er klar.",
      "Last inn på nytt",
-     "Lukk"},
+     "Lukk",
+     "Trivelda - trinnvise løsninger av lineære likningssystemer",
+     "Først løse, så forstå."},
     // 16 Swedish
     {kAddress,
      "<font color='#E51B16'>Felaktiga koefficienter!</font>",
@@ -1333,7 +1356,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "SGD",
      "MGM",
      "Lös ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Talen är för stora för att räkna med.</font>",
      "Antal decimaler ",
      "Avrunda bråk till närmaste ",
      "Substitutionsmetoden ",
@@ -1378,7 +1401,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Dela",
      "En ny version finns.",
      "Ladda om",
-     "Stäng"},
+     "Stäng",
+     "Trivelda - lösningar av linjära ekvationssystem steg för steg",
+     "Först lösa, sedan förstå."},
     // 17 Simplified Chinese
     {kAddress,
      "<font color='#E51B16'>系数不正确！</font>",
@@ -1410,7 +1435,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "最大公约数",
      "最小公倍数",
      "求解 ",
-     kAppStoreEn,
+     "<font color='#E51B16'>数值太大，无法计算。</font>",
      "小数位数 ",
      "分数舍入到最接近的 ",
      "代入消元法 ",
@@ -1454,7 +1479,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "分享",
      "新版本已就绪。",
      "重新加载",
-     "关闭"},
+     "关闭",
+     "Trivelda - 线性方程组的分步解答",
+     "先求解，再理解。"},
     // 18 Polish
     {kAddress,
      "<font color='#E51B16'>Nieprawidłowe współczynniki!</font>",
@@ -1490,7 +1517,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "NWD",
      "NWW",
      "Rozwiąż ",
-     kAppStoreEn,
+     "<font color='#E51B16'>Liczby są za duże, aby wykonać obliczenia.</font>",
      "Liczba miejsc po przecinku ",
      "Zaokrąglij ułamek do najbliższego ",
      "Metoda podstawiania ",
@@ -1535,7 +1562,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Udostępnij",
      "Dostępna jest nowa wersja.",
      "Wczytaj ponownie",
-     "Zamknij"},
+     "Zamknij",
+     "Trivelda - rozwiązania układów równań liniowych krok po kroku",
+     "Najpierw rozwiąż, potem zrozum."},
 }};
 
 // ma_mg_message: the texts above with the web addresses in rows 0, 7 and 8. Row 0 is the

@@ -61,7 +61,7 @@ void system_solver::solve_by_elimination() {
       for (fraction& value : rows[r]) {
         value = multiplication(value, fraction{factors[r], 1}, true);
         if (!value.is_valid()) {
-          end_with_text(kValueOutOfRange);
+          end_with_message(kValueOutOfRangeRow);
           return;
         }
       }
@@ -74,7 +74,7 @@ void system_solver::solve_by_elimination() {
     for (int c = 0; c < 3; ++c) {
       single[c] = summa(rows[0][c], rows[1][c], true);
       if (!single[c].is_valid()) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
     }
@@ -110,7 +110,7 @@ void system_solver::solve_by_elimination() {
   const fraction& b = equation[solved_for];
   const fraction known = multiplication(b, first_value, true);
   if (!known.is_valid()) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return;
   }
   mg_result.end_paragraph();

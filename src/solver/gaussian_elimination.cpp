@@ -49,7 +49,7 @@ void system_solver::solve_by_gaussian_elimination() {
       if (rows[r][k].numerator == 0) continue;
       const fraction factor = division(rows[r][k], rows[k][k], true);
       if (!factor.is_valid() || !subtract_multiple(rows[r], rows[k], factor)) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
       mg_result.append(combination_step(r, k, factor, rows[r], n));
@@ -91,7 +91,7 @@ void system_solver::solve_by_gaussian_elimination() {
       if (bracketed) put_in.push_back(text_piece(")"));
       known = summa(known, multiplication(coefficient, value, true), true);
       if (!known.is_valid()) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
     }

@@ -126,14 +126,6 @@ void system_solver::end_with_message(int row) {
   m_out.shape = document_shape::steps_only;
 }
 
-void system_solver::end_with_text(std::string_view text) {
-  mg_result.clear();
-  mg_result.append_text(text);
-  m_out.outcome = solve_outcome::error;
-  m_out.message = text;
-  m_out.shape = document_shape::steps_only;
-}
-
 void system_solver::finish_solved(bool with_delimiter) {
   if (m_input.check) write_check_of_values();
   m_out.outcome = solve_outcome::solved;
@@ -195,7 +187,7 @@ bool system_solver::run_shared_steps() {
     for (int c = 0; c <= n; ++c) {
       fraction value = prepare3(m_input.entries[r][c], c < n);
       if (is_out_of_range(value)) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return false;
       }
       if (!value.is_valid()) {

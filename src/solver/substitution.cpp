@@ -113,7 +113,7 @@ bool system_solver::has_single_solution() {
   const auto cross = b1 && a2 ? checked_product({*b1, *a2}) : std::nullopt;
   const auto determinant = diagonal && cross ? checked_sum(*diagonal, -*cross) : std::nullopt;
   if (!determinant) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return false;
   }
   if (*determinant != 0) return true;
@@ -243,7 +243,7 @@ void system_solver::solve_equation_2x2() {
   m_out.answer.append(engine.m_solution);
   if (!engine.m_error.empty()) {
     m_out.outcome = solve_outcome::error;
-    m_out.message = engine.m_error;
+    m_out.message = error_message(engine.m_error, language);
     m_out.shape = document_shape::steps_only;
     return;
   }
@@ -290,7 +290,7 @@ void system_solver::solve_equation_2x2() {
   const bool value_line_written = mg_result.lines().size() > lines_before;
   if (!engine.m_error.empty()) {
     m_out.outcome = solve_outcome::error;
-    m_out.message = engine.m_error;
+    m_out.message = error_message(engine.m_error, language);
     m_out.shape = document_shape::steps_only;
     return;
   }

@@ -246,12 +246,12 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
   const std::vector<refused_case> cases = {
       {"a product just outside the range",
        {{{"31622777", "1", "1"}}, {{"1", "31622777", "2"}}},
-       std::string(kValueOutOfRange)},
+       std::string(message_row(kValueOutOfRangeRow))},
       // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1; in doubles both products round to one value and
       // the determinant would come out as 0.
       {"products past 2^53 that cancel to 1",
        {{{"134217729", "134217728", "1"}}, {{"134217730", "134217729", "1"}}},
-       std::string(kValueOutOfRange)},
+       std::string(message_row(kValueOutOfRangeRow))},
   };
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -267,7 +267,7 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
   const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "x + y = 100000000000000");
-  EXPECT_EQ(lines.back(), "ERROR: VALUE OUT OF RANGE");
+  EXPECT_EQ(lines.back(), message_row(kValueOutOfRangeRow));
   EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
   EXPECT_TRUE(history_empty());
 }
