@@ -141,6 +141,31 @@ TEST(MessageTable, NoLanguageShowsEnglishLines) {
   }
 }
 
+// French sets a no-break space before ":" (U+00A0) and a narrow one before ";", "!" and "?"
+// (U+202F), so that the sign never starts a line; no other text has a blank before them.
+TEST(MessageTable, FrenchPutsANoBreakSpaceBeforeTwoPartSigns) {
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+  std::size_t signs = 0;
+  for (int row = 0; row < kMessageRows; ++row) {
+    if (row == 0 || row == 7 || row == 8) continue;  // web addresses
+    SCOPED_TRACE("row " + std::to_string(row));
+    const std::string_view text = message(kFrench, row);
+    for (std::size_t at = text.find_first_of(":;!?"); at != std::string_view::npos;
+         at = text.find_first_of(":;!?", at + 1)) {
+      const std::string_view before = text.substr(0, at);
+      const std::size_t reference = before.rfind('&');
+      if (reference != std::string_view::npos &&
+          before.find(' ', reference) == std::string_view::npos)
+        continue;  // the ";" that ends a character reference, "&#169;"
+      ++signs;
+      const std::string_view space = text[at] == ':' ? kNoBreakSpace : kNarrowNoBreakSpace;
+      EXPECT_TRUE(before.ends_with(space)) << text;
+    }
+  }
+  EXPECT_GT(signs, 5u);  // the rows of headings and errors have them
+}
+
 // The names a screen reader says (rows 45 to 65): in every language, translated, and with the
 // places "{v}" and "{n}" its English row has, each once, so that filling them in leaves none.
 TEST(MessageTable, SpokenNamesKeepTheirPlacesInEveryLanguage) {
