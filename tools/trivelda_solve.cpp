@@ -31,7 +31,6 @@
 #include <string_view>
 #include <vector>
 
-#include "build_settings.h"
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
 #include "i18n/languages.h"
@@ -186,8 +185,7 @@ const trivelda::document_frame& default_frame() {
 
 std::string mail_text(const solution& solved) {
   return trivelda::mail_body(trivelda::render_text(solved, true),
-                             trivelda::build_settings::mail_signature1,
-                             trivelda::build_settings::mail_signature2);
+                             trivelda::mail_closing_lines(solved.language));
 }
 
 // Solves one system and prints its result with the '\n' after it; true when it was solved.

@@ -191,12 +191,13 @@ function drawLabel(node) {
   if (!node.label) return;
   const shown = node.kind === kind.dropdown ? (node.items[node.selected] ?? '') : node.text;
   const glyph = node.style && symbolIcon(node.style.font, shown);
+  node.plainLabel = null;
   if (node.kind === kind.htmlText) {
     node.label.innerHTML = shown;  // the app's own notice, never outside text
   } else if (glyph) {
     node.label.replaceChildren(glyph());
   } else {
-    node.label.textContent = plainLines(shown);
+    node.plainLabel = plainLines(shown);
     fitLabel(node);
   }
   node.element.style.fontFamily = glyph ? '' : textFonts;
@@ -206,25 +207,57 @@ function drawLabel(node) {
 }
 
 // A label too wide for its button, link or list face, or for a text whose style says so (an
-// entry field), is drawn smaller until it fits, down to 60 % of its size; other texts (the
-// grid's letters) keep their size and may reach past their box. Widths come from a canvas,
-// which costs no layout of the page.
+// entry field), is drawn smaller until it fits, down to 60 % of its size; one that is still too
+// wide there, and holds a blank, is broken into two lines at the blank nearest its middle where
+// that draws it larger. Other texts (the grid's letters) keep their size and may reach past
+// their box. Widths come from a canvas, which costs no layout of the page.
 const measure = document.createElement('canvas').getContext('2d');
 let measureFont = '';
+const smallestLabel = 0.6;
+const labelLineHeight = 1.15;  // .node's line-height
+
+// How much smaller than `fontSize` the lines must be drawn to fit `room` (1: they fit).
+function fittingScale(lines, fontSize, bold, room) {
+  // No glyph is wider than its font size: most labels fit without being measured.
+  if (Math.max(...lines.map((line) => line.length)) * fontSize <= room) return 1;
+  const font = `${bold ? 700 : 400} ${fontSize}px ${textFonts}`;
+  if (measureFont !== font) measure.font = measureFont = font;
+  const widest = Math.max(...lines.map((line) => measure.measureText(line).width));
+  return Math.min(1, room / widest);
+}
+
+// The line broken at the blank nearest its middle, or nothing when it holds none.
+function halves(line) {
+  const blanks = [...line.matchAll(/ /g)].map((match) => match.index);
+  if (blanks.length === 0) return null;
+  const middle = blanks.reduce((best, at) =>
+    (Math.abs(at - line.length / 2) < Math.abs(best - line.length / 2) ? at : best));
+  return [line.slice(0, middle), line.slice(middle + 1)];
+}
 
 function fitLabel(node) {
   const style = node.style;
+  if (node.plainLabel !== null && node.plainLabel !== undefined) {
+    node.label.textContent = node.plainLabel;
+  }
   if (!style || !(controls.has(node.kind) || style.fitLabel) || !node.frame ||
       style.fontSize <= 0) return;
   node.label.style.fontSize = '';
   const lines = node.label.textContent.split('\n');
   const room = (node.frame.width - 2 * style.borderWidth - style.labelInset) * 0.94;
-  // No glyph is wider than its font size: most labels fit without being measured.
-  if (Math.max(...lines.map((line) => line.length)) * style.fontSize <= room) return;
-  const font = `${style.bold ? 700 : 400} ${style.fontSize}px ${textFonts}`;
-  if (measureFont !== font) measure.font = measureFont = font;
-  const widest = Math.max(...lines.map((line) => measure.measureText(line).width));
-  if (widest > room) node.label.style.fontSize = `${Math.max(0.6, room / widest)}em`;
+  let scale = fittingScale(lines, style.fontSize, style.bold, room);
+  const broken = scale < smallestLabel && lines.length === 1 && node.plainLabel ? halves(lines[0])
+    : null;
+  if (broken) {
+    const height = node.frame.height - 2 * style.borderWidth - Math.max(0, style.textTop);
+    const brokenScale = Math.min(fittingScale(broken, style.fontSize, style.bold, room),
+      height / (2 * labelLineHeight * style.fontSize));
+    if (brokenScale > scale) {
+      node.label.textContent = broken.join('\n');
+      scale = brokenScale;
+    }
+  }
+  if (scale < 1) node.label.style.fontSize = `${Math.max(smallestLabel, scale)}em`;
 }
 
 // A node is read aloud by the name its behaviour gives, else a control by its label; a glyph
@@ -415,6 +448,7 @@ function openList(node) {
     item.style.height = px(itemHeight);
     item.style.justifyContent = ['flex-start', 'center', 'flex-end'][style.align ?? 1];
     item.textContent = plainLines(label);
+    fitItem(item, style, node.frame.width, index === node.selected);
   });
   node.list = { backdrop, list };
   backdrop.listOwner = node;
@@ -428,6 +462,16 @@ function openList(node) {
     (list.children[node.selected] ?? list.firstElementChild)?.focus({ preventScroll: true });
   }
   followSteps();  // Back closes the list
+}
+
+// An entry of an open list too wide for it is drawn smaller until it fits, down to the size a
+// face's label may shrink to; the selected entry is bold. The list's border is 1 px and an
+// entry's padding 0.4 em on either side (index.html).
+function fitItem(item, style, width, bold) {
+  if (!(style.fontSize > 0)) return;
+  const room = (width - 2 * ratio() - 0.8 * style.fontSize) * 0.94;
+  const scale = fittingScale(item.textContent.split('\n'), style.fontSize, bold, room);
+  if (scale < 1) item.style.fontSize = `${Math.max(smallestLabel, scale)}em`;
 }
 
 function closeList(node) {

@@ -2,7 +2,6 @@
 // shows to a screen reader, and hand a finished solution to the mail program, the clipboard
 // and the share sheet.
 #include "app/document_class.h"
-#include "build_settings.h"
 #include "render/mail_export.h"
 #include "render/piece_text.h"
 #include "render/result_document.h"
@@ -51,21 +50,17 @@ std::string document_class::shown_text() const {
 }
 
 void document_class::btn_emailClick() {
-  m_platform.open_url(
-      mailto_url(shown_text(), build_settings::mail_signature1, build_settings::mail_signature2),
-      "");
+  m_platform.open_url(mailto_url(shown_text(), mail_closing_lines(mg_language)), "");
 }
 
 // The clipboard and the share sheet take the mail's body, signature and all.
 void document_class::btn_copyClick() {
-  m_platform.copy_text(
-      mail_body(shown_text(), build_settings::mail_signature1, build_settings::mail_signature2));
+  m_platform.copy_text(mail_body(shown_text(), mail_closing_lines(mg_language)));
 }
 
 void document_class::btn_shareClick() {
   constexpr std::string_view kTitle = "Trivelda";  // the mail's subject
-  m_platform.share_text(kTitle, mail_body(shown_text(), build_settings::mail_signature1,
-                                          build_settings::mail_signature2));
+  m_platform.share_text(kTitle, mail_body(shown_text(), mail_closing_lines(mg_language)));
 }
 
 // A result is shown for a solve, whose solution is the last one, or for the keypad's notice:

@@ -21,6 +21,7 @@ constexpr std::array<std::string_view, mg_language_number> kLanguageTags = {
 };
 
 constexpr int kCzech = 0;
+constexpr int kNorwegian = 15;
 
 }  // namespace
 
@@ -38,6 +39,8 @@ const std::array<language_entry, mg_language_number>& mg_lang_data() {
 int detect_language(std::string_view device_language) {
   const std::string_view code = device_language.substr(0, 2);
   if (code == "cs") return kCzech;
+  // Norwegian is also reported by its two written forms, Bokmål "nb" and Nynorsk "nn".
+  if (code == "nb" || code == "nn") return kNorwegian;
   for (int language = 0; language < mg_language_number; ++language) {
     if (code == kSiteCodes[static_cast<std::size_t>(language)]) return language;
   }

@@ -18,7 +18,8 @@ struct language_entry {
 const std::array<language_entry, mg_language_number>& mg_lang_data();
 
 // The language index for a device language text such as "pt-BR": its first two letters,
-// compared case-sensitively; English when nothing matches.
+// compared case-sensitively ("nb" and "nn" as well as "no" give Norwegian); English when
+// nothing matches.
 int detect_language(std::string_view device_language);
 
 // The two-letter code the app's own web pages use for a language ("cz", "en", "de", ...);

@@ -1,4 +1,4 @@
-// The message table: the 71 rows of texts in each of the 19 languages, built once on first
+// The message table: the 73 rows of texts in each of the 19 languages, built once on first
 // use because rows 0, 7 and 8 are web addresses below the site base the build was given.
 #include "i18n/message_table.h"
 
@@ -18,18 +18,6 @@ constexpr int kCzech = 0;
 
 // Rows 0, 7 and 8 stand empty in the texts below; the built table puts the addresses there.
 constexpr std::string_view kAddress;
-
-// Texts that several languages carry in English.
-constexpr std::string_view kNoSolutionsEn = "<font color='#E51B16'>No solutions</font>";
-constexpr std::string_view kInfiniteEn =
-    "<font color='#00688B'>Infinite number of solutions</font>";
-constexpr std::string_view kEnterCoefficientsEn =
-    "<font color='#E51B16'>Please enter the coefficients</font>";
-constexpr std::string_view kZeroDeterminantEn =
-    "<font color='#E51B16'>The determinant of the coefficient matrix is zero.<br>The system has "
-    "no solution or infinitely many solutions</font>";
-constexpr std::string_view kAppStoreEn =
-    "Need a step-by-step solution?<br>Download the app on the App Store or Mac App Store. ";
 
 // Every row in every language, in index order; each row keeps the markup and the trailing
 // spaces of its English text, which the screens rely on for spacing.
@@ -66,7 +54,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "NSD",
      "NSN",
      "Vyřešit ",
-     kAppStoreEn,
+     "CHYBA: HODNOTA MIMO ROZSAH",
      "Počet desetinných míst ",
      "Zaokrouhlit zlomek na nejbližší ",
      "Dosazovací metoda ",
@@ -110,7 +98,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Sdílet",
      "Je připravena nová verze.",
      "Načíst znovu",
-     "Zavřít"},
+     "Zavřít",
+     "Trivelda - řešení soustav lineárních rovnic krok za krokem",
+     "Nejdřív vyřeš, pak pochop."},
     // 1 English
     {kAddress,
      "<font color='#E51B16'>Incorrect coefficients!</font>",
@@ -125,8 +115,8 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Our Apps  ",
      "Appearance  ",
      "About ",
-     kNoSolutionsEn,
-     kInfiniteEn,
+     "<font color='#E51B16'>No solutions</font>",
+     "<font color='#00688B'>Infinite number of solutions</font>",
      "Solving systems of linear equations with 3 variables",
      "<font color='#E51B16'>Error!<br>In the first equation the coefficients of all variables "
      "are zero.<br>There must be at least one variable which appears with a non-zero "
@@ -139,12 +129,13 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "<font color='#E51B16'>Error<br>The coefficients of the variable <b>Y</b> are zero in all "
      "equations.<br>There must be at least one non-zero coefficient for <b>Y</b>.</font>",
      "<font color='#00688B'>Solution:</font>",
-     kEnterCoefficientsEn,
-     kZeroDeterminantEn,
+     "<font color='#E51B16'>Please enter the coefficients</font>",
+     "<font color='#E51B16'>The determinant of the coefficient matrix is zero.<br>The system has "
+     "no solution or infinitely many solutions</font>",
      "GCD",
      "LCM",
      "Solve ",
-     kAppStoreEn,
+     "ERROR: VALUE OUT OF RANGE",
      "Number of decimal places ",
      "Round fraction to nearest ",
      "Substitution ",
@@ -157,7 +148,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Every pair (x, y) is a solution.",
      "Every triple (x, y, z) is a solution.",
      "<font color='#00688B'>Check:</font>",
-     "<font color='#E51B16'>The check does not come out.</font>",
+     "<font color='#E51B16'>The check fails.</font>",
      "Solution",
      "Show the check",
      "Show the graph",
@@ -189,7 +180,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Share",
      "A new version is ready.",
      "Reload",
-     "Close"},
+     "Close",
+     "Trivelda - step-by-step solutions of linear systems",
+     "Solve it, then understand it."},
     // 2 Russian
     {kAddress,
      "<font color='#E51B16'>Неверные коэффициенты!</font>",
@@ -222,7 +215,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "НОД",
      "НОК",
      "Решить ",
-     "Нужно пошаговое решение?<br>Загрузите приложение из App Store или Mac App Store. ",
+     "ОШИБКА: ЗНАЧЕНИЕ ВНЕ ДОПУСТИМОГО ДИАПАЗОНА",
      "Количество знаков после запятой ",
      "Округлять дробь до ближайшей ",
      "Метод подстановки ",
@@ -267,7 +260,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Поделиться",
      "Доступна новая версия.",
      "Обновить",
-     "Закрыть"},
+     "Закрыть",
+     "Trivelda - пошаговое решение систем линейных уравнений",
+     "Сначала реши, потом пойми."},
     // 3 German
     {kAddress,
      "<font color='#E51B16'>Ungültige Koeffizienten!</font>",
@@ -304,7 +299,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "ggT",
      "kgV",
      "Lösen ",
-     kAppStoreEn,
+     "FEHLER: WERT AUSSERHALB DES BEREICHS",
      "Anzahl der Nachkommastellen ",
      "Bruch runden auf ",
      "Einsetzungsverfahren ",
@@ -317,11 +312,11 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Jedes Paar (x, y) ist eine Lösung.",
      "Jedes Tripel (x, y, z) ist eine Lösung.",
      "<font color='#00688B'>Probe:</font>",
-     "<font color='#E51B16'>Die Probe geht nicht auf.</font>",
+     "<font color='#E51B16'>Die Probe stimmt nicht.</font>",
      "Lösung",
      "Probe anzeigen",
      "Graph anzeigen",
-     "Die Geraden sind parallel: Sie schneiden sich nie.",
+     "Die Geraden sind parallel und schneiden sich nie.",
      "Additionsverfahren ",
      "Gauß-Verfahren ",
      "Rücktaste",
@@ -349,10 +344,12 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Teilen",
      "Eine neue Version ist da.",
      "Neu laden",
-     "Schließen"},
+     "Schließen",
+     "Trivelda - Lösungen linearer Gleichungssysteme Schritt für Schritt",
+     "Erst lösen, dann verstehen."},
     // 4 French
     {kAddress,
-     "<font color='#E51B16'>Coefficients incorrects !</font>",
+     "<font color='#E51B16'>Coefficients incorrects\u202F!</font>",
      "Noter l'application  ",
      "Réglages ",
      "Langue",
@@ -367,7 +364,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "<font color='#E51B16'>Aucune solution</font>",
      "<font color='#00688B'>Une infinité de solutions</font>",
      "Résolution de systèmes d'équations linéaires à 3 inconnues",
-     "<font color='#E51B16'>Erreur !<br>Dans la première équation, les coefficients de toutes "
+     "<font color='#E51B16'>Erreur\u202F!<br>Dans la première équation, les coefficients de toutes "
      "les variables sont nuls.<br>Au moins une variable doit avoir un coefficient non "
      "nul.</font>",
      "<font color='#E51B16'>Erreur<br>Dans la deuxième équation, les coefficients de toutes les "
@@ -376,32 +373,33 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "toutes les équations.<br>Au moins un coefficient de <b>X</b> doit être non nul.</font>",
      "<font color='#E51B16'>Erreur<br>Les coefficients de la variable <b>Y</b> sont nuls dans "
      "toutes les équations.<br>Au moins un coefficient de <b>Y</b> doit être non nul.</font>",
-     "<font color='#00688B'>Solution :</font>",
+     "<font color='#00688B'>Solution\u00A0:</font>",
      "<font color='#E51B16'>Veuillez saisir les coefficients</font>",
      "<font color='#E51B16'>Le déterminant de la matrice des coefficients est nul.<br>Le "
      "système n'a aucune solution ou en a une infinité</font>",
      "PGCD",
      "PPCM",
      "Résoudre ",
-     kAppStoreEn,
+     "ERREUR : VALEUR HORS LIMITES",
      "Nombre de décimales ",
      "Arrondir la fraction au plus proche ",
      "Substitution ",
      "Règle de Cramer ",
-     "<font color='#E51B16'>Les membres de gauche sont proportionnels, mais pas ceux de droite : "
-     "les droites sont parallèles.</font>",
+     "<font color='#E51B16'>Les membres de gauche sont proportionnels, mais pas ceux de "
+     "droite\u00A0: "
+     "les droites sont strictement parallèles.</font>",
      "<font color='#E51B16'>Les équations se contredisent.</font>",
-     "Toutes les solutions appartiennent à une même droite :",
-     "<font color='#00688B'>Solution générale :</font>",
+     "Toutes les solutions appartiennent à une même droite\u00A0:",
+     "<font color='#00688B'>Solution générale\u00A0:</font>",
      "Tout couple (x, y) est solution.",
      "Tout triplet (x, y, z) est solution.",
-     "<font color='#00688B'>Vérification :</font>",
+     "<font color='#00688B'>Vérification\u00A0:</font>",
      "<font color='#E51B16'>La vérification échoue.</font>",
      "Solution",
      "Voir la vérification",
      "Voir le graphique",
-     "Les droites sont parallèles : elles ne se coupent jamais.",
-     "Combinaison ",
+     "Les droites sont strictement parallèles\u00A0: elles ne se coupent jamais.",
+     "Combinaisons linéaires ",
      "Pivot de Gauss ",
      "Retour arrière",
      "Tout effacer",
@@ -428,7 +426,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Partager",
      "Une nouvelle version est prête.",
      "Recharger",
-     "Fermer"},
+     "Fermer",
+     "Trivelda - résolution pas à pas des systèmes d'équations linéaires",
+     "D'abord résoudre, puis comprendre."},
     // 5 Spanish
     {kAddress,
      "<font color='#E51B16'>¡Coeficientes incorrectos!</font>",
@@ -465,7 +465,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "MCD",
      "MCM",
      "Resolver ",
-     kAppStoreEn,
+     "ERROR: VALOR FUERA DE RANGO",
      "Número de decimales ",
      "Redondear la fracción a ",
      "Sustitución ",
@@ -510,7 +510,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Compartir",
      "Hay una nueva versión.",
      "Recargar",
-     "Cerrar"},
+     "Cerrar",
+     "Trivelda - soluciones paso a paso de sistemas de ecuaciones lineales",
+     "Primero resuélvelo, luego entiéndelo."},
     // 6 Portuguese
     {kAddress,
      "<font color='#E51B16'>Coeficientes incorretos!</font>",
@@ -543,7 +545,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "MDC",
      "MMC",
      "Resolver ",
-     kAppStoreEn,
+     "ERRO: VALOR FORA DO INTERVALO",
      "Número de casas decimais ",
      "Arredondar a fração para ",
      "Substituição ",
@@ -571,8 +573,8 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Barra de fração",
      "Ponto decimal",
      "Histórico",
-     "Anterior",
-     "Seguinte",
+     "Voltar",
+     "Avançar",
      "Desfazer",
      "Mostrar o teclado",
      "Ocultar o teclado",
@@ -585,10 +587,12 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Sinal antes de {v}, equação {n}",
      "Método",
      "Copiar",
-     "Partilhar",
+     "Compartilhar",
      "Há uma nova versão.",
      "Recarregar",
-     "Fechar"},
+     "Fechar",
+     "Trivelda - soluções passo a passo de sistemas de equações lineares",
+     "Primeiro resolva, depois entenda."},
     // 7 Danish
     {kAddress,
      "<font color='#E51B16'>Forkerte koefficienter!</font>",
@@ -621,12 +625,13 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "SFD",
      "MFM",
      "Løs ",
-     kAppStoreEn,
+     "FEJL: VÆRDI UDEN FOR OMRÅDET",
      "Antal decimaler ",
      "Afrund brøk til nærmeste ",
      "Substitution ",
      "Cramers regel ",
-     "<font color='#E51B16'>Venstresiderne er proportionale, men højresiderne er ikke: Linjerne er "
+     "<font color='#E51B16'>Venstresiderne er proportionale, men det er højresiderne ikke: "
+     "Linjerne er "
      "parallelle.</font>",
      "<font color='#E51B16'>Ligningerne modsiger hinanden.</font>",
      "Alle løsninger ligger på samme linje:",
@@ -666,7 +671,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Del",
      "En ny version er klar.",
      "Genindlæs",
-     "Luk"},
+     "Luk",
+     "Trivelda - trin-for-trin-løsninger af lineære ligningssystemer",
+     "Først løse, så forstå."},
     // 8 Dutch
     {kAddress,
      "<font color='#E51B16'>Onjuiste coëfficiënten!</font>",
@@ -703,7 +710,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "GGD",
      "KGV",
      "Oplossen ",
-     kAppStoreEn,
+     "FOUT: WAARDE BUITEN BEREIK",
      "Aantal decimalen ",
      "Breuk afronden op dichtstbijzijnde ",
      "Substitutie ",
@@ -748,7 +755,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Delen",
      "Er is een nieuwe versie.",
      "Herladen",
-     "Sluiten"},
+     "Sluiten",
+     "Trivelda - stapsgewijze oplossingen van stelsels lineaire vergelijkingen",
+     "Eerst oplossen, dan begrijpen."},
     // 9 Italian
     {kAddress,
      "<font color='#E51B16'>Coefficienti non validi!</font>",
@@ -785,7 +794,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "MCD",
      "mcm",
      "Risolvi ",
-     kAppStoreEn,
+     "ERRORE: VALORE FUORI INTERVALLO",
      "Numero di cifre decimali ",
      "Arrotonda la frazione a ",
      "Sostituzione",
@@ -830,7 +839,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Condividi",
      "È pronta una nuova versione.",
      "Ricarica",
-     "Chiudi"},
+     "Chiudi",
+     "Trivelda - soluzioni passo per passo di sistemi di equazioni lineari",
+     "Prima risolvi, poi capisci."},
     // 10 Finnish
     {kAddress,
      "<font color='#E51B16'>Virheelliset kertoimet!</font>",
@@ -858,11 +869,12 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "yhtälöissä.<br>Ainakin yhden <b>Y</b>:n kertoimen on oltava nollasta poikkeava.</font>",
      "<font color='#00688B'>Ratkaisu:</font>",
      "<font color='#E51B16'>Syötä kertoimet</font>",
-     kZeroDeterminantEn,
+     "<font color='#E51B16'>Kerroinmatriisin determinantti on nolla.<br>Yhtälöryhmällä ei ole "
+     "ratkaisua, tai sillä on äärettömän monta ratkaisua</font>",
      "SYT",
      "PYJ",
      "Ratkaise ",
-     kAppStoreEn,
+     "VIRHE: ARVO ON SALLITUN ALUEEN ULKOPUOLELLA",
      "Desimaalien määrä ",
      "Pyöristä murtoluku lähimpään ",
      "Sijoitusmenetelmä ",
@@ -907,7 +919,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Jaa",
      "Uusi versio on valmis.",
      "Lataa uudelleen",
-     "Sulje"},
+     "Sulje",
+     "Trivelda - lineaaristen yhtälöryhmien ratkaisut vaihe vaiheelta",
+     "Ensin ratkaise, sitten ymmärrä."},
     // 11 Greek
     {kAddress,
      "<font color='#E51B16'>Λανθασμένοι συντελεστές!</font>",
@@ -944,7 +958,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "ΜΚΔ",
      "ΕΚΠ",
      "Επίλυση ",
-     kAppStoreEn,
+     "ΣΦΑΛΜΑ: ΤΙΜΗ ΕΚΤΟΣ ΟΡΙΩΝ",
      "Πλήθος δεκαδικών ψηφίων ",
      "Στρογγυλοποίηση κλάσματος στο πλησιέστερο ",
      "Μέθοδος αντικατάστασης ",
@@ -967,7 +981,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Διαγραφή χαρακτήρα",
      "Διαγραφή όλων",
      "Διαγραφή καταχώρισης",
-     "Αλλαγή πρόσημου",
+     "Αλλαγή προσήμου",
      "Μεικτός αριθμός",
      "Γραμμή κλάσματος",
      "Υποδιαστολή",
@@ -989,7 +1003,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Κοινοποίηση",
      "Υπάρχει νέα έκδοση.",
      "Επαναφόρτωση",
-     "Κλείσιμο"},
+     "Κλείσιμο",
+     "Trivelda - λύσεις γραμμικών συστημάτων βήμα προς βήμα",
+     "Πρώτα λύσε, μετά κατάλαβε."},
     // 12 Turkish
     {kAddress,
      "<font color='#E51B16'>Hatalı katsayılar!</font>",
@@ -1022,7 +1038,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "EBOB",
      "EKOK",
      "Çöz ",
-     kAppStoreEn,
+     "HATA: DEĞER ARALIK DIŞINDA",
      "Ondalık basamak sayısı ",
      "Kesri en yakın değere yuvarla ",
      "Yerine koyma ",
@@ -1066,7 +1082,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Paylaş",
      "Yeni bir sürüm hazır.",
      "Yeniden yükle",
-     "Kapat"},
+     "Kapat",
+     "Trivelda - doğrusal denklem sistemlerinin adım adım çözümleri",
+     "Önce çöz, sonra anla."},
     // 13 Japanese
     {kAddress,
      "<font color='#E51B16'>係数が正しくありません！</font>",
@@ -1074,7 +1092,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "設定 ",
      "言語",
      "利用規約 ",
-     "&#169; 2026 Trivelda\nAll rights reserved.",
+     "&#169; 2026 Trivelda\n無断転載を禁じます。",
      kAddress,
      kAddress,
      "ヘルプ  ",
@@ -1099,7 +1117,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "最大公約数",
      "最小公倍数",
      "解く ",
-     kAppStoreEn,
+     "エラー：値が範囲外です",
      "小数点以下の桁数 ",
      "分数の丸め単位 ",
      "代入法 ",
@@ -1145,7 +1163,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "共有",
      "新しいバージョンがあります。",
      "再読み込み",
-     "閉じる"},
+     "閉じる",
+     "Trivelda - 連立一次方程式をステップごとに解く",
+     "まず解いて、それから理解しよう。"},
     // 14 Korean
     {kAddress,
      "<font color='#E51B16'>계수가 올바르지 않습니다!</font>",
@@ -1160,8 +1180,8 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "다른 앱  ",
      "테마  ",
      "정보 ",
-     kNoSolutionsEn,
-     kInfiniteEn,
+     "<font color='#E51B16'>해가 없습니다</font>",
+     "<font color='#00688B'>해가 무수히 많습니다</font>",
      "미지수가 3개인 연립일차방정식 풀이 ",
      "<font color='#E51B16'>오류!<br>첫 번째 방정식에서 모든 변수의 계수가 0입니다.<br>적어도 "
      "하나의 변수는 0이 아닌 계수를 가져야 합니다.</font>",
@@ -1172,12 +1192,13 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "<font color='#E51B16'>오류<br>모든 방정식에서 변수 <b>Y</b>의 계수가 0입니다.<br><b>Y</b>"
      "의 계수 중 적어도 하나는 0이 아니어야 합니다.</font>",
      "<font color='#00688B'>해:</font>",
-     kEnterCoefficientsEn,
-     kZeroDeterminantEn,
+     "<font color='#E51B16'>계수를 입력하십시오</font>",
+     "<font color='#E51B16'>계수 행렬의 행렬식이 0입니다.<br>이 연립방정식은 해가 없거나 "
+     "해가 무수히 많습니다</font>",
      "최대공약수",
      "최소공배수",
      "풀기 ",
-     kAppStoreEn,
+     "오류: 값이 범위를 벗어났습니다",
      "소수 자릿수 ",
      "분수 반올림 단위 ",
      "대입법 ",
@@ -1222,7 +1243,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "공유",
      "새 버전이 준비되었습니다.",
      "새로고침",
-     "닫기"},
+     "닫기",
+     "Trivelda - 연립일차방정식의 단계별 풀이",
+     "먼저 풀고, 그다음에 이해하세요."},
     // 15 Norwegian (Bokmål)
     {kAddress,
      "<font color='#E51B16'>Ugyldige koeffisienter!</font>",
@@ -1255,7 +1278,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "SFF",
      "MFM",
      "Løs ",
-     kAppStoreEn,
+     "FEIL: VERDI UTENFOR OMRÅDET",
      "Antall desimaler ",
      "Rund av brøk til nærmeste ",
      "Innsettingsmetoden ",
@@ -1300,7 +1323,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Del",
      "En ny versjon er klar.",
      "Last inn på nytt",
-     "Lukk"},
+     "Lukk",
+     "Trivelda - trinnvise løsninger av lineære likningssystemer",
+     "Først løse, så forstå."},
     // 16 Swedish
     {kAddress,
      "<font color='#E51B16'>Felaktiga koefficienter!</font>",
@@ -1333,7 +1358,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "SGD",
      "MGM",
      "Lös ",
-     kAppStoreEn,
+     "FEL: VÄRDET LIGGER UTANFÖR INTERVALLET",
      "Antal decimaler ",
      "Avrunda bråk till närmaste ",
      "Substitutionsmetoden ",
@@ -1376,9 +1401,11 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Metod",
      "Kopiera",
      "Dela",
-     "En ny version finns.",
+     "En ny version finns tillgänglig.",
      "Ladda om",
-     "Stäng"},
+     "Stäng",
+     "Trivelda - lösningar av linjära ekvationssystem steg för steg",
+     "Först lösa, sedan förstå."},
     // 17 Simplified Chinese
     {kAddress,
      "<font color='#E51B16'>系数不正确！</font>",
@@ -1410,7 +1437,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "最大公约数",
      "最小公倍数",
      "求解 ",
-     kAppStoreEn,
+     "错误：数值超出范围",
      "小数位数 ",
      "分数舍入到最接近的 ",
      "代入消元法 ",
@@ -1454,7 +1481,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "分享",
      "新版本已就绪。",
      "重新加载",
-     "关闭"},
+     "关闭",
+     "Trivelda - 线性方程组的分步解答",
+     "先求解，再理解。"},
     // 18 Polish
     {kAddress,
      "<font color='#E51B16'>Nieprawidłowe współczynniki!</font>",
@@ -1490,7 +1519,7 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "NWD",
      "NWW",
      "Rozwiąż ",
-     kAppStoreEn,
+     "BŁĄD: WARTOŚĆ POZA ZAKRESEM",
      "Liczba miejsc po przecinku ",
      "Zaokrąglij ułamek do najbliższego ",
      "Metoda podstawiania ",
@@ -1535,7 +1564,9 @@ constexpr std::array<language_texts, mg_language_number> kTexts = {{
      "Udostępnij",
      "Dostępna jest nowa wersja.",
      "Wczytaj ponownie",
-     "Zamknij"},
+     "Zamknij",
+     "Trivelda - rozwiązania układów równań liniowych krok po kroku",
+     "Najpierw rozwiąż, potem zrozum."},
 }};
 
 // ma_mg_message: the texts above with the web addresses in rows 0, 7 and 8. Row 0 is the

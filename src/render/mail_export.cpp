@@ -1,14 +1,19 @@
-// The mail export: the plain text of a result with the signature, percent-encoded, and put into
-// the mailto: URL that opens a new mail.
+// The mail export: the plain text of a result with its closing lines, percent-encoded, and put
+// into the mailto: URL that opens a new mail.
 #include "render/mail_export.h"
 
 #include <cstddef>
 
+#include "build_settings.h"
+#include "i18n/message_table.h"
 #include "render/piece_text.h"
 
 namespace trivelda {
 
 namespace {
+
+constexpr int kClosingFirstRow = 71;
+constexpr int kClosingSecondRow = 72;
 
 bool is_unreserved(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
@@ -17,14 +22,20 @@ bool is_unreserved(unsigned char c) {
 
 }  // namespace
 
-std::string mail_body(std::string_view text, std::string_view signature1,
-                      std::string_view signature2) {
+closing_lines mail_closing_lines(int language) {
+  const std::string_view first = build_settings::mail_signature1;
+  const std::string_view second = build_settings::mail_signature2;
+  return {first.empty() ? message(language, kClosingFirstRow) : first,
+          second.empty() ? message(language, kClosingSecondRow) : second};
+}
+
+std::string mail_body(std::string_view text, const closing_lines& closing) {
   std::string body(text);
   body += kCrLf;
   body += kCrLf;
-  body += signature1;
+  body += closing.first;
   body += kCrLf;
-  body += signature2;
+  body += closing.second;
   body += kCrLf;
   return body;
 }
@@ -46,10 +57,9 @@ std::string percent_encode(std::string_view text) {
   return out;
 }
 
-std::string mailto_url(std::string_view text, std::string_view signature1,
-                       std::string_view signature2) {
+std::string mailto_url(std::string_view text, const closing_lines& closing) {
   std::string url = "mailto: ?subject=Trivelda&body=";
-  url += percent_encode(mail_body(text, signature1, signature2));
+  url += percent_encode(mail_body(text, closing));
   return url;
 }
 

@@ -146,7 +146,7 @@ void system_solver::solve_equation() {
 
   std::optional<determinant> system = expand(ma_Fractions, n, 0, display_matrix(""));
   if (!system) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return;
   }
   mg_result.end_line();
@@ -161,7 +161,7 @@ void system_solver::solve_equation() {
     const std::string index = std::to_string(k);
     std::optional<determinant> variable = expand(ma_Fractions, n, k, display_matrix(index));
     if (!variable) {
-      end_with_text(kValueOutOfRange);
+      end_with_message(kValueOutOfRangeRow);
       return;
     }
     mg_result.append(std::move(variable->lines));

@@ -59,7 +59,7 @@ void system_solver::solve_by_elimination() {
     // Opposite coefficients: both made ±L, L the least common multiple.
     const whole_number common = multiple(eliminated);
     if (common == 0) {  // the multiple does not fit
-      end_with_text(kValueOutOfRange);
+      end_with_message(kValueOutOfRangeRow);
       return;
     }
     const whole_number a1 = rows[0][eliminated].numerator;
@@ -71,7 +71,7 @@ void system_solver::solve_by_elimination() {
       for (fraction& value : rows[r]) {
         value = multiplication(value, fraction{factors[r], 1}, true);
         if (!value.is_valid()) {
-          end_with_text(kValueOutOfRange);
+          end_with_message(kValueOutOfRangeRow);
           return;
         }
       }
@@ -84,7 +84,7 @@ void system_solver::solve_by_elimination() {
     for (int c = 0; c < 3; ++c) {
       single[c] = summa(rows[0][c], rows[1][c], true);
       if (!single[c].is_valid()) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
     }
@@ -103,7 +103,7 @@ void system_solver::solve_by_elimination() {
   engine.m_variable = std::string(mga_variables[solved_for]);
   engine.m_equation1 = single_line;
   if (engine.line_exact(single[solved_for], fraction{}, fraction{}, single[2], mg_result) != 1) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return;
   }
   const fraction first_value = engine.x1;
@@ -120,7 +120,7 @@ void system_solver::solve_by_elimination() {
   const fraction& b = equation[solved_for];
   const fraction known = multiplication(b, first_value, true);
   if (!known.is_valid()) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return;
   }
   mg_result.end_paragraph();
@@ -162,7 +162,7 @@ void system_solver::solve_by_elimination() {
   engine.m_equation1 = known_line;
   engine.m_solution.clear();
   if (engine.line_exact(other_coefficient, known, fraction{}, equation[2], mg_result) != 1) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return;
   }
   if (!mg_result.lines().back().empty()) mg_result.end_line();

@@ -128,6 +128,16 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
   mg_result.end_line();
 }
 
+line error_line(std::string_view error) {
+  if (error == kValueOutOfRange) return {message_piece(kValueOutOfRangeRow)};
+  return text_line(error);
+}
+
+std::string error_message(std::string_view error, int language) {
+  if (error == kValueOutOfRange) return message_text(language, kValueOutOfRangeRow);
+  return std::string(error);
+}
+
 std::string meaning_of(const line& pieces) {
   return single_blanks(trimmed(line_text(pieces, 0)));  // step lines hold no messages
 }
@@ -321,15 +331,15 @@ void expression_engine::set_frame(std::size_t side, bool expression_only, std::s
 }
 
 void expression_engine::fail_after_steps(std::string_view error, step_lines& mg_result) {
-  m_solution = text_line(error);
+  m_solution = error_line(error);
   m_error = error;
-  mg_result.append_text(error);
+  mg_result.append(m_solution);
 }
 
 void expression_engine::replace_with_error(std::string_view error, step_lines& mg_result) {
   m_error = error;
   mg_result.clear();
-  mg_result.append_text(error);
+  mg_result.append(error_line(error));
 }
 
 engine_outcome expression_engine::work_group(std::string_view content, bool final_cycle,

@@ -20,6 +20,11 @@ namespace trivelda {
 // as "(3/2)" and one written as a block.
 std::string meaning_of(const line& pieces);
 
+// How an error of the engine reads: the range error as its message, which the writers put in
+// the reader's language; every other error as its fixed text.
+line error_line(std::string_view error);
+std::string error_message(std::string_view error, int language);
+
 // Which operators one operation pass works off: "^", or "*" and "÷".
 enum class operator_class { power, product };
 

@@ -49,7 +49,7 @@ void system_solver::solve_by_gaussian_elimination() {
       if (rows[r][k].numerator == 0) continue;
       const fraction factor = division(rows[r][k], rows[k][k], true);
       if (!factor.is_valid() || !subtract_multiple(rows[r], rows[k], factor)) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
       mg_result.append(combination_step(r, k, factor, rows[r], n));
@@ -91,7 +91,7 @@ void system_solver::solve_by_gaussian_elimination() {
       if (bracketed) put_in.push_back(text_piece(")"));
       known = summa(known, multiplication(coefficient, value, true), true);
       if (!known.is_valid()) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
     }
@@ -119,8 +119,9 @@ void system_solver::solve_by_gaussian_elimination() {
     engine.m_variable = std::string(mga_variables[k]);
     engine.m_equation1 = last;
     engine.m_solution.clear();
+    // A non-zero pivot leaves line_exact no way to fail but a value beyond the range.
     if (engine.line_exact(rows[k][k], known, fraction{}, rows[k][n], mg_result) != 1) {
-      end_with_message(kIncorrectCoefficientsRow);
+      end_with_message(kValueOutOfRangeRow);
       return;
     }
     m_out.values[k] = engine.x1;

@@ -85,7 +85,7 @@ void system_solver::solve_singular() {
       if (pivot_row[r] || is_zero(rows[r][c])) continue;
       const fraction factor = division(rows[r][c], rows[pivot][c], true);
       if (!factor.is_valid() || !subtract_multiple(rows[r], rows[pivot], factor)) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return;
       }
       mg_result.append(combination_step(r, pivot, factor, rows[r], n));
@@ -124,7 +124,7 @@ void system_solver::solve_singular() {
     mg_result.end_line();
   }
   if (!write_general_solution(ma_Fractions)) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return;
   }
   if (m_input.check) write_check(m_out.general.variables, m_out.general.parameter_count);

@@ -5,8 +5,10 @@
 
 namespace trivelda {
 
-// An entry, a product or a determinant beyond the range of the arithmetic.
+// An entry, a product or a determinant beyond the range of the arithmetic: the error of the
+// expression engine, and the message row the reader sees for it.
 inline constexpr std::string_view kValueOutOfRange = "ERROR: VALUE OUT OF RANGE";
+inline constexpr int kValueOutOfRangeRow = 26;
 
 inline constexpr int kIncorrectCoefficientsRow = 1;  // a malformed entry or no common denominator
 inline constexpr int kSolutionHeadingRow = 20;       // "Solution:" above the steps

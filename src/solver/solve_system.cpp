@@ -126,14 +126,6 @@ void system_solver::end_with_message(int row) {
   m_out.shape = document_shape::steps_only;
 }
 
-void system_solver::end_with_text(std::string_view text) {
-  mg_result.clear();
-  mg_result.append_text(text);
-  m_out.outcome = solve_outcome::error;
-  m_out.message = text;
-  m_out.shape = document_shape::steps_only;
-}
-
 void system_solver::finish_solved(bool with_delimiter) {
   if (m_input.check) write_check_of_values();
   m_out.outcome = solve_outcome::solved;
@@ -158,7 +150,7 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
     const std::optional<whole_number> common =
         factor_of(row_entries(ma_Fractions[r].data(), static_cast<std::size_t>(n) + 1));
     if (!common) {  // a common multiple too large to hold
-      end_with_text(kValueOutOfRange);
+      end_with_message(kValueOutOfRangeRow);
       return std::nullopt;
     }
     block.append(ma_equations[r]);
@@ -170,7 +162,7 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
         value = scale(value, *common);
         // A long entry can leave the range once scaled; the solve cannot go on with it.
         if (!value.is_valid()) {
-          end_with_text(kValueOutOfRange);
+          end_with_message(kValueOutOfRangeRow);
           return std::nullopt;
         }
       }
@@ -195,7 +187,7 @@ bool system_solver::run_shared_steps() {
     for (int c = 0; c <= n; ++c) {
       fraction value = prepare3(m_input.entries[r][c], c < n);
       if (is_out_of_range(value)) {
-        end_with_text(kValueOutOfRange);
+        end_with_message(kValueOutOfRangeRow);
         return false;
       }
       if (!value.is_valid()) {

@@ -108,7 +108,7 @@ bool system_solver::has_single_solution() {
   const auto cross = checked_product(first[1].numerator, second[0].numerator);
   const auto determinant = diagonal && cross ? checked_difference(*diagonal, *cross) : std::nullopt;
   if (!determinant) {
-    end_with_text(kValueOutOfRange);
+    end_with_message(kValueOutOfRangeRow);
     return false;
   }
   if (*determinant != 0) return true;
@@ -238,7 +238,7 @@ void system_solver::solve_equation_2x2() {
   m_out.answer.append(engine.m_solution);
   if (!engine.m_error.empty()) {
     m_out.outcome = solve_outcome::error;
-    m_out.message = engine.m_error;
+    m_out.message = error_message(engine.m_error, language);
     m_out.shape = document_shape::steps_only;
     return;
   }
@@ -285,7 +285,7 @@ void system_solver::solve_equation_2x2() {
   const bool value_line_written = mg_result.lines().size() > lines_before;
   if (!engine.m_error.empty()) {
     m_out.outcome = solve_outcome::error;
-    m_out.message = engine.m_error;
+    m_out.message = error_message(engine.m_error, language);
     m_out.shape = document_shape::steps_only;
     return;
   }

@@ -32,9 +32,8 @@ class system_solver {
   line equation_line(int row) const;
   template <typename factor_of_row, typename scale_entry>
   std::optional<bool> scale_rows(std::string_view sign, factor_of_row factor_of, scale_entry scale);
-  // Ends the solve with a message of the table, or with one of the fixed upper-case texts.
+  // Ends the solve with a message of the table.
   void end_with_message(int row);
-  void end_with_text(std::string_view text);
   // A solved system: the answer block and the steps under the solution heading.
   void finish_solved(bool with_delimiter);
 

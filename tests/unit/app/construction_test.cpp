@@ -51,7 +51,7 @@ TEST(Construction, DetectsDeviceAndLanguage) {
   const Case cases[] = {
       {"iPhone OS 13.3 iPhone11,8", "de-DE", 0, 11.8, 3},
       {"Android 14", "pt-BR", 3, 0, 6},
-      {"iPad OS 17", "nb-NO", 2, 0, 1},
+      {"iPad OS 17", "nb-NO", 2, 0, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.os);

@@ -23,9 +23,13 @@ TEST(Languages, DetectsTheLanguageFromTheFirstTwoLetters) {
       {"ja_JP", 13, "an underscore instead of a hyphen"},
       {"ko-KR", 14, "Korean"},
       {"pl", 18, "the last language of the list"},
-      {"no", 15, "only \"no\" gives Norwegian"},
-      {"nb", kEnglish, "Bokmal's own code is not in the list (not 15)"},
-      {"nb-NO", kEnglish, "the region does not count (not 15)"},
+      {"no", 15, "Norwegian by its language code"},
+      {"nb", 15, "Norwegian by its written form Bokmal"},
+      {"nb-NO", 15, "Bokmal with its region"},
+      {"nn", 15, "Norwegian by its written form Nynorsk"},
+      {"nn-NO", 15, "Nynorsk with its region"},
+      {"NB", kEnglish, "case-sensitive for Norwegian too (not 15)"},
+      {"n", kEnglish, "one letter is not the start of nb, nn or no"},
       {"DE", kEnglish, "case-sensitive (not 3)"},
       {"", kEnglish, "no device language"},
       {"cs", 0, "Czech by its standard code"},
@@ -72,17 +76,14 @@ TEST(Languages, ListsEachLanguageByItsOwnNameWithItsIndex) {
 }
 
 // The page's language for screen readers: the standard tag, which the detection reads back to
-// the same language, but for Norwegian, which the device reports as "no" and pages tag by its
-// written form "nb".
+// the same language (Norwegian's "nb" among them).
 TEST(Languages, TagsEachLanguageAsWebPagesDo) {
   constexpr int kNorwegian = 15;
   std::set<std::string_view> tags;
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE(language);
     tags.insert(language_tag(language));
-    if (language != kNorwegian) {
-      EXPECT_EQ(detect_language(language_tag(language)), language);
-    }
+    EXPECT_EQ(detect_language(language_tag(language)), language);
   }
   EXPECT_EQ(tags.size(), static_cast<std::size_t>(mg_language_number));
   EXPECT_EQ(language_tag(0), "cs");  // not the site folder "cz"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ constexpr int kCzech = 0;
 constexpr int kRussian = 2;
 constexpr int kGerman = 3;
 constexpr int kFrench = 4;
+constexpr int kSpanish = 5;
 constexpr int kDanish = 7;
 constexpr int kDutch = 8;
 constexpr int kItalian = 9;
-constexpr int kFinnish = 10;
 constexpr int kJapanese = 13;
 constexpr int kKorean = 14;
 constexpr int kNorwegian = 15;
@@ -48,18 +49,6 @@ std::size_t trailing_spaces(std::string_view text) {
   return last == std::string_view::npos ? text.size() : text.size() - last - 1;
 }
 
-struct cell {
-  int language;
-  int row;
-};
-
-bool is_one_of(const std::vector<cell>& cells, int language, int row) {
-  for (const cell& c : cells) {
-    if (c.language == language && c.row == row) return true;
-  }
-  return false;
-}
-
 TEST(MessageTable, EveryCellKeepsTheShapeOfItsEnglishRow) {
   struct spacing_exception {
     int language;
@@ -70,14 +59,6 @@ TEST(MessageTable, EveryCellKeepsTheShapeOfItsEnglishRow) {
       {kPolish, 2, 1},   {kPolish, 4, 1},   {kKorean, 15, 1},  {kNorwegian, 15, 1},
       {kSwedish, 15, 1}, {kChinese, 15, 1}, {kRussian, 12, 0}, {kItalian, 29, 0},
   };
-  std::vector<cell> english_cells = {
-      {kKorean, 13},  {kKorean, 14}, {kKorean, 21}, {kKorean, 22},
-      {kFinnish, 22}, {kDutch, 9},   {kFrench, 29}, {kDanish, 29},
-  };
-  for (int language = 0; language < mg_language_number; ++language) {
-    if (language != kRussian) english_cells.push_back({language, 26});
-  }
-
   for (int language = 0; language < mg_language_number; ++language) {
     for (int row = 0; row < kMessageRows; ++row) {
       SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
@@ -91,25 +72,98 @@ TEST(MessageTable, EveryCellKeepsTheShapeOfItsEnglishRow) {
         if (e.language == language && e.row == row) spaces = e.spaces;
       }
       EXPECT_EQ(trailing_spaces(text), spaces);
+    }
+  }
+}
 
-      if (is_one_of(english_cells, language, row)) {
-        EXPECT_EQ(text, english);
+// The lines a reader sees in a text: the parts between breaks, without markup and the blanks
+// around them.
+std::vector<std::string> shown_lines(std::string_view text) {
+  std::string plain;
+  bool in_tag = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, 4) == "<br>" || text[i] == '\n') plain += '\n';
+    if (text[i] == '<') in_tag = true;
+    if (!in_tag && text[i] != '\n') plain += text[i];
+    if (text[i] == '>') in_tag = false;
+  }
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from <= plain.size()) {
+    std::size_t end = plain.find('\n', from);
+    if (end == std::string::npos) end = plain.size();
+    const std::string_view part = std::string_view(plain).substr(from, end - from);
+    const std::size_t first = part.find_first_not_of(' ');
+    if (first != std::string_view::npos) {
+      lines.emplace_back(part.substr(first, part.find_last_not_of(' ') - first + 1));
+    }
+    from = end + 1;
+  }
+  return lines;
+}
+
+// No line of any language is an English line of the table, but for names and for the words
+// that are the same in the language as in English.
+TEST(MessageTable, NoLanguageShowsEnglishLines) {
+  struct same_word {
+    int language;
+    std::string_view line;
+  };
+  const same_word same_words[] = {
+      {kFrench, "Substitution"}, {kFrench, "Solution"}, {kDanish, "Substitution"},
+      {kDutch, "Help"},          {kSpanish, "Error"},
+  };
+  const auto is_same_word = [&](int language, std::string_view line) {
+    for (const same_word& word : same_words) {
+      if (word.language == language && word.line == line) return true;
+    }
+    return false;
+  };
+  const std::string_view names[] = {"&#169; 2026 Trivelda"};
+  std::set<std::string> english_lines;
+  for (int row = 0; row < kMessageRows; ++row) {
+    if (row == 0 || row == 7 || row == 8) continue;  // web addresses
+    for (std::string& shown : shown_lines(message(kEnglish, row))) {
+      english_lines.insert(std::move(shown));
+    }
+  }
+  for (std::string_view name : names) english_lines.erase(std::string(name));
+
+  for (int language = 0; language < mg_language_number; ++language) {
+    if (language == kEnglish) continue;
+    for (int row = 0; row < kMessageRows; ++row) {
+      if (row == 0 || row == 7 || row == 8) continue;
+      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
+      for (const std::string& shown : shown_lines(message(language, row))) {
+        EXPECT_TRUE(is_same_word(language, shown) || !english_lines.contains(shown)) << shown;
       }
     }
   }
 }
 
-TEST(MessageTable, TranslatedRowsAreNotLeftInEnglish) {
-  for (int language = 0; language < mg_language_number; ++language) {
-    if (language == kEnglish) continue;
-    for (int row : {1, 3, 5, 16, 25, 30, 37, 40, 43}) {
-      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
-      EXPECT_NE(message(language, row), message(kEnglish, row));
+// French sets a no-break space before ":" (U+00A0) and a narrow one before ";", "!" and "?"
+// (U+202F), so that the sign never starts a line; no other text has a blank before them.
+TEST(MessageTable, FrenchPutsANoBreakSpaceBeforeTwoPartSigns) {
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+  std::size_t signs = 0;
+  for (int row = 0; row < kMessageRows; ++row) {
+    if (row == 0 || row == 7 || row == 8) continue;  // web addresses
+    SCOPED_TRACE("row " + std::to_string(row));
+    const std::string_view text = message(kFrench, row);
+    for (std::size_t at = text.find_first_of(":;!?"); at != std::string_view::npos;
+         at = text.find_first_of(":;!?", at + 1)) {
+      const std::string_view before = text.substr(0, at);
+      const std::size_t reference = before.rfind('&');
+      if (reference != std::string_view::npos &&
+          before.find(' ', reference) == std::string_view::npos)
+        continue;  // the ";" that ends a character reference, "&#169;"
+      ++signs;
+      const std::string_view space = text[at] == ':' ? kNoBreakSpace : kNarrowNoBreakSpace;
+      EXPECT_TRUE(before.ends_with(space)) << text;
     }
   }
-  EXPECT_NE(message(kRussian, 26), message(kEnglish, 26));
-  EXPECT_NE(message(kKorean, 1), message(kEnglish, 1));
-  EXPECT_NE(message(kCzech, 22), message(kEnglish, 22));
+  EXPECT_GT(signs, 5u);  // the rows of headings and errors have them
 }
 
 // The names a screen reader says (rows 45 to 65): in every language, translated, and with the
@@ -151,7 +205,6 @@ TEST(MessageTable, CopyrightNoticeHasTwoLines) {
     EXPECT_EQ(second_line.find('\n'), std::string_view::npos);
   }
   EXPECT_EQ(message(kEnglish, 6), "&#169; 2026 Trivelda\nAll rights reserved.");
-  EXPECT_EQ(message(kJapanese, 6), message(kEnglish, 6));
 }
 
 TEST(MessageTable, EnglishRowsOthersQuote) {

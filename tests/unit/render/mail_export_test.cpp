@@ -5,15 +5,35 @@
 
 #include <string>
 
+#include "build_settings.h"
+#include "i18n/message_table.h"
+
 namespace trivelda {
 namespace {
 
 constexpr std::string_view kSignature = "\r\n\r\nsite.example\r\nSolve it.\r\n";
 
 TEST(MailBody, PutsTheSignatureAfterAnEmptyLine) {
-  EXPECT_EQ(mail_body("\r\nx = 2\r\n", "site.example", "Solve it."),
+  EXPECT_EQ(mail_body("\r\nx = 2\r\n", {"site.example", "Solve it."}),
             "\r\nx = 2\r\n" + std::string(kSignature));
-  EXPECT_EQ(mail_body("", "site.example", "Solve it."), kSignature);
+  EXPECT_EQ(mail_body("", {"site.example", "Solve it."}), kSignature);
+}
+
+// Without closing lines given to the build, a mail closes in the language it is sent in.
+TEST(MailClosingLines, AreTheLanguagesOwnWhereTheBuildGivesNone) {
+  if (!std::string_view(build_settings::mail_signature1).empty() ||
+      !std::string_view(build_settings::mail_signature2).empty()) {
+    GTEST_SKIP() << "the build was given closing lines";
+  }
+  constexpr int kGerman = 3;
+  constexpr int kJapanese = 13;
+  const closing_lines english = mail_closing_lines(kEnglish);
+  EXPECT_EQ(english.first, "Trivelda - step-by-step solutions of linear systems");
+  EXPECT_EQ(english.second, "Solve it, then understand it.");
+  EXPECT_EQ(mail_closing_lines(kGerman).second, "Erst lösen, dann verstehen.");
+  EXPECT_EQ(mail_body("x = 2", mail_closing_lines(kJapanese)),
+            "x = 2\r\n\r\nTrivelda - 連立一次方程式をステップごとに解く\r\n"
+            "まず解いて、それから理解しよう。\r\n");
 }
 
 TEST(PercentEncode, EncodesUtf8BytesAndKeepsTheUnreservedSet) {
@@ -37,7 +57,7 @@ TEST(PercentEncode, EncodesUtf8BytesAndKeepsTheUnreservedSet) {
 }
 
 TEST(MailtoUrl, SubjectAndEncodedBody) {
-  EXPECT_EQ(mailto_url("\r\nx = 2", "s1", "s2"),
+  EXPECT_EQ(mailto_url("\r\nx = 2", {"s1", "s2"}),
             "mailto: ?subject=Trivelda&body=%0D%0Ax%20%3D%202%0D%0A%0D%0As1%0D%0As2%0D%0A");
 }
 

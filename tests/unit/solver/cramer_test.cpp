@@ -179,8 +179,8 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::mg_result(app), kValueOutOfRange);
-    EXPECT_NE(shown_document().find(kValueOutOfRange), std::string::npos);
+    EXPECT_EQ(inside::mg_result(app), message_row(kValueOutOfRangeRow));
+    EXPECT_NE(shown_document().find(message_row(kValueOutOfRangeRow)), std::string::npos);
     EXPECT_TRUE(history_empty());
   }
 }

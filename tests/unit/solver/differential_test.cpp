@@ -338,7 +338,7 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     }
     clear_history();
     solve(rows, kCramer);
-    if (inside::mg_result(app) == kValueOutOfRange) {
+    if (inside::mg_result(app) == message_row(kValueOutOfRangeRow)) {
       EXPECT_FALSE(c.solved) << "refused";
       EXPECT_TRUE(history_empty());
       continue;

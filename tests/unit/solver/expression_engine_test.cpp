@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/message_table.h"
 #include "render/result_format.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
@@ -172,6 +173,8 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
   const std::string variable_power(
       "ERROR: INCORRECT POWER VALUE<br>A variable cannot be used as a power.<br>A variabe "
       "cannot be raised to the negative or zero power.");
+  // The one error a pupil's system can meet is written as its message, in the reader's language.
+  const std::string out_of_range(message(kEnglish, kValueOutOfRangeRow));
   struct error_case {
     bool expression_only;
     const char* text;
@@ -200,9 +203,9 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       {kExpression, "2 ^ (1/2)", "ERROR: INCORRECT POWER VALUE", false},
       {kEquation, "6 ÷ (2x) = 1", "ERROR: DIVISION BY ZERO", false},
       {kExpression, "1 ÷ (3 - 3)", "ERROR: DIVISION BY ZERO", false},
-      {kExpression, "170141183460469231731687303715884105727 * 2", "ERROR: VALUE OUT OF RANGE",
+      {kExpression, "170141183460469231731687303715884105727 * 2", out_of_range,
        false},
-      {kExpression, "170141183460469231731687303715884105728", "ERROR: VALUE OUT OF RANGE", false},
+      {kExpression, "170141183460469231731687303715884105728", out_of_range, false},
       {kEquation, "x = 3/0", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "2 * - 3 = x", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "() + 1 = x", "ERROR: 001", false},

@@ -73,7 +73,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   const std::vector<error_case> cases = {
       {"entry above the range",
        {{{"170141183460469231731687303715884105728", "1", "1"}}, {{"1", "1", "1"}}},
-       std::string(kValueOutOfRange)},
+       std::string(message_row(kValueOutOfRangeRow))},
       {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, incorrect},
       {"lone minus as a right-hand side", {{{"1", "1", "1"}}, {{"1", "1", "-"}}}, incorrect},
       {"whole part without a fraction", {{{"2_3", "1", "1"}}, {{"1", "1", "1"}}}, incorrect},
@@ -83,7 +83,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
        incorrect},
       {"first failing cell decides: out of range before malformed",
        {{{"1", "1", "170141183460469231731687303715884105728"}}, {{"1/0", "1", "1"}}},
-       std::string(kValueOutOfRange)},
+       std::string(message_row(kValueOutOfRangeRow))},
       {"a third row is read too",
        {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
        incorrect},

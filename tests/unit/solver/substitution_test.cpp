@@ -247,7 +247,7 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
       // 2^64 (2^64 - 1) passes 2^127.
       {"a product just outside the range",
        {{{"18446744073709551616", "1", "1"}}, {{"1", "18446744073709551615", "2"}}},
-       std::string(kValueOutOfRange)},
+       std::string(message_row(kValueOutOfRangeRow))},
   };
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,7 +264,7 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
   const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "x + y = 170141183460469231731687303715884105727");
-  EXPECT_EQ(lines.back(), "ERROR: VALUE OUT OF RANGE");
+  EXPECT_EQ(lines.back(), message_row(kValueOutOfRangeRow));
   EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
   EXPECT_TRUE(history_empty());
 }
