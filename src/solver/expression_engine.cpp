@@ -129,7 +129,10 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
 }
 
 std::string meaning_of(const line& pieces) {
-  return single_blanks(trimmed(line_text(pieces, 0)));  // step lines hold no messages
+  // Blanks and the sign of a product say nothing: "3(9/7)" and "3 · (9/7)", "(- 41/9)" and
+  // "( - 41/9)" are the same line. Step lines hold no messages.
+  return replace_all(without_white_space(line_text(pieces, 0)), {{kTimesSign, "*"}},
+                     letter_case::exact);
 }
 
 // --- Operation passes ---
