@@ -50,7 +50,7 @@ TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
       {"substitution, a leading minus",
        solve_method::substitution,
        {{"-2", "3", "1"}, {"1", "1", "2"}},
-       {"- 2x = 1 - 3y   | * (-1)", "x = (- 1 + 3y)/2", "(- 1 + 3y)/2 + y = 2"}},
+       {"- 2x = 1 - 3y   | · (-1)", "x = (- 1 + 3y)/2", "(- 1 + 3y)/2 + y = 2"}},
       {"Cramer's rule, single terms stay bare",
        solve_method::cramer,
        {{"2", "3", "8"}, {"1", "-1", "-1"}},
