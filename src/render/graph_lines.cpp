@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "solver/solve_messages.h"
+
 namespace trivelda {
 namespace {
 
@@ -40,6 +42,17 @@ graph_lines graph_lines_of(const solution& solved) {
     result.has_point = std::isfinite(result.x) && std::isfinite(result.y);
   }
   return result;
+}
+
+bool graph_notes_parallel_lines(const solution& solved, bool steps_shown) {
+  if (!graph_lines_of(solved).parallel) return false;
+  if (!steps_shown) return true;
+  // The steps of two parallel lines end with the sentence that the lines are parallel.
+  for (const line& step : solved.steps.lines()) {
+    for (const piece& p : step)
+      if (p.kind == piece_kind::message && p.row == kParallelLinesRow) return false;
+  }
+  return true;
 }
 
 }  // namespace trivelda

@@ -33,4 +33,8 @@ struct graph_lines {
 // solve that ended with an error.
 graph_lines graph_lines_of(const solution& solved);
 
+// Whether the graph says that its lines are parallel: always beside the answer alone, and
+// beside the steps where they have not said it yet.
+bool graph_notes_parallel_lines(const solution& solved, bool steps_shown);
+
 }  // namespace trivelda

@@ -2,16 +2,26 @@
 // shows by its bar written as brackets.
 #include "render/piece_text.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
 #include "i18n/message_table.h"
 #include "render/markup_text.h"
 
 namespace trivelda {
 namespace {
 
-// A numerator or denominator of more than one term keeps its grouping on one line: "7 - 3y"
-// over 2 is "(7 - 3y)/2", not "7 - 3y/2".
+bool is_coefficient_block(const piece& p) {
+  return p.kind == piece_kind::fraction || p.kind == piece_kind::mixed;
+}
+
+// A numerator or denominator of more than one term, or one that is a fraction itself, keeps
+// its grouping on one line: "7 - 3y" over 2 is "(7 - 3y)/2", not "7 - 3y/2", and 22/7 over 2
+// is "(22/7)/2".
 void append_grouped(std::string& out, const line& pieces, int language) {
-  const bool grouped = holds_several_terms(pieces, language);
+  const bool grouped = std::any_of(pieces.begin(), pieces.end(), is_coefficient_block) ||
+                       holds_several_terms(pieces, language);
   if (grouped) out += '(';
   append_text(out, pieces, language);
   if (grouped) out += ')';
@@ -58,6 +68,20 @@ void append_piece(std::string& out, const piece& p, int language) {
   }
 }
 
+// Whether the pieces from `next` on begin with an unknown, right away or after one blank:
+// a fraction or mixed number before it is its coefficient.
+bool unknown_follows(const line& pieces, std::size_t next) {
+  if (next >= pieces.size()) return false;
+  const piece& p = pieces[next];
+  if (p.kind == piece_kind::variable) return true;
+  if (p.kind != piece_kind::text) return false;
+  std::string_view text = p.text;
+  if (text.starts_with(' ')) text.remove_prefix(1);
+  if (text.empty())
+    return next + 1 < pieces.size() && pieces[next + 1].kind == piece_kind::variable;
+  return text.front() >= 'a' && text.front() <= 'z';  // the unknowns and parameters
+}
+
 }  // namespace
 
 std::string message_text(int language, int row) {
@@ -65,7 +89,26 @@ std::string message_text(int language, int row) {
 }
 
 void append_text(std::string& out, const line& pieces, int language) {
-  for (const piece& p : pieces) append_piece(out, p, language);
+  // A fraction before an unknown is bracketed, "(3/2)y", so that it does not read as a
+  // fraction of the unknown, "3/2y"; the blank between them goes.
+  bool drop_blank = false;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const piece& p = pieces[i];
+    if (drop_blank && p.kind == piece_kind::text) {
+      out += std::string_view(p.text).substr(p.text.starts_with(' ') ? 1 : 0);
+      drop_blank = false;
+      continue;
+    }
+    drop_blank = false;
+    if (is_coefficient_block(p) && unknown_follows(pieces, i + 1)) {
+      out += '(';
+      append_piece(out, p, language);
+      out += ')';
+      drop_blank = true;
+      continue;
+    }
+    append_piece(out, p, language);
+  }
 }
 
 std::string line_text(const line& pieces, int language) {

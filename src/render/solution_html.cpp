@@ -3,6 +3,7 @@
 #include "render/solution_html.h"
 
 #include "i18n/message_table.h"
+#include "render/graph_lines.h"
 #include "render/piece_html.h"
 #include "render/result_document.h"
 #include "render/solution_graph.h"
@@ -13,10 +14,15 @@ namespace trivelda {
 namespace {
 
 // The graph of two equations after a line break, where asked for and where there is one.
-void append_graph(std::string& out, const solution& solved, const html_options& options) {
+void append_graph(std::string& out, const solution& solved, const html_options& options,
+                  bool steps_shown) {
   if (options.graph_colour.empty()) return;
-  const std::string graph = render_graph_svg(solved, options.graph_colour,
-                                             message(solved.language, kParallelLinesNoteRow));
+  // The note of parallel lines only where the steps shown do not say it.
+  const std::string graph =
+      render_graph_svg(solved, options.graph_colour,
+                       graph_notes_parallel_lines(solved, steps_shown)
+                           ? std::string_view(message(solved.language, kParallelLinesNoteRow))
+                           : std::string_view());
   if (graph.empty()) return;
   out += "<br>";
   out += graph;
@@ -62,7 +68,7 @@ std::string render_html(const solution& solved, const html_options& options) {
       lines(solved.steps);
       return out;
   }
-  append_graph(out, solved, options);
+  append_graph(out, solved, options, true);
   return out;
 }
 
@@ -81,7 +87,7 @@ std::string render_history_entry_html(const solution& solved, std::string_view d
     append_html(out, solved.check, solved.format, solved.language);
     out += ml_font2e;
   }
-  append_graph(out, solved, options);
+  append_graph(out, solved, options, false);
   if (solved.delimiter) out += delimiter;
   return out;
 }

@@ -13,14 +13,15 @@ namespace trivelda {
 namespace {
 
 // The line that stands for the graph of two equations: its point, or the note of parallel
-// lines.
-void append_graph_line(std::string& out, const solution& solved, bool graph_line) {
+// lines where the steps shown do not say it.
+void append_graph_line(std::string& out, const solution& solved, bool graph_line,
+                       bool steps_shown) {
   if (!graph_line || solved.equations != 2) return;
   if (solved.outcome == solve_outcome::solved) {
     out += kCrLf;
     out += "(x, y) = (" + exact_text(solved.values[0]) + ", " + exact_text(solved.values[1]) + ")";
     out += kCrLf;
-  } else if (graph_lines_of(solved).parallel) {
+  } else if (graph_notes_parallel_lines(solved, steps_shown)) {
     out += kCrLf;
     out += message_text(solved.language, kParallelLinesNoteRow);
     out += kCrLf;
@@ -62,7 +63,7 @@ std::string render_text(const solution& solved, bool graph_line) {
       lines(solved.steps);
       return out;
   }
-  append_graph_line(out, solved, graph_line);
+  append_graph_line(out, solved, graph_line, true);
   return out;
 }
 
@@ -75,7 +76,7 @@ std::string render_history_entry_text(const solution& solved, std::string_view d
     out += kCrLf;
     append_text(out, solved.check, solved.language);
   }
-  append_graph_line(out, solved, graph_line);
+  append_graph_line(out, solved, graph_line, false);
   if (solved.delimiter) out += replace_all(delimiter, {{"<br>", kCrLf}}, letter_case::exact);
   return out;
 }

@@ -78,7 +78,7 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
       const cell& at = terms.products[p][f];
       const int column = at.column == k - 1 ? n : at.column;
       const fraction& value = entries[at.row][column];
-      if (f > 0) expansion_line.push_back(op_piece("*"));
+      if (f > 0) expansion_line.push_back(op_piece(" · "));
       display_value1(expansion_line, value,
                      {.first = true,
                       .empty_side = true,
@@ -169,8 +169,10 @@ void system_solver::solve_equation() {
     ma_x[k - 1] = fraction{variable->value, system->value};
   }
 
-  // Each answer line shows the quotient as built, then with a positive denominator, then
-  // reduced, as a mixed number and as a decimal, each form only where it differs.
+  // Each answer line shows the quotient of the determinants with its sign in front, "- 22/14",
+  // or none where both are negative (their signs cancel, as a pupil writes "22/14" for
+  // -22/-14), then reduced, as a mixed number and as a decimal, each form only where it
+  // differs.
   step_lines& answers = m_out.answer;
   for (int k = 1; k <= n; ++k) {
     fraction& x = ma_x[k - 1];
@@ -180,8 +182,8 @@ void system_solver::solve_equation() {
     line answer = text_line(letter);
     answer.push_back(equals);
     answer.push_back(fraction_piece(display_matrix(index), text_line(kDeterminantSymbol)));
-    line last_form{fraction_piece({number_piece(whole_text(x.numerator))},
-                                  {number_piece(whole_text(x.denominator))})};
+    if (x.denominator < 0) x = fraction{-x.numerator, -x.denominator};
+    line last_form = as_fraction(x);
     answer.push_back(equals);
     append(answer, last_form);
     auto add_form = [&](const line& form) {
@@ -189,10 +191,6 @@ void system_solver::solve_equation() {
       append(answer, form);
       last_form = form;
     };
-    if (x.denominator < 0) {
-      x = fraction{-x.numerator, -x.denominator};
-      add_form(as_fraction(x));
-    }
     fraction lowest = x;
     reduce(lowest);
     if (lowest.numerator != x.numerator) {

@@ -41,9 +41,10 @@ void system_solver::solve_by_elimination() {
   const int eliminated = !x_missing && (y_missing || smaller(multiple(1), multiple(0))) ? 1 : 0;
   const int solved_for = 1 - eliminated;
 
+  std::array<equation_label, kMaxEquations> labels = entered_labels();
   mg_result.end_line();
   for (int r = 0; r < 2; ++r) {
-    mg_result.append(numbered(r, ma_equations[r]));
+    mg_result.append(numbered(labels[r], ma_equations[r]));
     mg_result.end_line();
   }
 
@@ -75,10 +76,7 @@ void system_solver::solve_by_elimination() {
           return;
         }
       }
-      line step = multiplied(r, fraction{factors[r], 1});
-      step.push_back(text_piece(":   "));
-      append(step, row_line(rows[r], 2));
-      mg_result.append(step);
+      mg_result.append(multiplied_step(labels[r], fraction{factors[r], 1}, rows[r], 2));
       mg_result.end_line();
     }
     for (int c = 0; c < 3; ++c) {
@@ -89,9 +87,9 @@ void system_solver::solve_by_elimination() {
       }
     }
     single_line = row_line(single, 2);
-    line added = equation_number(0);
+    line added = equation_number(labels[0]);
     added.push_back(op_piece(" + "));
-    append(added, equation_number(1));
+    append(added, equation_number(labels[1]));
     added.push_back(text_piece(":   "));
     append(added, single_line);
     mg_result.append(added);
@@ -124,7 +122,7 @@ void system_solver::solve_by_elimination() {
     return;
   }
   mg_result.end_paragraph();
-  mg_result.append(numbered(back, ma_equations[back]));
+  mg_result.append(numbered(entered_labels()[back], ma_equations[back]));
   mg_result.end_line();
   // "2x + 3 · 9/7 = 7", then "2x + 27/7 = 7" (the first only where the coefficient is not
   // 1), the terms in the order of the equation.

@@ -100,6 +100,18 @@ void negate_all(coefficient_list& list) {
 
 // --- Step lines ---
 
+namespace {
+
+// What a plain text says: blanks and the sign of a product say nothing, "3(9/7)" and
+// "3 · (9/7)", "(- 41/9)" and "( - 41/9)" are the same, and a quotient of the working text is
+// the fraction it is written as, "(7 - 3y) ÷ 2" and "(7 - 3y)/2".
+std::string meaning_of_text(std::string_view text) {
+  return replace_all(without_white_space(text), {{kTimesSign, "*"}, {kDivisionSign, "/"}},
+                     letter_case::exact);
+}
+
+}  // namespace
+
 void expression_engine::print_details2(std::string_view text, step_lines& mg_result) {
   std::string plain = m_print1;
   plain += text;
@@ -110,7 +122,10 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
     std::string markup = line_html(worked, mg_resFormat, 0);  // step lines hold no messages
     m_details = step_details{std::move(plain), std::move(worked), std::move(markup)};
   }
-  if (m_details->markup == m_result_new) return;
+  // Nor is the caller's input, which comes as working text.
+  if (m_details->markup == m_result_new ||
+      meaning_of(m_details->pieces) == meaning_of_text(m_result_new))
+    return;
   line pieces = m_details->pieces;
   m_result_old = std::move(m_result_new);
   m_result_new = m_details->markup;
@@ -139,7 +154,7 @@ std::string error_message(std::string_view error, int language) {
 }
 
 std::string meaning_of(const line& pieces) {
-  return single_blanks(trimmed(line_text(pieces, 0)));  // step lines hold no messages
+  return meaning_of_text(line_text(pieces, 0));  // step lines hold no messages
 }
 
 // --- Operation passes ---

@@ -16,8 +16,8 @@
 
 namespace trivelda {
 
-// What a written line says: its plain text with single blanks, the same for a fraction typed
-// as "(3/2)" and one written as a block.
+// What a written line says: its plain text without blanks and with "*" for the times sign,
+// the same for a fraction typed as "(3/2)" and one written as a block.
 std::string meaning_of(const line& pieces);
 
 // How an error of the engine reads: the range error as its message, which the writers put in

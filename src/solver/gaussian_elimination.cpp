@@ -18,10 +18,12 @@ void system_solver::solve_by_gaussian_elimination() {
   for (int r = 0; r < n; ++r)
     for (int c = 0; c <= n; ++c) rows[r][c] = ma_Fractions[r][c];
 
+  // Each equation keeps its label where a swap moves it, and takes a new one when it changes.
+  std::array<equation_label, kMaxEquations> labels = entered_labels();
   const std::size_t lines_before = mg_result.lines().size();
   mg_result.end_line();
   for (int r = 0; r < n; ++r) {
-    mg_result.append(numbered(r, ma_equations[r]));
+    mg_result.append(numbered(labels[r], ma_equations[r]));
     mg_result.end_line();
   }
 
@@ -39,9 +41,10 @@ void system_solver::solve_by_gaussian_elimination() {
     }
     if (pivot != k) {
       std::swap(rows[pivot], rows[k]);
-      line swap = equation_number(k);
+      std::swap(labels[pivot], labels[k]);
+      line swap = equation_number(labels[pivot]);
       swap.push_back(op_piece(" ↔ "));
-      append(swap, equation_number(pivot));
+      append(swap, equation_number(labels[k]));
       mg_result.append(swap);
       mg_result.end_line();
     }
@@ -52,7 +55,7 @@ void system_solver::solve_by_gaussian_elimination() {
         end_with_message(kValueOutOfRangeRow);
         return;
       }
-      mg_result.append(combination_step(r, k, factor, rows[r], n));
+      mg_result.append(combination_step(labels[r], labels[k], factor, rows[r], n));
       mg_result.end_line();
     }
   }
@@ -60,7 +63,7 @@ void system_solver::solve_by_gaussian_elimination() {
   // The triangular system.
   mg_result.end_line();
   for (int r = 0; r < n; ++r) {
-    mg_result.append(numbered(r, row_line(rows[r], n)));
+    mg_result.append(numbered(labels[r], row_line(rows[r], n)));
     mg_result.end_line();
   }
 

@@ -68,29 +68,44 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     lines.append(number_piece(whole_text(value)));
     lines.end_line();
   };
-  // The line before, then "   | * 6" or "   | ÷ 2".
-  auto operation = [&lines](const line& before, std::string_view sign, whole_number value) {
-    lines.append(before);
-    lines.append_text(sign);
-    lines.append(number_piece(whole_text(value)));
-    lines.end_line();
+  // "   | · 6" or "   | / 2" on the line it acts on: the line written last when it is that
+  // line, else that line written again.
+  auto operation = [&](const line& before, std::string_view sign, whole_number value) {
+    step_lines& target = lines.empty() ? mg_result : lines;
+    const std::vector<line>& written = target.lines();
+    const bool on_last = written.size() >= 2 && written.back().empty() &&
+                         meaning_of(written[written.size() - 2]) == meaning_of(before);
+    if (on_last) {
+      target.reopen_last();
+    } else {
+      lines.append(before);
+    }
+    step_lines& into = on_last ? target : lines;
+    into.append_text(sign);
+    into.append(number_piece(whole_text(value)));
+    into.end_line();
   };
 
   std::array<fraction, 4> t{a, b, c, d};
   int non_zero = 0;
   for (fraction& value : t) {
-    if (!value.is_valid()) return fail(true);
+    // A denominator of 0 is no number: no path below may divide by it.
+    if (!value.is_valid() || value.denominator == 0) return fail(true);
     if (value.denominator < 0) value = fraction{-value.numerator, -value.denominator};
     reduce(value);
     if (value.numerator != 0) ++non_zero;
   }
 
-  // Clearing the denominators, unless the equation already reads a·u = d or b = c·u with a
-  // whole coefficient.
+  // Clearing the denominators, unless the equation already reads a·u = d or b = c·u: with a
+  // whole coefficient it is divided by the common factor, with a fraction it is divided by the
+  // coefficient at once ("- 5/6 y = 0" gives "y = 0").
   line cleared_line;
-  const bool whole_left = t[0].denominator == 1 && t[1].numerator == 0 && t[2].numerator == 0;
-  const bool whole_right = t[2].denominator == 1 && t[0].numerator == 0 && t[3].numerator == 0;
-  if (!whole_left && !whole_right) {
+  const bool left_only = t[1].numerator == 0 && t[2].numerator == 0;
+  const bool right_only = t[0].numerator == 0 && t[3].numerator == 0;
+  const bool whole_left = left_only && t[0].denominator == 1;
+  const bool whole_right = right_only && t[2].denominator == 1;
+  const bool divided_at_once = (left_only || right_only) && !whole_left && !whole_right;
+  if (!whole_left && !whole_right && !divided_at_once) {
     whole_number common = 1;
     if (non_zero >= 2) {
       common = 0;
@@ -111,7 +126,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
         listed += whole_text(t[i].denominator);
       }
       if (changes >= 2) explain(kLcmRow, listed, common);
-      operation(m_equation1, "   | * ", common);
+      operation(m_equation1, "   | · ", common);
       for (fraction& value : t) {
         value = multiplication(value, fraction{common, 1}, true);
         if (!value.is_valid()) return fail(false);
@@ -124,7 +139,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
 
   // Dividing by the common factor of the numerators.
   whole_number factor = 1;
-  if (non_zero >= 2) {
+  if (non_zero >= 2 && !divided_at_once) {
     factor = 0;
     for (const fraction& value : t) {
       if (value.numerator != 0) factor = NOD(factor, value.numerator);
@@ -146,7 +161,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
       }
       if (changes >= 2) explain(kGcdRow, listed, factor);
     }
-    operation(cleared_line.empty() ? m_equation1 : cleared_line, "   | ÷ ", factor);
+    operation(cleared_line.empty() ? m_equation1 : cleared_line, "   | / ", factor);
     for (fraction& value : t) {
       value = division(value, fraction{factor, 1}, true);
       if (!value.is_valid()) return fail(false);

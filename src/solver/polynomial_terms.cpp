@@ -534,13 +534,70 @@ std::string fill_from_array0(const coefficient_list& list, std::string_view vari
 
 // --- Step-line markup ---
 
-line update_string_format(std::string_view text) {
-  std::string plain = blank_before_x(text);
+namespace {
+
+// A stretch without a quotient as pieces; the working text's "*" is written as the times sign.
+line step_pieces(std::string_view text) {
+  std::string plain = replace_all(blank_before_x(text), {{"*", kTimesSign}}, letter_case::exact);
   plain = bracket_fraction_bases(plain);
   line out = superscript_exponents(text_line(plain), '^', true);
   out = superscript_exponents(std::move(out), '|', false);
   out = whole_parts(std::move(out));
   return complete_mixed_numbers(fraction_blocks(std::move(out)));
+}
+
+// The operand of the quotient sign at `sign` on one side: a group (its content without the
+// parentheses) or the token there; [start, end) is what the quotient replaces.
+struct quotient_operand {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::string_view content;
+};
+
+std::optional<quotient_operand> dividend(std::string_view text, std::size_t sign) {
+  std::size_t end = sign;
+  while (end > 0 && text[end - 1] == ' ') --end;
+  if (end == 0) return std::nullopt;
+  if (text[end - 1] == ')') {
+    const std::size_t open = matching_open(text, end - 1);
+    if (open == npos) return std::nullopt;
+    return quotient_operand{open, end, text.substr(open + 1, end - open - 2)};
+  }
+  std::size_t start = end;
+  while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '(') --start;
+  return quotient_operand{start, end, text.substr(start, end - start)};
+}
+
+std::optional<quotient_operand> divisor(std::string_view text, std::size_t after_sign) {
+  std::size_t start = after_sign;
+  while (start < text.size() && text[start] == ' ') ++start;
+  if (start == text.size()) return std::nullopt;
+  if (text[start] == '(') {
+    const std::size_t close = matching_close(text, start);
+    if (close == npos) return std::nullopt;
+    return quotient_operand{start, close + 1, text.substr(start + 1, close - start - 1)};
+  }
+  std::size_t end = start;
+  while (end < text.size() && text[end] != ' ' && text[end] != ')') ++end;
+  return quotient_operand{start, end, text.substr(start, end - start)};
+}
+
+}  // namespace
+
+line update_string_format(std::string_view text) {
+  // A quotient of the working text, "(7 - 3y) ÷ 2", is written as the pupil writes it: the
+  // dividend over the divisor on a fraction bar.
+  const std::size_t sign = text.find(kDivisionSign);
+  if (sign == npos) return step_pieces(text);
+  const std::optional<quotient_operand> over = dividend(text, sign);
+  const std::optional<quotient_operand> under = divisor(text, sign + kDivisionSign.size());
+  if (!over || !under || trimmed(over->content).empty() || trimmed(under->content).empty())
+    return step_pieces(text);
+  line out = step_pieces(text.substr(0, over->start));
+  out.push_back(fraction_piece(update_string_format(trimmed(over->content)),
+                               update_string_format(trimmed(under->content))));
+  append(out, update_string_format(text.substr(under->end)));
+  return out;
 }
 
 }  // namespace trivelda

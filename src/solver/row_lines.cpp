@@ -1,6 +1,7 @@
 // The rows of the elimination steps as they are written.
 #include "solver/row_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,9 +18,17 @@ bool is_one(const fraction& value) {
 
 }  // namespace
 
-line equation_number(int r) {
+std::array<equation_label, kMaxEquations> entered_labels() {
+  std::array<equation_label, kMaxEquations> labels{};
+  for (int r = 0; r < kMaxEquations; ++r) labels[r].number = r;
+  return labels;
+}
+
+line equation_number(equation_label label) {
+  constexpr std::array<std::string_view, 4> kPrimes{"", "′", "″", "‴"};
   std::string number(1, '(');  // appended piece by piece: g++ 12 warns falsely on "(" + text
-  number += std::to_string(r + 1);
+  number += std::to_string(label.number + 1);
+  for (int left = label.changes; left > 0; left -= 3) number += kPrimes[std::min(left, 3)];
   number += ')';
   return text_line(number);
 }
@@ -37,18 +46,6 @@ line row_line(const exact_row& row, int n) {
   return written;
 }
 
-line combination(int target, int pivot, const fraction& factor) {
-  line written = equation_number(target);
-  written.push_back(op_piece(factor.numerator < 0 ? " + " : " - "));
-  const fraction magnitude{magnitude_of(factor.numerator), factor.denominator};
-  if (!is_one(magnitude)) {
-    display_value1(written, magnitude, {.first = true, .empty_side = true});
-    written.push_back(text_piece("·"));
-  }
-  append(written, equation_number(pivot));
-  return written;
-}
-
 bool subtract_multiple(exact_row& target, const exact_row& pivot, fraction factor) {
   for (std::size_t c = 0; c < target.size(); ++c) {
     target[c] = subtraction(target[c], multiplication(factor, pivot[c], true), true);
@@ -57,25 +54,53 @@ bool subtract_multiple(exact_row& target, const exact_row& pivot, fraction facto
   return true;
 }
 
-line combination_step(int target, int pivot, const fraction& factor, const exact_row& row, int n) {
-  line step = combination(target, pivot, factor);
-  step.push_back(text_piece(":   "));
-  append(step, row_line(row, n));
-  return step;
-}
+namespace {
 
-line multiplied(int r, const fraction& factor) {
-  line written = equation_number(r);
-  written.push_back(op_piece(" · "));
-  const bool negative = factor.numerator < 0;
-  if (negative) written.push_back(text_piece("("));
-  display_value1(written, factor, {.first = true, .empty_side = true});
-  if (negative) written.push_back(text_piece(")"));
+// "(2′) = ", the next label of an equation that changes; the equation takes it.
+line new_label(equation_label& label) {
+  const equation_label before = label;
+  ++label.changes;
+  line written = equation_number(label);
+  written.push_back(op_piece(" = "));
+  append(written, equation_number(before));
   return written;
 }
 
-line numbered(int r, const line& equation) {
-  line written = equation_number(r);
+// ":   x + 3y = 4"
+void append_row(line& written, const exact_row& row, int n) {
+  written.push_back(text_piece(":   "));
+  append(written, row_line(row, n));
+}
+
+}  // namespace
+
+line combination_step(equation_label& target, equation_label pivot, const fraction& factor,
+                      const exact_row& row, int n) {
+  line step = new_label(target);
+  step.push_back(op_piece(factor.numerator < 0 ? " + " : " - "));
+  const fraction magnitude{magnitude_of(factor.numerator), factor.denominator};
+  if (!is_one(magnitude)) {
+    display_value1(step, magnitude, {.first = true, .empty_side = true});
+    step.push_back(text_piece("·"));
+  }
+  append(step, equation_number(pivot));
+  append_row(step, row, n);
+  return step;
+}
+
+line multiplied_step(equation_label& label, const fraction& factor, const exact_row& row, int n) {
+  line step = new_label(label);
+  step.push_back(op_piece(" · "));
+  const bool negative = factor.numerator < 0;
+  if (negative) step.push_back(text_piece("("));
+  display_value1(step, factor, {.first = true, .empty_side = true});
+  if (negative) step.push_back(text_piece(")"));
+  append_row(step, row, n);
+  return step;
+}
+
+line numbered(equation_label label, const line& equation) {
+  line written = equation_number(label);
   written.push_back(text_piece(" "));
   append(written, equation);
   return written;

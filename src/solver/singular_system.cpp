@@ -67,9 +67,10 @@ void system_solver::solve_singular() {
   };
 
   // The equations numbered, then each combination with the equation it gives.
+  std::array<equation_label, kMaxEquations> labels = entered_labels();
   mg_result.end_line();
   for (int r = 0; r < n; ++r) {
-    mg_result.append(numbered(r, ma_equations[r]));
+    mg_result.append(numbered(labels[r], ma_equations[r]));
     mg_result.end_line();
   }
   std::array<bool, kMaxEquations> pivot_row{};
@@ -88,7 +89,7 @@ void system_solver::solve_singular() {
         end_with_message(kValueOutOfRangeRow);
         return;
       }
-      mg_result.append(combination_step(r, pivot, factor, rows[r], n));
+      mg_result.append(combination_step(labels[r], labels[pivot], factor, rows[r], n));
       mg_result.end_line();
     }
   }

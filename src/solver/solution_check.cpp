@@ -1,6 +1,7 @@
 // The check of a solution: the values (or the general solution) put back into every entered
 // equation, its left side worked out exactly to one value beside the right side as entered,
 // and a tick where they agree. It is computed from the entries alone, apart from the steps.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -130,7 +131,16 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     line right_side = display_value1(
         right, {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
     if (holds) {
-      add_form(std::move(right_side));
+      // Every line is an equation, "0 = 0 ✓", even where the left side is the right one as
+      // it stands.
+      if (std::none_of(written.begin(), written.end(), [](const piece& p) {
+            return p.kind == piece_kind::op && p.text == " = ";
+          })) {
+        written.push_back(op_piece(" = "));
+        append(written, std::move(right_side));
+      } else {
+        add_form(std::move(right_side));
+      }
       written.push_back(text_piece(kTick));
     } else {
       written.push_back(op_piece(" ≠ "));

@@ -138,7 +138,7 @@ void system_solver::finish_solved(bool with_delimiter) {
 // --- The shared steps ---
 
 // One step of the normalisation: every row whose factor is above 1 is written with its
-// operation ("   | * 6") and scaled; the block is written when a row changed. Whether one
+// operation ("   | · 6") and scaled; the block is written when a row changed. Whether one
 // did; nullopt when the solve ended with a message.
 template <typename factor_of_row, typename scale_entry>
 std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_row factor_of,
@@ -233,7 +233,7 @@ bool system_solver::run_shared_steps() {
   // Each row times the least common multiple of its denominators, then divided by the
   // greatest common divisor of its entries.
   const std::optional<bool> multiplied = scale_rows(
-      "   | * ",
+      "   | · ",
       [](row_entries entries) -> std::optional<whole_number> {
         whole_number common = 0;
         for (const fraction& value : entries) common = NOK2(common, value.denominator);
@@ -245,7 +245,7 @@ bool system_solver::run_shared_steps() {
       });
   if (!multiplied) return false;
   const std::optional<bool> divided = scale_rows(
-      "   | ÷ ",
+      "   | / ",
       [](row_entries entries) -> std::optional<whole_number> {
         whole_number common = 0;  // stays 0 while every entry is zero
         for (const fraction& value : entries) {

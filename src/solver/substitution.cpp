@@ -9,6 +9,7 @@
 #include "render/result_format.h"
 #include "solver/solve_messages.h"
 #include "solver/system_solver.h"
+#include "solver/working_text.h"
 
 namespace trivelda {
 namespace {
@@ -72,7 +73,8 @@ void append_working_text(std::string& out, const line& pieces, fraction_form for
         if (p.power >= 3) out += '^' + std::to_string(p.power);
         break;
       default:
-        out += p.text;  // the engine's lines hold no messages
+        // The engine's lines hold no messages; its text writes a product with "*".
+        out += replace_all(p.text, {{kTimesSign, "*"}}, letter_case::exact);
         break;
     }
   }
@@ -84,16 +86,42 @@ std::string working_text(const line& pieces, fraction_form form) {
   return out;
 }
 
-// `text` with every `name` replaced by `value`: "(7 - 3y) ÷ 2" with y as "(9/7)".
-line substituted(std::string_view text, std::string_view name, const line& value) {
-  line out;
+// `text` with every `name` replaced by `value`: "(7 - 3y) ÷ 2" with y as "(9/7)" is the
+// engine's "(7 - 3(9/7)) ÷ 2".
+std::string substituted(std::string_view text, std::string_view name, std::string_view value) {
+  std::string out;
   std::size_t from = 0;
   for (std::size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, from)) {
-    if (at > from) out.push_back(text_piece(text.substr(from, at - from)));
-    append(out, value);
+    out += text.substr(from, at - from);
+    out += value;
     from = at + name.size();
   }
-  if (from < text.size()) out.push_back(text_piece(text.substr(from)));
+  out += text.substr(from);
+  return out;
+}
+
+// The pieces with every variable `name` replaced by `value`, a coefficient before it joined
+// by the times sign: "(7 - 3y)/2" with y as "(9/7)" is written "(7 - 3 · (9/7))/2".
+line substituted(const line& pieces, std::string_view name, const line& value) {
+  line out;
+  for (const piece& p : pieces) {
+    if (p.kind == piece_kind::fraction || p.kind == piece_kind::mixed) {
+      piece put_in = p;
+      put_in.numerator = substituted(p.numerator, name, value);
+      put_in.denominator = substituted(p.denominator, name, value);
+      out.push_back(std::move(put_in));
+    } else if (p.kind == piece_kind::variable && p.text == name) {
+      if (!out.empty() && out.back().kind == piece_kind::text && out.back().text == " ")
+        out.pop_back();  // the blank after a fraction block
+      const bool after_coefficient = !out.empty() && (out.back().kind == piece_kind::number ||
+                                                      out.back().kind == piece_kind::fraction ||
+                                                      out.back().kind == piece_kind::mixed);
+      if (after_coefficient) out.push_back(op_piece(" · "));
+      append(out, value);
+    } else {
+      out.push_back(p);
+    }
+  }
   return out;
 }
 
@@ -150,7 +178,7 @@ void system_solver::solve_equation_2x2() {
     line multiplied = v_term(p);
     multiplied.push_back(op_piece(" = "));
     append(multiplied, expression);
-    multiplied.push_back(text_piece("   | * (-1)"));
+    multiplied.push_back(text_piece("   | · (-1)"));
     new_line(multiplied);
     p = negated(p);
     q = negated(q);
@@ -208,7 +236,7 @@ void system_solver::solve_equation_2x2() {
       add_term(text_line(")"));
     } else if (s.numerator != 0) {
       add_term(display_value1(s, {.first = x_column, .empty_side = all_zero, .mixed = true}));
-      add_term({op_piece(" * "), text_piece("(")});
+      add_term({op_piece(" · "), text_piece("(")});
       add(m_expression, m_equation);
       add_term(text_line(")"));
     }
@@ -257,15 +285,14 @@ void system_solver::solve_equation_2x2() {
     line value = text_line("(");
     display_value1(value, w_value, {.first = true, .empty_side = true});
     value.push_back(text_piece(")"));
-    line put_in = substituted(m_equation, w, value);
     line before = v_is;
     append(before, m_expression);
     new_line(before);
     line after = v_is;
-    append(after, put_in);
+    append(after, substituted(m_expression, w, value));
     new_line(after);
     engine.m_written_key = meaning_of(after);
-    m_expression = std::move(put_in);
+    m_expression = text_line(substituted(m_equation, w, working_text(value, fraction_form::bar)));
   } else {
     engine.m_written_key.clear();
   }

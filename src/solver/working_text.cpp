@@ -26,32 +26,6 @@ std::size_t operator_length(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// The "(" that matches the ")" at `close`, counting nesting; npos when there is none.
-std::size_t matching_open(std::string_view text, std::size_t close) {
-  std::size_t depth = 0;
-  for (std::size_t i = close + 1; i-- > 0;) {
-    if (text[i] == ')') {
-      ++depth;
-    } else if (text[i] == '(' && --depth == 0) {
-      return i;
-    }
-  }
-  return npos;
-}
-
-// The ")" that matches the "(" at `open`, counting nesting; npos when there is none.
-std::size_t matching_close(std::string_view text, std::size_t open) {
-  std::size_t depth = 0;
-  for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '(') {
-      ++depth;
-    } else if (text[i] == ')' && --depth == 0) {
-      return i;
-    }
-  }
-  return npos;
-}
-
 // A base or an exponent of a power: the characters [start, end), empty when missing.
 struct power_operand {
   std::size_t start = 0;
@@ -116,6 +90,30 @@ bool is_ascii_letter(char c) {
 
 bool holds_letter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), is_ascii_letter);
+}
+
+std::size_t matching_open(std::string_view text, std::size_t close) {
+  std::size_t depth = 0;
+  for (std::size_t i = close + 1; i-- > 0;) {
+    if (text[i] == ')') {
+      ++depth;
+    } else if (text[i] == '(' && --depth == 0) {
+      return i;
+    }
+  }
+  return npos;
+}
+
+std::size_t matching_close(std::string_view text, std::size_t open) {
+  std::size_t depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      ++depth;
+    } else if (text[i] == ')' && --depth == 0) {
+      return i;
+    }
+  }
+  return npos;
 }
 
 std::string single_blanks(std::string_view text) {

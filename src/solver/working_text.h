@@ -10,11 +10,19 @@
 
 namespace trivelda {
 
+// The working text's sign of a quotient; a step line writes it as a fraction bar.
 inline constexpr std::string_view kDivisionSign = "÷";
+// The times sign of every line a pupil reads; the working text writes "*".
+inline constexpr std::string_view kTimesSign = "·";
 
 bool is_ascii_digit(char c);
 bool is_ascii_letter(char c);
 bool holds_letter(std::string_view text);
+
+// The "(" that matches the ")" at `close`, and the ")" that matches the "(" at `open`, counting
+// nesting; npos when there is none.
+std::size_t matching_open(std::string_view text, std::size_t close);
+std::size_t matching_close(std::string_view text, std::size_t open);
 
 // Every run of white space as one blank.
 std::string single_blanks(std::string_view text);

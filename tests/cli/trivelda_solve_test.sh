@@ -80,7 +80,7 @@ check_fixed "json three" 0 "$status" "$captured" '{"equations": 3, "method": "cr
 capture "$solve" --format json 1,2,3 2,4,5
 check "json no solution" 1 "$status" "$captured" '"outcome": "no-solution", "message": "No solutions", "solution": {}, "graph": "<svg '
 capture "$solve" --format json 2,3,5 4,6,10
-check_fixed "json infinitely many" 1 "$status" "$captured" '"outcome": "infinitely-many", "message": "Infinite number of solutions", "solution": {}, "general": {"parameters": ["t"], "x": {"constant": "0", "t": "1"}, "y": {"constant": "5/3", "t": "-2/3"}}, "check": ["2 · t + 3 · (5/3 - 2/3 t) = 2t + 5 - 2t = 5 ✓", "4 · t + 6 · (5/3 - 2/3 t) = 4t + 10 - 4t = 10 ✓"], "graph": "<svg '
+check_fixed "json infinitely many" 1 "$status" "$captured" '"outcome": "infinitely-many", "message": "Infinite number of solutions", "solution": {}, "general": {"parameters": ["t"], "x": {"constant": "0", "t": "1"}, "y": {"constant": "5/3", "t": "-2/3"}}, "check": ["2 · t + 3 · (5/3 - (2/3)t) = 2t + 5 - 2t = 5 ✓", "4 · t + 6 · (5/3 - (2/3)t) = 4t + 10 - 4t = 10 ✓"], "graph": "<svg '
 capture "$solve" --format json 1/0,2,3 2,4,5
 check "json error" 1 "$status" "$captured" '"outcome": "error", "message": "Incorrect coefficients[^"]*", "solution": {}, "text"'
 

@@ -41,7 +41,7 @@ TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
        solve_method::substitution,
        {{"2", "3", "7"}, {"4", "-1", "5"}},
        // Not "x = 7 - 3y/2" and "4 * (7 - 3y/2) - y = 5", read as 7 - (3/2)y.
-       {"2x = 7 - 3y", "x = (7 - 3y)/2", "4 * ((7 - 3y)/2) - y = 5", "x = (7 - 3y)/2",
+       {"2x = 7 - 3y", "x = (7 - 3y)/2", "4 · ((7 - 3y)/2) - y = 5", "x = (7 - 3y)/2",
         "x = 11/7 = 1 4/7   (x = 1.57142857)"}},
       {"substitution, put in with coefficient one",
        solve_method::substitution,
@@ -50,16 +50,16 @@ TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
       {"substitution, a leading minus",
        solve_method::substitution,
        {{"-2", "3", "1"}, {"1", "1", "2"}},
-       {"- 2x = 1 - 3y   | * (-1)", "x = (- 1 + 3y)/2", "(- 1 + 3y)/2 + y = 2"}},
+       {"- 2x = 1 - 3y   | · (-1)", "x = (- 1 + 3y)/2", "(- 1 + 3y)/2 + y = 2"}},
       {"Cramer's rule, single terms stay bare",
        solve_method::cramer,
        {{"2", "3", "8"}, {"1", "-1", "-1"}},
-       {"∆1 =  - 8 + 3 = -5", "x = ∆1/∆ = -5/-5 = 5/5 = 1", "y = ∆2/∆ = -10/-5 = 10/5 = 2"}},
+       {"∆1 =  - 8 + 3 = -5", "x = ∆1/∆ = 5/5 = 1", "y = ∆2/∆ = 10/5 = 2"}},
       {"Cramer's rule, fractions and mixed numbers",
        solve_method::cramer,
        {{"2.8", "1", "2_3/5"}, {"-2", "-1/2", "-5"}},
-       {"2.8x + y = 2 3/5", "- 2x - 1/2 y = - 5", "y = - 44/3 = - 14 2/3 = - 14.66666667",
-        "y = ∆2/∆ = -88/6 = - 44/3 = - 14 2/3 = - 14.66666667"}},
+       {"2.8x + y = 2 3/5", "- 2x - (1/2)y = - 5", "y = - 44/3 = - 14 2/3 = - 14.66666667",
+        "y = ∆2/∆ = - 88/6 = - 44/3 = - 14 2/3 = - 14.66666667"}},
   };
   for (const text_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +81,7 @@ TEST(SolutionText, OpensWithAnEmptyLineAndEndsMessagesWithoutMarkup) {
       "\r\nx + y = 3\r\nx + y = 4\r\n\r\n\r\n\r\nThe determinant of the coefficient matrix is "
       "zero.\r\nThe system has no solution or infinitely many solutions\r\n"))
       << render_text(parallel);
-  EXPECT_NE(render_text(parallel).find("\r\n(2) - (1):   0 = 1\r\n\r\nNo solutions\r\n"),
+  EXPECT_NE(render_text(parallel).find("\r\n(2′) = (2) - (1):   0 = 1\r\n\r\nNo solutions\r\n"),
             std::string::npos);
   const solution solved =
       solve_system(input_of(solve_method::cramer, {{"1", "0", "2"}, {"0", "1", "3"}}));
@@ -91,7 +91,7 @@ TEST(SolutionText, OpensWithAnEmptyLineAndEndsMessagesWithoutMarkup) {
 }
 
 // The line that stands for the graph: the point, or the note of parallel lines only where
-// the graph draws two lines that never meet.
+// the graph draws two lines that never meet and the steps shown have not said so.
 TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelLines) {
   struct graph_line_case {
     const char* name;
@@ -100,9 +100,8 @@ TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelLines) {
   };
   const std::vector<graph_line_case> cases = {
       {"a point", {{"2", "3", "7"}, {"4", "-1", "5"}}, "(x, y) = (11/7, 9/7)"},
-      {"parallel lines",
-       {{"1", "1", "3"}, {"2", "2", "7"}},
-       "The lines are parallel: they never meet."},
+      // The steps say it already.
+      {"parallel lines", {{"1", "1", "3"}, {"2", "2", "7"}}, ""},
       {"a row that is no line", {{"0", "0", "3"}, {"2", "1", "5"}}, ""},
       {"one line twice", {{"1", "1", "3"}, {"2", "2", "6"}}, ""},
   };
@@ -114,6 +113,12 @@ TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelLines) {
     ASSERT_TRUE(with.starts_with(without));
     EXPECT_EQ(with.substr(without.size()), c.line.empty() ? "" : "\r\n" + c.line + "\r\n");
   }
+  // The history entry has no steps: there the note says it.
+  const solution parallel =
+      solve_system(input_of(solve_method::substitution, {{"1", "1", "3"}, {"2", "2", "7"}}));
+  EXPECT_NE(render_history_entry_text(parallel, "", true)
+                .find("\r\nThe lines are parallel: they never meet.\r\n"),
+            std::string::npos);
 }
 
 // A line is not written again right after a line that says the same, and a whole value is
@@ -130,21 +135,18 @@ TEST(SolutionText, NoLineRepeatsTheOneBeforeIt) {
       {"back-substitution",
        solve_method::substitution,
        {{"0.5", "0.25", "1.5"}, {"2", "-1", "3"}},
-       {"x = (6 - y)/2", "x = (6 - (3/2)) ÷ 2", "x = (9/2) ÷ 2"}},
+       {"x = (6 - y)/2", "x = (6 - (3/2))/2", "x = (9/2)/2"}},
       {"substitution into a second equation",
        solve_method::substitution,
        {{"2", "0", "7"}, {"1", "1", "5"}},
-       {"x + y = 5", "7/2 + y = 5", "y + 7/2 = 5"}},
-      // Not "0/-2 = 0 = 0".
-      {"a zero value",
-       solve_method::cramer,
-       {{"1", "1", "2"}, {"1", "-1", "2"}},
-       {"y = ∆2/∆ = 0/-2 = 0"}},
-      // Not "-3/1" alone.
+       {"x + y = 5", "7/2 + y = 5", "y + 7/2 = 5   | · 2"}},
+      // Not "0/-2 = 0 = 0", and no sign below the bar.
+      {"a zero value", solve_method::cramer, {{"1", "1", "2"}, {"1", "-1", "2"}}, {"y = ∆2/∆ = 0"}},
+      // A quotient over one is its numerator, said once.
       {"a quotient over one",
        solve_method::cramer,
        {{"1", "0", "0", "-3"}, {"0", "1", "0", "1"}, {"0", "0", "1", "2"}},
-       {"x = ∆1/∆ = -3/1 = - 3", "", "y = ∆2/∆ = 1/1 = 1"}},
+       {"x = ∆1/∆ = - 3", "", "y = ∆2/∆ = 1"}},
   };
   for (const repeat_case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,18 +41,18 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
            "2x + 3y = 8",
            "x - y = - 1",
            "",
-           D("") + " = 2*(- 1) - 3*1",
+           D("") + " = 2 · (- 1) - 3 · 1",
            "∆ =  - 2 - 3 = -5",  // two blanks after "=", not one
            "",
-           D("1") + " = 8*(- 1) - 3*(- 1)",
+           D("1") + " = 8 · (- 1) - 3 · (- 1)",
            D("1") + " =  - 8 + 3 = -5",
            "",
-           D("2") + " = 2*(- 1) - 8*1",
+           D("2") + " = 2 · (- 1) - 8 · 1",
            D("2") + " =  - 2 - 8 = -10",
            "",
-           "x = " + FR(D("1"), "∆") + " = " + FR("-5", "-5") + " = " + FR("5", "5") + " = 1",
+           "x = " + FR(D("1"), "∆") + " = " + FR("5", "5") + " = 1",
            "",
-           "y = " + FR(D("2"), "∆") + " = " + FR("-10", "-5") + " = " + FR("10", "5") + " = 2",
+           "y = " + FR(D("2"), "∆") + " = " + FR("10", "5") + " = 2",
            "",
            "",
        },
@@ -63,22 +63,22 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
            FR("1", "2") + " x + " + FR("1", "3") + " y = 1",
            "2x + 4y = 6",
            "",
-           FR("1", "2") + " x + " + FR("1", "3") + " y = 1   | * 6",
+           FR("1", "2") + " x + " + FR("1", "3") + " y = 1   | · 6",
            "2x + 4y = 6",
            "",
            "3x + 2y = 6",
-           "2x + 4y = 6   | ÷ 2",
+           "2x + 4y = 6   | / 2",
            "",
            "3x + 2y = 6",
            "x + 2y = 3",
            "",
-           D("") + " = 3*2 - 2*1",
+           D("") + " = 3 · 2 - 2 · 1",
            "∆ = 6 - 2 = 4",
            "",
-           D("1") + " = 6*2 - 2*3",
+           D("1") + " = 6 · 2 - 2 · 3",
            D("1") + " = 12 - 6 = 6",
            "",
-           D("2") + " = 3*3 - 6*1",
+           D("2") + " = 3 · 3 - 6 · 1",
            D("2") + " = 9 - 6 = 3",
            "",
            "x = " + FR(D("1"), "∆") + " = " + FR("6", "4") + " = " + FR("3", "2") + " = " +
@@ -95,21 +95,24 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
            "x + 3y + z = 2",
            "y + 4z = 3",
            "",
-           D("") + " = 2*3*4 + 1*1*0 + (- 1)*1*0 - 0*3*0 - (- 1)*1*4 - 1*1*2",
+           D("") +
+               " = 2 · 3 · 4 + 1 · 1 · 0 + (- 1) · 1 · 0 - 0 · 3 · 0 - (- 1) · 1 · 4 - 1 · 1 · 2",
            "∆ = 24 + 0 + 0 + 0 + 4 - 2 = 26",  // a subtracted zero is "+ 0" too
            "",
-           D("1") + " = 1*3*4 + 2*1*0 + (- 1)*1*3 - 0*3*3 - (- 1)*2*4 - 1*1*1",
+           D("1") +
+               " = 1 · 3 · 4 + 2 · 1 · 0 + (- 1) · 1 · 3 - 0 · 3 · 3 - (- 1) · 2 · 4 - 1 · 1 · 1",
            D("1") + " = 12 + 0 - 3 + 0 + 8 - 1 = 16",
        },
        ""},
       {"zero value of a variable, whole quotient",
        {{{"1", "1", "2"}}, {{"1", "", "2"}, {1}}},
        {
-           "x + y = 2", "x - y = 2", "", D("") + " = 1*(- 1) - 1*1", "∆ =  - 1 - 1 = -2", "",
-           D("1") + " = 2*(- 1) - 1*2", D("1") + " =  - 2 - 2 = -4", "", D("2") + " = 1*2 - 2*1",
-           D("2") + " = 2 - 2 = 0", "",
-           "x = " + FR(D("1"), "∆") + " = " + FR("-4", "-2") + " = " + FR("4", "2") + " = 2", "",
-           "y = " + FR(D("2"), "∆") + " = " + FR("0", "-2") + " = 0",  // not "= 0 = 0"
+           "x + y = 2", "x - y = 2", "", D("") + " = 1 · (- 1) - 1 · 1", "∆ =  - 1 - 1 = -2", "",
+           D("1") + " = 2 · (- 1) - 1 · 2", D("1") + " =  - 2 - 2 = -4", "",
+           D("2") + " = 1 · 2 - 2 · 1", D("2") + " = 2 - 2 = 0", "",
+           "x = " + FR(D("1"), "∆") + " = " + FR("4", "2") + " = 2", "",
+           "y = " + FR(D("2"), "∆") +
+               " = 0",  // 0 over -2 said once, without a negative denominator
        },
        "x = 2<br>y = 0<br>"},
   };
@@ -151,9 +154,10 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   solve({{{"1", "2", "3"}}, {{"2", "4", "5"}}}, kCramer);
   const std::string entered = "x + 2y = 3<br>2x + 4y = 5<br>";
   // The steps go on with the elimination (singular_system_test.cpp).
-  const std::string expected =
-      entered + "<br><br>" + std::string(ml_font2) + std::string(message_row(kZeroDeterminantRow)) +
-      "<br>" + entered + "<br>" + D("") + " = 1*4 - 2*2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
+  const std::string expected = entered + "<br><br>" + std::string(ml_font2) +
+                               std::string(message_row(kZeroDeterminantRow)) + "<br>" + entered +
+                               "<br>" + D("") +
+                               " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
   EXPECT_TRUE(inside::mg_result(app).starts_with(expected)) << inside::mg_result(app);
   EXPECT_TRUE(history_empty());
   EXPECT_EQ(inside::mg_h_postion(app), -1);

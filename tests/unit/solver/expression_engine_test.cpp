@@ -67,42 +67,42 @@ TEST(ExpressionEngine, WorkedEquations) {
   const std::vector<equation_case> cases = {
       {"4 * ((7 - 3y) ÷ 2) - y = 5",
        "y",
-       {"4 * (( - 3y + 7) ÷ 2) - y = 5",
-        "4 * ( - " + FR("3", "2") + "y + " + FR("7", "2") + ") - y = 5", "( - 6y + 14) - y = 5",
+       {"4 · (" + FR("- 3y + 7", "2") + ") - y = 5",
+        "4 · ( - " + FR("3", "2") + "y + " + FR("7", "2") + ") - y = 5", "( - 6y + 14) - y = 5",
         "- 7y + 14 = 5", "- 7y = - 9",
         "y = " + FR("9", "7") + " = " + WH("1") + FR("2", "7") + "   (y = 1.2857143)"},
        {9, 7}},
       // The implicit product is made visible before anything else happens.
       {"3(x - 1) = 2x + 5",
        "x",
-       {"3 * (x - 1) = 2x + 5", "(3x - 3) = 2x + 5", "3x - 3 = 2x + 5", "x = 8", ""},
+       {"3 · (x - 1) = 2x + 5", "(3x - 3) = 2x + 5", "3x - 3 = 2x + 5", "x = 8", ""},
        {8, 1}},
       {"2 3/4 x = 1",
        "x",
+       // A single term on each side is divided by its coefficient at once.
        {WH("2") + FR("3", "4") + " x = 1", FR("11", "4") + " x = 1",
-        FR("11", "4") + " x = 1   | * 4", "11x = 4", "x = " + FR("4", "11") + "   (x = 0.3636364)"},
+        "x = " + FR("4", "11") + "   (x = 0.3636364)"},
        {4, 11}},
       {"x ^ 2 + x = x ^ 2 + 3",
        "x",
-       {"x" + SUP("2") + " + x = x" + SUP("2") + " + 3", "x - 3 = 0", "x = 3", ""},
+       {"x - 3 = 0", "x = 3", ""},  // the input as it was typed is not written again
        {3, 1}},
       // (3x) ^ 2 is 9x², 3x ^ 2 is 3 times x²: together they leave 6x² = 6x², and x = 0.
       {"(3x) ^ 2 = 3x ^ 2 + 6x ^ 2 - x",
        "x",
-       {"(3x)" + SUP("2") + " = 3x" + SUP("2") + " + 6x" + SUP("2") + " - x",
-        "9x" + SUP("2") + " = 3x" + SUP("2") + " + 6x" + SUP("2") + " - x",
+       {"9x" + SUP("2") + " = 3x" + SUP("2") + " + 6x" + SUP("2") + " - x",
         "9x" + SUP("2") + " = 9x" + SUP("2") + " - x", "x = 0", ""},
        {0, 1}},
       // The digits stay in front of a power of the variable whose exponent is a group.
       {"2x ^ (1 + 1) = 2x ^ 2 + x - 4",
        "x",
-       {"2x^(1 + 1) = 2x" + SUP("2") + " + x - 4", "2x^(2) = 2x" + SUP("2") + " + x - 4",
-        "2x" + SUP("2") + " = 2x" + SUP("2") + " + x - 4", "- x + 4 = 0", "- x = - 4", "x = 4"},
+       {"2x^(2) = 2x" + SUP("2") + " + x - 4", "2x" + SUP("2") + " = 2x" + SUP("2") + " + x - 4",
+        "- x + 4 = 0", "- x = - 4", "x = 4"},
        {4, 1}},
       // The first line differs from the caller's text only in white space: not repeated.
       {" - (3 - 2y) + y = 0",
        "y",
-       {"- ( - 2y + 3) + y = 0", "3y - 3 = 0", "3y - 3 = 0   | ÷ 3", "y - 1 = 0", "y = 1", ""},
+       {"- ( - 2y + 3) + y = 0", "3y - 3 = 0   | / 3", "y - 1 = 0", "y = 1", ""},
        {1, 1}},
   };
   for (const equation_case& c : cases) {
@@ -121,8 +121,9 @@ TEST(ExpressionEngine, WorkedExpressions) {
   };
   const std::vector<expression_case> cases = {
       {"(7 - 3(9/7)) ÷ 2",
-       {"x = (7 - 3 * (" + FR("9", "7") + ")) ÷ 2", "x = (7 - " + FR("27", "7") + ") ÷ 2",
-        "x = (" + FR("22", "7") + ") ÷ 2", "x = " + FR("11", "7"), ""},
+       {"x = " + FR("7 - 3 · (" + FR("9", "7") + ")", "2"),
+        "x = " + FR("7 - " + FR("27", "7"), "2"), "x = " + FR(FR("22", "7"), "2"),
+        "x = " + FR("11", "7"), ""},
        {11, 7}},
       // Worked from the left: (2 ^ 3) ^ 2 = 64, not 2 ^ 9 = 512.
       {"2 ^ 3 ^ 2",
@@ -131,14 +132,14 @@ TEST(ExpressionEngine, WorkedExpressions) {
       {"2 ^ (1 + 1) ^ 2",
        {"x = (2^(1 + 1))" + SUP("2"), "x = (2^(2))" + SUP("2"), "x = (4)" + SUP("2"), "x = 16", ""},
        {16, 1}},
-      {"(1/2) ^ -2", {"x = (" + FR("1", "2") + ")" + SUP("-2"), "x = 4", ""}, {4, 1}},
+      {"(1/2) ^ -2", {"x = 4", ""}, {4, 1}},  // the input as typed is not written again
       // A minus alone in front belongs to the first factor; a product after "1 -" does not
       // take the minus.
       {"- 3 * 2", {"x = - 6", ""}, {-6, 1}},
       {"1 - 3 * 2 ÷ 4",
-       {"x = 1 - 6 ÷ 4", "x = 1 - " + FR("3", "2"), "x = - " + FR("1", "2"), ""},
+       {"x = 1 - " + FR("6", "4"), "x = 1 - " + FR("3", "2"), "x = - " + FR("1", "2"), ""},
        {-1, 2}},
-      {"7/2", {"x = " + FR("7", "2"), ""}, {7, 2}},
+      {"7/2", {""}, {7, 2}},
   };
   for (const expression_case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -161,12 +162,12 @@ TEST(ExpressionEngine, StepLines) {
   engine.m_print1 = "(";
   engine.m_print2 = ") ÷ 2 =";
   engine.print_details2("1", result);  // and an empty right side too
-  EXPECT_EQ(
-      break_lines(html(result)),
-      (std::vector<std::string>{"0 = " + FR("3", "2") + "y" + SUP("2"), "y = (1) ÷ 2 = 0", ""}));
+  EXPECT_EQ(break_lines(html(result)),
+            (std::vector<std::string>{"0 = " + FR("3", "2") + "y" + SUP("2"),
+                                      "y = " + FR("1", "2") + " = 0", ""}));
   EXPECT_EQ(engine.m_result_old, "0 = " + FR("3", "2") + "y" + SUP("2"));
-  EXPECT_EQ(engine.m_result_new, "(1) ÷ 2 = 0");
-  EXPECT_EQ(html(engine.m_equation1), "(1) ÷ 2 = 0");
+  EXPECT_EQ(engine.m_result_new, FR("1", "2") + " = 0");
+  EXPECT_EQ(html(engine.m_equation1), FR("1", "2") + " = 0");
 }
 
 TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
@@ -232,7 +233,7 @@ TEST(ExpressionEngine, NonLinearEquationShowsTheMovedPolynomialFirst) {
   };
   const std::vector<non_linear_case> cases = {
       {"(x + 2) ÷ 2 = x ^ 2",
-       {"(x + 2) ÷ 2 = x" + SUP("2"), FR("1", "2") + " x + 1 = x" + SUP("2"),
+       {FR("1", "2") + " x + 1 = x" + SUP("2"),
         "- x" + SUP("2") + " + " + FR("1", "2") + " x + 1 = 0", "ERROR: NOT A LINEAR EQUATION"}},
       // A chain of powers of the variable works from the left: (x²)³, not x^8.
       {"x ^ 2 ^ 3 = 1",

@@ -356,14 +356,25 @@ bool divisor_line_holds(std::string_view text) {
   return testing::text_of(result) == text.substr(close + 4);
 }
 
+// The length of the label of an equation at the start of a line: "(2)", "(2′)", "(3″)"; 0 when
+// the line starts with none.
+std::size_t label_length(std::string_view text) {
+  if (text.size() < 3 || text[0] != '(' || text[1] < '1' || text[1] > '3') return 0;
+  std::size_t at = 2;
+  while (text.substr(at).starts_with("′") || text.substr(at).starts_with("″")) at += 3;
+  return text.substr(at).starts_with(")") ? at + 1 : 0;
+}
+
 // The equation a step line states, without what stands around it: the row label of the
-// elimination ("(1) ", "(2) + 3/2·(1):   ") or the words before an equation ("All solutions
-// lie on one line: "), the operation applied next ("   | * 5") and the
+// elimination ("(1) ", "(2′) = (2) + 3/2·(1):   ") or the words before an equation ("All solutions
+// lie on one line: "), the operation applied next ("   | · 5") and the
 // rounded decimal after a value ("   (x = 1.5714286)").
 std::string_view stated_equation(std::string_view text) {
   if (const std::size_t label = text.rfind(": "); label != std::string_view::npos)
     text.remove_prefix(label + 2);
-  if (text.size() > 4 && text[0] == '(' && text[2] == ')' && text[3] == ' ') text.remove_prefix(4);
+  if (const std::size_t label = label_length(text);
+      label > 0 && text.substr(label).starts_with(' '))
+    text.remove_prefix(label + 1);
   if (const std::size_t operation = text.find("   |"); operation != std::string_view::npos)
     text = text.substr(0, operation);
   if (const std::size_t decimal = text.find("   ("); decimal != std::string_view::npos)
@@ -452,55 +463,88 @@ std::string text_of(const equation_terms& terms) {
          text_of(terms[3]);
 }
 
-// The row operations of the eliminations give what they say: "(2) - 2·(1):   0 = - 1" is the
-// current equation (2) less twice (1), "(2) · 3:   12x - 3y = 15" three times (2); a numbered
-// line "(1) 2x + 3y = 7" sets what (1) stands for, and so does each operation for its row, a
-// swap "(2) ↔ (3)" exchanges two. This holds whatever the outcome, also for no solution.
+// The row operations of the eliminations give what they say, each under a new label for the
+// equation it changes: "(2′) = (2) - 2·(1):   0 = - 1" is equation (2) less twice (1),
+// "(2′) = (2) · 3:   12x - 3y = 15" three times (2), and from there on (2′) stands for it; a sum
+// "(1) + (2′):   14x = 22" adds the two it names. A numbered line "(1) 2x + 3y = 7" sets what
+// (1) stands for; a label keeps its equation through a swap "(2) ↔ (3)". An operation names the
+// latest label of each equation, and its new label is that one with one more prime. This holds
+// whatever the outcome, also for no solution.
 TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
-  const std::regex numbered(R"(^\(([1-3])\) (.*)$)");
-  const std::regex scaled(R"(^\(([1-3])\) · (.+):   (.*)$)");
-  const std::regex combined(R"(^\(([1-3])\) ([+-]) (?:(.+)·)?\(([1-3])\):   (.*)$)");
-  const std::regex swapped(R"(^\(([1-3])\) ↔ \(([1-3])\)$)");
+  const std::string label = R"((\([1-3](?:′|″)*\)))";
+  const std::regex numbered("^" + label + " (.*)$");
+  const std::regex scaled("^" + label + " = " + label + " · (.+):   (.*)$");
+  const std::regex combined("^" + label + " = " + label + R"( ([+-]) (?:(.+)·)?)" + label +
+                            ":   (.*)$");
+  const std::regex summed("^" + label + " \\+ " + label + ":   (.*)$");
+  const std::regex swapped("^" + label + " ↔ " + label + "$");
   int operations = 0;
   for_each_solution([&](const solution& solved) {
-    std::array<std::optional<equation_terms>, 4> rows;  // by number, 1 to 3
-    auto row = [](const std::string& number) {
-      return static_cast<std::size_t>(std::stoi(number));
+    std::map<std::string, equation_terms> rows;  // by label
+    std::map<char, std::string> latest;          // the latest label of each equation number
+    // The equation a label names; it must be the latest of its number.
+    auto named = [&](const std::string& name) -> std::optional<equation_terms> {
+      EXPECT_EQ(latest[name[1]], name) << "an equation named by a label it has left";
+      const auto found = rows.find(name);
+      if (found == rows.end()) return std::nullopt;
+      return found->second;
+    };
+    // A new label: the one it follows with one more prime, "(2)" then "(2′)" then "(2″)".
+    auto renamed = [&](const std::string& before, const std::string& after) {
+      const std::string stem = before.substr(0, before.size() - 1);  // without the ")"
+      const std::string next =
+          stem.ends_with("′") ? stem.substr(0, stem.size() - 3) + "″)" : stem + "′)";
+      EXPECT_EQ(after, next) << "the label after " << before;
+      latest[after[1]] = after;
     };
     for (const line& l : solved.steps.lines()) {
       const std::string text = line_text(l, solved.language);
       std::smatch m;
-      if (std::regex_match(text, m, swapped)) {
-        std::swap(rows[row(m[1])], rows[row(m[2])]);
-        continue;
-      }
+      if (std::regex_match(text, m, swapped)) continue;
       std::optional<equation_terms> expected;
-      std::size_t target = 0;
+      std::string target;
       std::string equation;
       if (std::regex_match(text, m, scaled)) {
-        target = row(m[1]);
-        const std::optional<rational> factor = side_reader(m[2].str(), field_).value();
-        ASSERT_TRUE(factor && rows[target]) << text;
+        target = m[1];
+        const std::optional<equation_terms> before = named(m[2]);
+        const std::optional<rational> factor = side_reader(m[3].str(), field_).value();
+        ASSERT_TRUE(factor && before) << text;
         expected = equation_terms{};
-        for (std::size_t t = 0; t < 4; ++t)
-          (*expected)[t] = field_.mul((*rows[target])[t], *factor);
-        equation = m[3];
+        for (std::size_t t = 0; t < 4; ++t) (*expected)[t] = field_.mul((*before)[t], *factor);
+        renamed(m[2], target);
+        equation = m[4];
       } else if (std::regex_match(text, m, combined)) {
-        target = row(m[1]);
-        const std::size_t other = row(m[4]);
+        target = m[1];
+        const std::optional<equation_terms> before = named(m[2]);
+        const std::optional<equation_terms> other = named(m[5]);
         const std::optional<rational> factor =
-            m[3].matched ? side_reader(m[3].str(), field_).value() : rational{1, 1};
-        ASSERT_TRUE(factor && rows[target] && rows[other]) << text;
+            m[4].matched ? side_reader(m[4].str(), field_).value() : rational{1, 1};
+        ASSERT_TRUE(factor && before && other) << text;
         expected = equation_terms{};
         for (std::size_t t = 0; t < 4; ++t) {
-          const rational part = field_.mul((*rows[other])[t], *factor);
-          (*expected)[t] = m[2] == "+" ? field_.add((*rows[target])[t], part)
-                                       : field_.sub((*rows[target])[t], part);
+          const rational part = field_.mul((*other)[t], *factor);
+          (*expected)[t] =
+              m[3] == "+" ? field_.add((*before)[t], part) : field_.sub((*before)[t], part);
         }
-        equation = m[5];
+        renamed(m[2], target);
+        equation = m[6];
+      } else if (std::regex_match(text, m, summed)) {
+        const std::optional<equation_terms> first = named(m[1]);
+        const std::optional<equation_terms> second = named(m[2]);
+        ASSERT_TRUE(first && second) << text;
+        expected = equation_terms{};
+        for (std::size_t t = 0; t < 4; ++t) (*expected)[t] = field_.add((*first)[t], (*second)[t]);
+        equation = m[3];
       } else if (std::regex_match(text, m, numbered)) {
-        rows[row(m[1])] = terms_of(stated_equation(text), field_);
-        EXPECT_TRUE(rows[row(m[1])]) << "unreadable: " << text;
+        const std::string name = m[1];
+        const std::optional<equation_terms> terms = terms_of(stated_equation(text), field_);
+        EXPECT_TRUE(terms) << "unreadable: " << text;
+        // The entered equations set their labels; a later numbered line restates one.
+        if (name.size() == 3 && !latest.contains(name[1])) latest[name[1]] = name;
+        if (terms && rows.contains(name)) {
+          EXPECT_EQ(text_of(*terms), text_of(rows[name])) << text;
+        }
+        if (terms) rows[name] = *terms;
         continue;
       } else {
         continue;
@@ -508,12 +552,69 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
       const std::optional<equation_terms> got = terms_of(equation, field_);
       ASSERT_TRUE(got) << "unreadable: " << text;
       EXPECT_EQ(text_of(*got), text_of(*expected)) << text;
-      rows[target] = got;
+      if (!target.empty()) rows[target] = *got;
       ++operations;
     }
   });
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(operations, 2000);
+}
+
+// What a line says but for blanks and the sign of a product: "x = (7 - 3(9/7))/2" and
+// "x = (7 - 3 · (9/7))/2" say the same.
+std::string said(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') continue;
+    if (text.substr(i).starts_with("·")) {
+      out += '*';
+      i += std::string_view("·").size() - 1;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+// No line of the steps only restates the one before it: the same but for blanks
+// or the times sign, or written again only to carry its operation ("44/7 - y = 5" then
+// "44/7 - y = 5   | · 7"); and every line of the check is an equation, "0 = 0 ✓".
+TEST_F(written_arithmetic, NoLineRestatesTheOneBeforeIt) {
+  int compared = 0;
+  for_each_solution([&](const solution& solved) {
+    // The blocks of the system at the head of the steps (as entered, reduced, normalised) are a
+    // line a row, one row after another, and two rows may be the same equation; every other
+    // line follows from the one before it. The check, too, has a line an equation.
+    const std::vector<line>& steps = solved.steps.lines();
+    std::size_t from = 0;
+    while (from < steps.size()) {
+      std::size_t end = from;
+      while (end < steps.size() && !steps[end].empty()) ++end;
+      if (end - from != static_cast<std::size_t>(solved.equations)) break;
+      from = end + 1;
+    }
+    std::string before;
+    for (std::size_t i = from; i < steps.size(); ++i) {
+      std::string text = line_text(steps[i], solved.language);
+      if (const std::size_t operation = text.find("   |"); operation != std::string::npos)
+        text.resize(operation);
+      const std::string now = said(text);
+      if (!now.empty() && !before.empty()) {
+        EXPECT_NE(now, before) << "a line that restates the one before it: "
+                               << line_text(steps[i], solved.language);
+        ++compared;
+      }
+      before = now;
+    }
+    const std::vector<line>& check = solved.check.lines();
+    for (std::size_t l = 1; l < check.size(); ++l) {
+      const std::string text = line_text(check[l], solved.language);
+      if (!text.empty()) {
+        EXPECT_NE(text.find(" = "), std::string::npos) << text;
+      }
+    }
+  });
+  EXPECT_GT(compared, 20000);
 }
 
 }  // namespace
