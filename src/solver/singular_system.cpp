@@ -3,6 +3,7 @@
 // many), and then the reason or the general solution in parameters t, s, r.
 //
 // Sections: exact rows; the elimination; the general solution.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/decimal_text.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solver/affine_terms.h"
 #include "solver/row_lines.h"
 #include "solver/solve_messages.h"
 #include "solver/system_solver.h"
@@ -39,6 +41,11 @@ bool coefficients_zero(const row& r, int n) {
   for (int c = 0; c < n; ++c)
     if (!is_zero(r[c])) return false;
   return true;
+}
+
+std::string without_times_signs(std::string meaning) {
+  std::erase(meaning, '*');
+  return meaning;
 }
 
 line term(const fraction& value, int power, bool first, bool empty_side,
@@ -74,6 +81,7 @@ void system_solver::solve_singular() {
     mg_result.end_line();
   }
   std::array<bool, kMaxEquations> pivot_row{};
+  std::array<int, kMaxEquations> pivot_column_of_row{-1, -1, -1};
   int rank = 0;
   for (int c = 0; c < n; ++c) {
     int pivot = -1;
@@ -81,6 +89,7 @@ void system_solver::solve_singular() {
       if (!pivot_row[r] && !is_zero(rows[r][c])) pivot = r;
     if (pivot < 0) continue;
     pivot_row[pivot] = true;
+    pivot_column_of_row[pivot] = c;
     ++rank;
     for (int r = 0; r < n; ++r) {
       if (pivot_row[r] || is_zero(rows[r][c])) continue;
@@ -124,13 +133,157 @@ void system_solver::solve_singular() {
     mg_result.append(ma_equations[first]);
     mg_result.end_line();
   }
-  if (!write_general_solution(ma_Fractions)) {
+  // Rank two in three unknowns leaves one unknown free, and the two rows the elimination left
+  // give the others by back-substitution, as the pupil goes on from the elimination.
+  const bool back_substituted = n == 3 && rank == 2;
+  if (!(back_substituted ? write_back_substitution(rows, pivot_column_of_row)
+                         : write_general_solution(ma_Fractions))) {
     end_with_message(kValueOutOfRangeRow);
     return;
   }
   if (m_input.check) write_check(m_out.general.variables, m_out.general.parameter_count);
   m_out.outcome = solve_outcome::infinitely_many;
   m_out.message = message_text(m_input.language, kInfiniteRow);
+}
+
+// --- The back-substitution of rank two ---
+
+bool system_solver::write_back_substitution(
+    const std::array<row, kMaxEquations>& rows,
+    const std::array<int, kMaxEquations>& pivot_column_of_row) {
+  constexpr int n = 3;
+  constexpr int parameters = 1;
+  // The two rows with a pivot, the lower one first: it holds the fewer unknowns.
+  std::array<int, 2> order{};
+  int count = 0;
+  for (int r = 0; r < n; ++r)
+    if (pivot_column_of_row[r] >= 0) order[count++] = r;
+  if (pivot_column_of_row[order[0]] < pivot_column_of_row[order[1]]) std::swap(order[0], order[1]);
+
+  // The unknown each row is solved for. Where a row leaves a choice of two, it is solved for
+  // the one it gives without fractions if it can ("- 2y - z = - 1" gives z = 1 - 2y), the
+  // later one at a tie, and the other is the free unknown.
+  std::array<int, 2> solved_for{-1, -1};
+  int free_column = -1;
+  std::array<bool, n> taken{};
+  for (int i = 0; i < 2; ++i) {
+    const row& equation = rows[order[i]];
+    int best = -1;
+    int candidates = 0;
+    auto cost = [&equation](int c) {
+      const fraction& value = equation[c];
+      if (magnitude_of(value.numerator) == value.denominator) return 0;  // ±1
+      return value.denominator == 1 ? 1 : 2;
+    };
+    for (int c = n - 1; c >= 0; --c) {
+      if (is_zero(equation[c]) || taken[c] || c == free_column) continue;
+      ++candidates;
+      if (best < 0 || cost(c) < cost(best)) best = c;
+    }
+    solved_for[i] = best;
+    taken[best] = true;
+    if (candidates > 1 && free_column < 0) {
+      for (int c = n - 1; c >= 0; --c)
+        if (!is_zero(equation[c]) && !taken[c]) free_column = c;
+    }
+  }
+  if (free_column < 0)
+    for (int c = 0; c < n; ++c)
+      if (!taken[c]) free_column = c;
+
+  general_solution& general = m_out.general;
+  general.parameter_count = parameters;
+  std::array<bool, n> known{};
+  general.variables[free_column].coefficients[0] = fraction{1, 1};
+  known[free_column] = true;
+  line free = text_line(mga_variables[free_column]);
+  free.push_back(op_piece(" = "));
+  free.push_back(text_piece(kParameterNames[0]));
+  mg_result.append(free);
+  mg_result.end_line();
+
+  auto write = [this](line written) {
+    single_blanks(written);
+    mg_result.append(std::move(written));
+    mg_result.end_line();
+  };
+  for (int i = 0; i < 2; ++i) {
+    const row& equation = rows[order[i]];
+    const int column = solved_for[i];
+    const fraction& coefficient = equation[column];
+    const line unknown = term(coefficient, 1, true, false, mga_variables[column]);
+    // "x + (3 - 2t) + t = 3": the known values put in.
+    line put_in;
+    affine_value known_sum;
+    int first_column = -1;
+    bool has_known = false;
+    for (int c = 0; c < n; ++c) {
+      if (is_zero(equation[c])) continue;
+      if (first_column < 0) first_column = c;
+      if (c == column) {
+        append(put_in, term(coefficient, 1, put_in.empty(), false, mga_variables[c]));
+        continue;
+      }
+      append_product(put_in, equation[c], general.variables[c], parameters, put_in.empty(), false);
+      const std::optional<affine_value> product = scaled(general.variables[c], equation[c]);
+      if (!product) return false;
+      const std::optional<affine_value> total = sum(known_sum, *product);
+      if (!total) return false;
+      known_sum = *total;
+      has_known = true;
+    }
+    const line right = term(equation[n], 0, true, true, "");
+    auto equation_of = [&right](line left) {
+      left.push_back(op_piece(" = "));
+      append(left, right);
+      return left;
+    };
+    if (has_known) {
+      // "x + (3 - 2t) + t = 3", then "x + 3 - t = 3" where there are products or brackets to
+      // work out; where that only leaves out a times sign ("y + 2 · t" is "y + 2t"), the
+      // worked form alone.
+      const std::string put_in_meaning = without_times_signs(meaning_of(put_in));
+      line worked;
+      if (first_column == column) {
+        worked = unknown;
+        append(worked, value_terms(known_sum, parameters, false));
+      } else {
+        worked = value_terms(known_sum, parameters, true);
+        append(worked, term(coefficient, 1, false, false, mga_variables[column]));
+      }
+      const bool worked_out =
+          meaning_of(put_in) != put_in_meaning || put_in_meaning.find('(') != std::string::npos;
+      if (!worked_out || put_in_meaning != without_times_signs(meaning_of(worked)))
+        write(equation_of(put_in));
+      if (worked_out) write(equation_of(worked));
+    }
+    // "2y = 3 - 2t", then "y = 3/2 - t": the known part moved to the right, then divided.
+    affine_value moved;
+    moved.constant = equation[n];
+    const std::optional<affine_value> negated = scaled(known_sum, fraction{-1, 1});
+    if (!negated) return false;
+    const std::optional<affine_value> right_side = sum(moved, *negated);
+    if (!right_side) return false;
+    if (!(coefficient.numerator == 1 && coefficient.denominator == 1) &&
+        (has_known || term_count(*right_side, parameters) > 0)) {
+      line isolated = unknown;
+      isolated.push_back(op_piece(" = "));
+      append(isolated, value_terms(*right_side, parameters, true));
+      write(std::move(isolated));
+    }
+    const std::optional<affine_value> value =
+        scaled(*right_side, division(fraction{1, 1}, coefficient, true));
+    if (!value) return false;
+    general.variables[column] = *value;
+    known[column] = true;
+    line solved = text_line(mga_variables[column]);
+    solved.push_back(op_piece(" = "));
+    append(solved, value_terms(*value, parameters, true));
+    write(std::move(solved));
+    mg_result.end_line();
+  }
+  write_general_solution_lines();
+  return true;
 }
 
 // --- The general solution ---
@@ -177,7 +330,14 @@ bool system_solver::write_general_solution(const std::array<std::array<fraction,
     }
   }
 
-  // "x = t", "y = 5/3 - 2/3 t", then "t ∈ ℝ".
+  write_general_solution_lines();
+  return true;
+}
+
+// "x = t", "y = 5/3 - 2/3 t", then "t ∈ ℝ".
+void system_solver::write_general_solution_lines() {
+  const int n = mg_sys_num;
+  const general_solution& general = m_out.general;
   mg_result.append(message_piece(kGeneralSolutionRow));
   mg_result.end_line();
   for (int c = 0; c < n; ++c) {
@@ -200,7 +360,6 @@ bool system_solver::write_general_solution(const std::array<std::array<fraction,
   }
   mg_result.append_text(names + " ∈ ℝ");
   mg_result.end_line();
-  return true;
 }
 
 }  // namespace trivelda

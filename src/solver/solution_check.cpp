@@ -9,6 +9,7 @@
 
 #include "render/piece_html.h"
 #include "render/result_format.h"
+#include "solver/affine_terms.h"
 #include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
@@ -19,51 +20,6 @@ constexpr std::string_view kTick = " ✓";
 
 bool is_zero(const fraction& value) {
   return value.numerator == 0;
-}
-
-// --- Values in the parameters: constant + Σ coefficient · parameter ---
-
-std::optional<affine_value> scaled(const affine_value& value, const fraction& factor) {
-  affine_value out;
-  out.constant = multiplication(value.constant, factor, true);
-  if (!out.constant.is_valid()) return std::nullopt;
-  for (std::size_t p = 0; p < out.coefficients.size(); ++p) {
-    out.coefficients[p] = multiplication(value.coefficients[p], factor, true);
-    if (!out.coefficients[p].is_valid()) return std::nullopt;
-  }
-  return out;
-}
-
-std::optional<affine_value> sum(const affine_value& a, const affine_value& b) {
-  affine_value out;
-  out.constant = summa(a.constant, b.constant, true);
-  if (!out.constant.is_valid()) return std::nullopt;
-  for (std::size_t p = 0; p < out.coefficients.size(); ++p) {
-    out.coefficients[p] = summa(a.coefficients[p], b.coefficients[p], true);
-    if (!out.coefficients[p].is_valid()) return std::nullopt;
-  }
-  return out;
-}
-
-// The terms of a value: "5/3 - 2/3 t", "- 44/3", "0"; `first` when it leads its side, and
-// " + 0" when a zero follows other terms.
-line value_terms(const affine_value& value, int parameters, bool first) {
-  line out = display_value1(value.constant, {.first = first});
-  for (int p = 0; p < parameters; ++p) {
-    display_value1(out, value.coefficients[p],
-                   {.power = 1, .first = first && out.empty(), .variable = kParameterNames[p]});
-  }
-  if (out.empty()) {
-    if (!first) out.push_back(op_piece(" + "));
-    out.push_back(number_piece("0"));
-  }
-  return out;
-}
-
-int term_count(const affine_value& value, int parameters) {
-  int count = is_zero(value.constant) ? 0 : 1;
-  for (int p = 0; p < parameters; ++p) count += is_zero(value.coefficients[p]) ? 0 : 1;
-  return count;
 }
 
 }  // namespace
@@ -85,24 +41,8 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     for (int c = 0; c < n; ++c) {
       const fraction& coefficient = m_entered[r][c];
       if (is_zero(coefficient)) continue;
-      const bool first = put_in.empty();
       // The coefficient as the equation shows it, its sign in front of the product.
-      const fraction magnitude{magnitude_of(coefficient.numerator), coefficient.denominator};
-      const bool negative = coefficient.numerator < 0;
-      if (negative) put_in.push_back(first ? text_piece("- ") : op_piece(" - "));
-      if (!negative && !first) put_in.push_back(op_piece(" + "));
-      if (!(magnitude.numerator == magnitude.denominator)) {
-        display_value1(put_in, magnitude,
-                       {.first = true, .mixed = true, .as_decimal = as_decimal(c)});
-        put_in.push_back(op_piece(" · "));
-      }
-      // The value in brackets where it has a sign or more than one term.
-      line terms = value_terms(values[c], parameters, true);
-      const int count = term_count(values[c], parameters);
-      const bool bracketed = count > 1 || (count == 1 && terms.front().text == "- ");
-      if (bracketed) put_in.push_back(text_piece("("));
-      append(put_in, std::move(terms));
-      if (bracketed) put_in.push_back(text_piece(")"));
+      append_product(put_in, coefficient, values[c], parameters, put_in.empty(), as_decimal(c));
 
       const std::optional<affine_value> product = scaled(values[c], coefficient);
       if (!product) return;

@@ -68,6 +68,13 @@ class system_solver {
   // The general solution in parameters, into m_out.general and the steps; false when a
   // value leaves the range.
   bool write_general_solution(const std::array<std::array<fraction, 4>, 3>& entries);
+  // "General solution:", each variable in the parameters, "t ∈ ℝ", from m_out.general.
+  void write_general_solution_lines();
+  // Three equations of rank two: the unknown without a pivot set to t and the rows the
+  // elimination left worked back from the last, into m_out.general and the steps; false when
+  // a value leaves the range.
+  bool write_back_substitution(const std::array<std::array<fraction, 4>, 3>& rows,
+                               const std::array<int, 3>& pivot_column_of_row);
 
   static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
 

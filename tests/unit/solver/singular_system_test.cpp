@@ -94,8 +94,12 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
        {{{"1", "1", "1", "1"}}, {{"2", "2", "2", "2"}}, {{"1", "-1", "0", "0"}}},
        solve_outcome::infinitely_many,
        {"(1) x + y + z = 1", "(2) x + y + z = 1", "(3) x - y = 0", "(2′) = (2) - (1):   0 = 0",
-        "(3′) = (3) - (1):   - 2y - z = - 1", "", said{kInfiniteRow}, said{kGeneralSolutionRow},
-        "x = t", "y = t", "z = 1 - 2t", "t ∈ ℝ"}},
+        "(3′) = (3) - (1):   - 2y - z = - 1", "", said{kInfiniteRow},
+        // The back-substitution from the rows the elimination left: (3′) is solved for z, whose
+        // coefficient gives no fraction (not y = 1/2 - 1/2 z), and y is the free unknown.
+        "y = t", "- 2t - z = - 1", "- z = - 1 + 2t", "z = 1 - 2t", "", "x + t + (1 - 2t) = 1",
+        "x + 1 - t = 1", "x = t", "", said{kGeneralSolutionRow}, "x = t", "y = t", "z = 1 - 2t",
+        "t ∈ ℝ"}},
       {"three equations of rank 1, contradicting",
        {{{"1", "1", "1", "1"}}, {{"2", "2", "2", "3"}}, {{"3", "3", "3", "3"}}},
        solve_outcome::no_solution,
