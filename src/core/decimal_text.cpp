@@ -1,7 +1,8 @@
-// Decimal texts: the shortest round-trip text of a double, and the rounded decimal text of a
-// fraction for display.
+// Decimal texts: the decimal of a fraction, worked out on its exact whole numbers, and the
+// shortest round-trip text of a double.
 #include "core/decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -87,58 +88,103 @@ std::string positional_text(const decimal_digits& d) {
   return text;
 }
 
-// a / b rounded as ml_round_check rounds it, in units of 10^-places; no units when even
-// fifteen places round it to zero.
-struct rounded_quotient {
-  double units = 0;
-  int places = 0;
-  double value() const { return units / kPowersOfTen[places]; }
-};
+using int128 = __int128;
+using uint128 = unsigned __int128;
 
-rounded_quotient round_quotient(double a, double b, int places) {
-  // `places` first; a quotient that they would round to zero gets more, up to fifteen.
-  rounded_quotient q{0, places - 1};
-  do {
-    ++q.places;
-    q.units = round_half_up(a / b * kPowersOfTen[q.places]);
-  } while (q.units == 0 && kPowersOfTen[q.places] < mg_max_round);
-  return q;
+uint128 magnitude_of(int128 value) {
+  return value < 0 ? uint128{0} - static_cast<uint128>(value) : static_cast<uint128>(value);
 }
 
-// n/d (0 < n, d whole, neither above 10^15, d not dividing n) rounded half up at the first
-// number of places from `places` on that leaves it neither 0 nor whole, worked out exactly.
-std::string exact_decimal(double numerator, double denominator, int places) {
-  using int128 = __int128;
-  const auto n = static_cast<int128>(numerator);
-  const auto d = static_cast<int128>(denominator);
-  int128 scale = 1;
-  for (int p = 0; p < places; ++p) scale *= 10;
-  // 10^15 · 10^22 stays far below 2^127, and a d up to 10^15 shows a digit by then.
-  for (int p = places; p <= 22; ++p, scale *= 10) {
-    const int128 units = (2 * n * scale + d) / (2 * d);
-    if (units % scale == 0) continue;
-    std::string digits;
-    for (int128 rest = units; rest > 0; rest /= 10)
-      digits.insert(digits.begin(), char('0' + rest % 10));
-    if (static_cast<int>(digits.size()) <= p)
-      digits.insert(0, static_cast<std::size_t>(p + 1) - digits.size(), '0');
-    std::string text = digits.substr(0, digits.size() - static_cast<std::size_t>(p));
-    std::string fraction_part = digits.substr(digits.size() - static_cast<std::size_t>(p));
-    while (!fraction_part.empty() && fraction_part.back() == '0') fraction_part.pop_back();
-    text += '.';
-    text += fraction_part;
-    return text;
+uint128 gcd(uint128 a, uint128 b) {
+  while (b != 0) {
+    const uint128 r = a % b;
+    a = b;
+    b = r;
   }
-  return number_text(numerator / denominator);
+  return a;
+}
+
+std::string whole_digits(uint128 value) {
+  char digits[40];  // 2^128 has 39 digits
+  char* start = digits + sizeof digits;
+  do {
+    *--start = static_cast<char>('0' + static_cast<int>(value % 10));
+    value /= 10;
+  } while (value != 0);
+  return std::string(start, digits + sizeof digits);
+}
+
+// The next decimal digit of rest/d (rest < d), rest becoming the remainder after it. 10·rest
+// is added up as ten steps modulo d, since it need not fit in 128 bits.
+char next_digit(uint128& rest, uint128 d) {
+  int digit = 0;
+  uint128 sum = 0;
+  for (int k = 0; k < 10; ++k) {
+    if (sum >= d - rest) {
+      sum -= d - rest;
+      ++digit;
+    } else {
+      sum += rest;
+    }
+  }
+  rest = sum;
+  return static_cast<char>('0' + digit);
+}
+
+// The places a proper fraction rest/d written as a decimal ends after; -1 when it never ends,
+// since its lowest denominator has a prime factor other than 2 and 5.
+int ending_places(uint128 rest, uint128 d) {
+  uint128 lowest = d / gcd(rest, d);
+  int twos = 0;
+  int fives = 0;
+  for (; lowest % 2 == 0; lowest /= 2) ++twos;
+  for (; lowest % 5 == 0; lowest /= 5) ++fives;
+  return lowest == 1 ? std::max(twos, fives) : -1;
+}
+
+// m/d (d positive) rounded half up to exactly `places` places: the whole digits, then the
+// places.
+struct rounded_magnitude {
+  std::string whole;
+  std::string places;
+  bool is_zero() const {
+    return whole == "0" && places.find_first_not_of('0') == std::string::npos;
+  }
+};
+
+rounded_magnitude round_magnitude(uint128 m, uint128 d, int places) {
+  uint128 whole = m / d;
+  uint128 rest = m % d;
+  std::string digits;
+  for (int p = 0; p < places; ++p) digits += next_digit(rest, d);
+  if (rest != 0 && rest >= d - rest) {  // the rest is at least half a unit: up
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
+    } else {
+      ++whole;
+    }
+  }
+  return {whole_digits(whole), digits};
+}
+
+// The magnitude of `value` rounded as rounded_decimal rounds it, with the sign.
+std::string signed_rounded(const fraction& value, int places) {
+  const auto n = static_cast<int128>(value.numerator);
+  const auto d = static_cast<int128>(value.denominator);
+  const uint128 m = magnitude_of(n);
+  rounded_magnitude r = round_magnitude(m, static_cast<uint128>(d), places);
+  // A value other than 0 gets the places that show its first digit.
+  while (m != 0 && r.is_zero()) r = round_magnitude(m, static_cast<uint128>(d), ++places);
+  while (!r.places.empty() && r.places.back() == '0') r.places.pop_back();
+  std::string text = n < 0 && m != 0 ? "-" : "";
+  text += r.whole;
+  if (!r.places.empty()) text.append(".").append(r.places);
+  return text;
 }
 
 }  // namespace
-
-double ml_round_check(double a, double b) {
-  if (b == 0 || a == 0) return 0;
-  const double result = round_quotient(a, b, mg_decimal_max + 1).value();
-  return result == 0 ? a / b : result;
-}
 
 std::string number_text(double value) {
   if (std::isnan(value)) return "NaN";
@@ -157,34 +203,20 @@ std::string number_text(double value) {
   return sign + positional_text(shortest_digits(magnitude));
 }
 
-std::string convert_fraction(const fraction& value) {
-  return decimal_text(value, mg_decimal_max + 1);
+decimal_form convert_fraction(const fraction& value) {
+  // Outside the fractions the app builds (no valid value, no positive denominator) there is
+  // no decimal to write.
+  if (!value.is_valid() || !(value.denominator > 0)) return {"NaN", false};
+  const auto n = static_cast<int128>(value.numerator);
+  const auto d = static_cast<uint128>(static_cast<int128>(value.denominator));
+  const int places = ending_places(magnitude_of(n) % d, d);
+  if (places >= 0 && places <= kExactDecimalPlaces) return {signed_rounded(value, places), true};
+  return {signed_rounded(value, mg_decimal_max), false};
 }
 
-std::string decimal_text(const fraction& value, int places) {
-  const double n = value.numerator;
-  const double d = value.denominator;
-  if (n == 0) return "0";
-  if (d == 1) return number_text(n);
-  // Outside the fractions the app builds (no valid value, no positive denominator) there are
-  // no places to round; the plain quotient is written.
-  if (!std::isfinite(n) || !std::isfinite(d) || !(d > 0)) return number_text(n / d);
-  const std::string sign = n < 0 ? "-" : "";
-  const double magnitude = std::fabs(n);
-  if (magnitude == d) return sign + "1";
-  const double remainder = round_half_up(std::fmod(magnitude, d));
-  if (remainder == 0) return number_text(round_half_up(n / d));  // an unreduced whole, 6/3
-  const double whole = round_half_up((magnitude - remainder) / d);
-  const rounded_quotient q = round_quotient(remainder, d, places);
-  // A rounding that would make the value 0 or whole, though it is neither, would be a false
-  // equality ("= 1" for 2999999999/3000000000): the places go on until a digit shows.
-  if (q.units == 0 || q.value() == 1) return sign + exact_decimal(magnitude, d, places);
-  // The places are written out in full: 3.000000001, never an exponent form.
-  const std::string places_text = positional_text(short_decimal_digits(q.units, q.places));
-  const std::size_t point = places_text.find('.');
-  const std::string fraction_part =
-      point == std::string::npos ? std::string() : places_text.substr(point);
-  return sign + (whole == 0 ? std::string("0") : number_text(whole)) + fraction_part;
+std::string rounded_decimal(const fraction& value, int places) {
+  if (!value.is_valid() || !(value.denominator > 0)) return "NaN";
+  return signed_rounded(value, places);
 }
 
 void append_fixed(std::string& out, double value, int places) {

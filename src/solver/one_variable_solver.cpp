@@ -1,5 +1,5 @@
 // The one-variable solver: the last steps of a·u + b = c·u + d as a pupil writes them, and the
-// value as a fraction, reduced, as a mixed number and rounded to seven places.
+// value as a fraction, reduced, as a mixed number and as a decimal.
 #include <array>
 #include <cmath>
 #include <string>
@@ -29,18 +29,12 @@ line equation_line(const std::array<fraction, 4>& t, std::string_view variable) 
   return written;
 }
 
-// The value rounded to seven decimal places, or to more where seven would show it as 0 or
-// as whole though it is neither.
-std::string seven_places(const fraction& value) {
-  return decimal_text(value, mg_decimal_max);
-}
-
-// "   (u = 0.4285714)"
-line rounded_value(std::string_view u, const fraction& value) {
-  std::string opening("   (");
-  opening += u;
-  opening += " = ";
-  return {text_piece(opening), number_piece(seven_places(value)), text_piece(")")};
+// "   (u ≈ 0.4285714)", "   (u = 0.75)"
+line decimal_value(std::string_view u, const fraction& value) {
+  line written{text_piece("   (" + std::string(u))};
+  append_decimal_form(written, value);
+  written.push_back(text_piece(")"));
+  return written;
 }
 
 bool in_range(const fraction& value) {
@@ -196,7 +190,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     m_solution.push_back(text_piece(u));
     m_solution.push_back(equals);
     append(m_solution, term(constant, 0, true, true, ""));
-    if (constant.denominator > 1) append(m_solution, rounded_value(u, constant));
+    if (constant.denominator > 1) append(m_solution, decimal_value(u, constant));
     mg_result.append(lines);
     mg_result.trim();
     return 1;
@@ -225,7 +219,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
                                {number_piece(number_text(remainder))},
                                {number_piece(number_text(value.denominator))}));
   }
-  if (value.denominator > 1) append(tail, rounded_value(u, value));
+  if (value.denominator > 1) append(tail, decimal_value(u, value));
   x1 = value;
   append(m_solution, text_line(u));
   m_solution.push_back(equals);

@@ -153,7 +153,7 @@ TEST_F(KeyboardAndReader, ResultsErrorsAndTheLengthErrorAreAnnounced) {
   start();
   tap({"Solve"});
   EXPECT_EQ(last_announcement(),
-            "x = 37/6 = 6 1/6   (x = 6.16666667)\ny = - 44/3 = - 14 2/3   (y = -14.6666667)");
+            "x = 37/6 = 6 1/6   (x ≈ 6.1666667)\ny = - 44/3 = - 14 2/3   (y ≈ - 14.6666667)");
   const std::size_t after_solve = device().announcements().size();
   tap({"show_hide"});  // the keypad back: nothing new to say
   EXPECT_EQ(device().announcements().size(), after_solve);

@@ -359,7 +359,7 @@ bool divisor_line_holds(std::string_view text) {
 // The equation a step line states, without what stands around it: the row label of the
 // elimination ("(1) ", "(2) + 3/2·(1):   ") or the words before an equation ("All solutions
 // lie on one line: "), the operation applied next ("   | * 5") and the
-// rounded decimal after a value ("   (x = 1.5714286)").
+// rounded decimal after a value ("   (x ≈ 1.5714286)").
 std::string_view stated_equation(std::string_view text) {
   if (const std::size_t label = text.rfind(": "); label != std::string_view::npos)
     text.remove_prefix(label + 2);
