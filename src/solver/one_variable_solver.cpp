@@ -62,11 +62,18 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     return 0;
   };
   // "(3,4) = 12" after the message of the least common multiple or greatest common divisor.
-  auto explain = [&lines](int row, const std::string& listed, double value) {
+  auto explain = [&lines](int row, const line& listed, double value) {
     lines.append(message_piece(row));
-    lines.append_text("(" + listed + ") = ");
+    lines.append_text("(");
+    lines.append(listed);
+    lines.append_text(") = ");
     lines.append(number_piece(number_text(value)));
     lines.end_line();
+  };
+  // The next value of such a list.
+  auto list = [](line& listed, double value) {
+    if (!listed.empty()) listed.push_back(separator_piece());
+    listed.push_back(number_piece(number_text(value)));
   };
   // The line before, then "   | * 6" or "   | ÷ 2".
   auto operation = [&lines](const line& before, std::string_view sign, double value) {
@@ -102,12 +109,11 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     if (common > 1) {
       // The explanation line only when at least two different denominators meet.
       int changes = 0;
-      std::string listed;
+      line listed;
       for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].numerator == 0 || t[i].denominator == 1) continue;
         if (i == 0 || t[i].denominator != t[i - 1].denominator) ++changes;
-        if (!listed.empty()) listed += ',';
-        listed += number_text(t[i].denominator);
+        list(listed, t[i].denominator);
       }
       if (changes >= 2) explain(kLcmRow, listed, common);
       operation(m_equation1, "   | * ", common);
@@ -136,13 +142,12 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
                            magnitude(2) == magnitude(3);
     if (!all_equal) {
       int changes = 0;
-      std::string listed;
+      line listed;
       for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].numerator == 0) continue;
         if (i == 0 || magnitude(i) != magnitude(i - 1)) ++changes;
         if (magnitude(i) == 1) continue;
-        if (!listed.empty()) listed += ',';
-        listed += number_text(magnitude(i));
+        list(listed, magnitude(i));
       }
       if (changes >= 2) explain(kGcdRow, listed, factor);
     }

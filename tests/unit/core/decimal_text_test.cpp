@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "support/decimal_rounding.h"
 #include "support/exact_reference.h"
 
 namespace trivelda {
@@ -165,33 +166,18 @@ int places_of(const std::string& text) {
   return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-// Whether `text` is `value` correctly rounded at `places`, worked out on exact rationals: the
-// smallest number of places from `places` on at which the value is at least half a unit (so
-// that a value other than 0 never shows as 0), no more places than that, within half a unit of
-// it, and a tie on the side away from 0.
+// Whether `text` is `value` correctly rounded at `places` (or at the first place that shows a
+// digit), and is in positional notation.
 ::testing::AssertionResult rounds_correctly(const fraction& value, const std::string& text,
                                             int places) {
-  using testing::int128;
   testing::exact_field field;
-  const testing::rational exact =
-      field.make(static_cast<int128>(value.numerator), static_cast<int128>(value.denominator));
-  const testing::rational decimal = read_decimal(text, field);
-  int128 half_units = 2;  // 2 · 10^p: |value| · half_units >= 1 is "at least half a unit"
-  for (int p = 0; p < places; ++p) half_units *= 10;
-  const int128 magnitude = exact.n < 0 ? -exact.n : exact.n;
-  while (magnitude != 0 && magnitude * half_units < exact.d) {
-    half_units *= 10;
-    ++places;
-  }
-  if (text.find_first_of("eE") != std::string::npos || places_of(text) > places)
-    return ::testing::AssertionFailure() << "more places than " << places;
-  testing::rational error = field.sub(decimal, exact);
-  const bool above = error.n > 0;
-  if (error.n < 0) error.n = -error.n;
-  if (error.n * half_units > error.d) return ::testing::AssertionFailure() << "too far off";
-  if (error.n * half_units == error.d && above != (exact.n > 0))
-    return ::testing::AssertionFailure() << "a tie rounded towards 0";
-  if (field.overflowed) return ::testing::AssertionFailure() << "overflow";
+  const testing::rational exact = field.make(static_cast<testing::int128>(value.numerator),
+                                             static_cast<testing::int128>(value.denominator));
+  if (text.find_first_of("eE") != std::string::npos)
+    return ::testing::AssertionFailure() << "exponent form";
+  const std::string fault =
+      testing::rounding_fault(exact, read_decimal(text, field), places_of(text), places);
+  if (!fault.empty()) return ::testing::AssertionFailure() << fault;
   return ::testing::AssertionSuccess();
 }
 
