@@ -11,7 +11,8 @@
 // right-hand side); an empty entry stays empty, as in the grid. Every entry must be one the
 // keypad can type (core/keypad_entry.h); another is refused with a line on standard error
 // that names its row and entry. "--" ends the options. --lang takes a device language such as
-// "de" or "pt-BR", read as the app reads the device's. Substitution, Cramer's rule and
+// "de" or "pt-BR", read as the app reads the device's; the html and text results write its
+// decimal sign ("1,5" in German), the json one always the point. Substitution, Cramer's rule and
 // elimination solve two equations, Cramer's rule and Gaussian elimination three; a method
 // that does not fit the count gives way to the default (substitution for two, Cramer's rule
 // for three).
@@ -190,7 +191,10 @@ std::string mail_text(const solution& solved) {
 
 // Solves one system and prints its result with the '\n' after it; true when it was solved.
 bool solve_and_print(const system_input& input, output_format format) {
-  const solution solved = trivelda::solve_system(input);
+  solution solved = trivelda::solve_system(input);
+  // The text and markup follow the language, its decimal sign too; a program reading the
+  // JSON form gets the point whatever the language.
+  if (format == output_format::json) solved.decimal_sign = '.';
   const std::string colour =
       trivelda::css_colour(trivelda::theme_colour(trivelda::kDefaultTheme, "btnovercolor"));
   const std::string html =

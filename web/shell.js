@@ -707,6 +707,8 @@ screen.addEventListener('click', (event) => {
 // the selection; Page Up and Page Down scroll the result; Escape takes one step back.
 
 const keyLabels = { Backspace: '←', Delete: 'C', '-': '+/-' };
+// The decimal key shows the language's sign; either sign on the keyboard presses it.
+const decimalSigns = ['.', ','];
 
 function keypadKey(label) {
   for (const node of nodes.values()) {
@@ -767,8 +769,10 @@ function pressKey(event) {
   } else if (event.key === 'Enter') {
     const solve = defaultAction();
     if (live(solve)) press(solve);
+  } else if (decimalSigns.includes(event.key)) {
+    handled = decimalSigns.some((sign) => pressLabel(sign));
   } else {
-    const label = keyLabels[event.key] ?? (/^[0-9./_]$/.test(event.key) ? event.key : null);
+    const label = keyLabels[event.key] ?? (/^[0-9/_]$/.test(event.key) ? event.key : null);
     handled = label !== null && pressLabel(label);
   }
   if (handled) event.preventDefault();

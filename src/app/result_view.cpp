@@ -70,7 +70,7 @@ std::string document_class::spoken_result(std::string_view shown) const {
   if (shown == kFieldLengthExceeded) return std::string(shown);
   std::string spoken = m_last_solution.message;
   for (const line& pieces : m_last_solution.answer.lines()) {
-    const std::string answer_line = line_text(pieces, m_last_solution.language);
+    const std::string answer_line = line_text(pieces, written_in(m_last_solution));
     if (answer_line.empty()) continue;
     if (!spoken.empty()) spoken += '\n';
     spoken += answer_line;

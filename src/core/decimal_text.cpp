@@ -1,7 +1,8 @@
-// Decimal texts: the shortest round-trip text of a double, and the rounded decimal text of a
-// fraction for display.
+// Decimal texts: the decimal of a fraction, worked out on its exact whole numbers, and the
+// shortest round-trip text of a double.
 #include "core/decimal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -87,63 +88,78 @@ std::string positional_text(const decimal_digits& d) {
   return text;
 }
 
-// a / b rounded as ml_round_check rounds it, in units of 10^-places; no units when even
-// fifteen places round it to zero.
-struct rounded_quotient {
-  double units = 0;
-  int places = 0;
-  double value() const { return units / kPowersOfTen[places]; }
-};
-
-rounded_quotient round_quotient(double a, double b, int places) {
-  // `places` first; a quotient that they would round to zero gets more, up to fifteen.
-  rounded_quotient q{0, places - 1};
-  do {
-    ++q.places;
-    q.units = round_half_up(a / b * kPowersOfTen[q.places]);
-  } while (q.units == 0 && kPowersOfTen[q.places] < mg_max_round);
-  return q;
+// The next decimal digit of rest/d (0 <= rest < d), rest becoming the remainder after it.
+// 10·rest is added up as ten steps modulo d, since it need not fit in a whole number: every
+// partial sum stays below d.
+char next_digit(whole_number& rest, const whole_number& d) {
+  int digit = 0;
+  whole_number sum = 0;
+  for (int k = 0; k < 10; ++k) {
+    if (sum >= d - rest) {
+      sum -= d - rest;
+      ++digit;
+    } else {
+      sum += rest;
+    }
+  }
+  rest = sum;
+  return static_cast<char>('0' + digit);
 }
 
-// whole + remainder/d (0 < remainder < d) rounded half up at the first number of places from
-// `places` on that leaves it neither 0 nor whole, worked out exactly by long division.
-std::string exact_decimal(whole_number whole, whole_number remainder, whole_number d, int places) {
-  // Ten times a remainder must fit; a denominator that large gets the quotient of doubles.
-  if (d > kWholeNumberMax / 10) {
-    return number_text(static_cast<double>(whole) +
-                       static_cast<double>(remainder) / static_cast<double>(d));
+// The places a proper fraction rest/d written as a decimal ends after; -1 when it never ends,
+// since its lowest denominator has a prime factor other than 2 and 5.
+int ending_places(const whole_number& rest, const whole_number& d) {
+  whole_number lowest = d / greatest_common_divisor(rest, d);
+  int twos = 0;
+  int fives = 0;
+  for (; lowest % 2 == 0; lowest /= 2) ++twos;
+  for (; lowest % 5 == 0; lowest /= 5) ++fives;
+  return lowest == 1 ? std::max(twos, fives) : -1;
+}
+
+// m/d (d positive) rounded half up to exactly `places` places: the whole digits, then the
+// places.
+struct rounded_magnitude {
+  std::string whole;
+  std::string places;
+  bool is_zero() const {
+    return whole == "0" && places.find_first_not_of('0') == std::string::npos;
   }
+};
+
+rounded_magnitude round_magnitude(const whole_number& m, const whole_number& d, int places) {
+  whole_number whole = m / d;
+  whole_number rest = m % d;
   std::string digits;
-  whole_number rest = remainder;
-  for (int p = 1;; ++p) {
-    rest *= 10;
-    digits += static_cast<char>('0' + static_cast<int>(rest / d));
-    rest %= d;
-    if (p < places) continue;
-    std::string rounded = digits;
-    whole_number rounded_whole = whole;
-    if (2 * rest >= d) {
-      std::size_t at = rounded.size();
-      while (at > 0 && rounded[at - 1] == '9') rounded[--at] = '0';
-      if (at == 0) {
-        ++rounded_whole;
-      } else {
-        ++rounded[at - 1];
-      }
+  for (int p = 0; p < places; ++p) digits += next_digit(rest, d);
+  if (rest != 0 && rest >= d - rest) {  // the rest is at least half a unit: up
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
+    } else {
+      ++whole;
     }
-    while (!rounded.empty() && rounded.back() == '0') rounded.pop_back();
-    if (rounded.empty()) continue;
-    return whole_text(rounded_whole) + "." + rounded;
   }
+  return {whole_text(whole), digits};
+}
+
+// The magnitude of `value` rounded as rounded_decimal rounds it, with the sign.
+std::string signed_rounded(const fraction& value, int places) {
+  const whole_number& n = value.numerator;
+  const whole_number& d = value.denominator;
+  const whole_number m = magnitude_of(n);
+  rounded_magnitude r = round_magnitude(m, d, places);
+  // A value other than 0 gets the places that show its first digit.
+  while (m != 0 && r.is_zero()) r = round_magnitude(m, d, ++places);
+  while (!r.places.empty() && r.places.back() == '0') r.places.pop_back();
+  std::string text = n < 0 && m != 0 ? "-" : "";
+  text += r.whole;
+  if (!r.places.empty()) text.append(".").append(r.places);
+  return text;
 }
 
 }  // namespace
-
-double ml_round_check(double a, double b) {
-  if (b == 0 || a == 0) return 0;
-  const double result = round_quotient(a, b, mg_decimal_max + 1).value();
-  return result == 0 ? a / b : result;
-}
 
 std::string number_text(double value) {
   if (std::isnan(value)) return "NaN";
@@ -162,37 +178,19 @@ std::string number_text(double value) {
   return sign + positional_text(shortest_digits(magnitude));
 }
 
-std::string convert_fraction(const fraction& value) {
-  return decimal_text(value, mg_decimal_max + 1);
+decimal_form convert_fraction(const fraction& value) {
+  // Outside the fractions the app builds (no valid value, no positive denominator) there is
+  // no decimal to write.
+  if (!value.is_valid() || !(value.denominator > 0)) return {"NaN", false};
+  const int places =
+      ending_places(magnitude_of(value.numerator) % value.denominator, value.denominator);
+  if (places >= 0 && places <= kExactDecimalPlaces) return {signed_rounded(value, places), true};
+  return {signed_rounded(value, mg_decimal_max), false};
 }
 
-std::string decimal_text(const fraction& value, int places) {
-  const whole_number n = value.numerator;
-  const whole_number d = value.denominator;
-  if (n == 0) return "0";
-  if (d == 1) return whole_text(n);
-  // Outside the fractions the app builds (no valid value, no positive denominator) there are
-  // no places to round; the plain quotient is written.
-  if (!value.is_valid() || d <= 0) {
-    return number_text(static_cast<double>(n) / static_cast<double>(d));
-  }
-  const std::string sign = n < 0 ? "-" : "";
-  const whole_number magnitude = magnitude_of(n);
-  if (magnitude == d) return sign + "1";
-  const whole_number remainder = magnitude % d;
-  if (remainder == 0) return whole_text(n / d);  // an unreduced whole, 6/3
-  const whole_number whole = magnitude / d;
-  const rounded_quotient q =
-      round_quotient(static_cast<double>(remainder), static_cast<double>(d), places);
-  // A rounding that would make the value 0 or whole, though it is neither, would be a false
-  // equality ("= 1" for 2999999999/3000000000): the places go on until a digit shows.
-  if (q.units == 0 || q.value() == 1) return sign + exact_decimal(whole, remainder, d, places);
-  // The places are written out in full: 3.000000001, never an exponent form.
-  const std::string places_text = positional_text(short_decimal_digits(q.units, q.places));
-  const std::size_t point = places_text.find('.');
-  const std::string fraction_part =
-      point == std::string::npos ? std::string() : places_text.substr(point);
-  return sign + whole_text(whole) + fraction_part;
+std::string rounded_decimal(const fraction& value, int places) {
+  if (!value.is_valid() || !(value.denominator > 0)) return "NaN";
+  return signed_rounded(value, places);
 }
 
 void append_fixed(std::string& out, double value, int places) {

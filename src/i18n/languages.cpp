@@ -20,6 +20,11 @@ constexpr std::array<std::string_view, mg_language_number> kLanguageTags = {
     "fi", "el", "tr", "ja", "ko", "nb", "sv", "zh-Hans", "pl",
 };
 
+// The decimal sign of each language, in index order.
+constexpr std::array<char, mg_language_number> kDecimalSigns = {
+    ',', '.', ',', ',', ',', ',', ',', ',', ',', ',', ',', ',', ',', '.', '.', ',', ',', '.', ',',
+};
+
 constexpr int kCzech = 0;
 constexpr int kNorwegian = 15;
 
@@ -55,6 +60,11 @@ std::string_view site_code(int language) {
 std::string_view language_tag(int language) {
   if (language < 0 || language >= mg_language_number) return kLanguageTags[kEnglish];
   return kLanguageTags[static_cast<std::size_t>(language)];
+}
+
+char decimal_sign_of(int language) {
+  if (language < 0 || language >= mg_language_number) return '.';
+  return kDecimalSigns[static_cast<std::size_t>(language)];
 }
 
 }  // namespace trivelda

@@ -30,4 +30,9 @@ std::string_view site_code(int language);
 // "zh-Hans", ...); "en" for an index outside the list.
 std::string_view language_tag(int language);
 
+// The sign a pupil of the language writes decimals with at school: the comma in most of the
+// European languages, the point in English, Japanese, Korean and Chinese; the point for an
+// index outside the list.
+char decimal_sign_of(int language);
+
 }  // namespace trivelda

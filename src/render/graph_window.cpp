@@ -72,13 +72,19 @@ struct fitted_axis {
 // The extent widened to whole steps of the smallest round step that keeps at most
 // kMaxTickSteps steps, each long enough on a drawing `drawn_length` long for its label plus
 // a gap: labels side by side (the x axis) need their widths, labels one above the other (the
-// y axis) their height. With two steps or fewer at most one tick is labelled besides 0.
+// y axis) their height. The extent holds 0 inside; where two steps, one either side of 0,
+// would be the first to fit, the only tick inside would be 0 and the axis would have no
+// scale: a third step on the side that reaches farther puts a labelled tick inside.
 fitted_axis fit_axis(double low, double high, double drawn_length, bool labels_side_by_side) {
   double step = round_step_at_most((high - low) / kMaxTickSteps);
   while (true) {
     const double min = std::floor(low / step) * step;
     const double max = std::ceil(high / step) * step;
     const double steps = std::round((max - min) / step);
+    if (steps == 2 && min < 0 && max > 0) {
+      if (high >= -low) return {min, max + step, step};
+      return {min - step, max, step};
+    }
     if (!(steps > 2)) return {min, max, step};  // also ends the search for a NaN extent
     if (steps <= kMaxTickSteps) {
       const double label = labels_side_by_side ? widest_tick_label(min, max, step) : kTickFontSize;

@@ -19,43 +19,48 @@ constexpr std::string_view kSpokenClosing = "<span class=\"divider\">)</span>";
 // plain text: "(7 - 3y)/2", which "7 - 3y/2" would not say. Where the format writes the
 // fraction on one line they are drawn; where it stacks or raises the parts, which shows the
 // grouping, they are only read and copied.
-void append_part(std::string& out, const line& part, int format, int language) {
-  if (!holds_several_terms(part, language)) {
-    append_html(out, part, format, language);
+void append_part(std::string& out, const line& part, int format, writing in) {
+  if (!holds_several_terms(part, in)) {
+    append_html(out, part, format, in);
     return;
   }
   const bool on_one_line = res_format(kNumeratorOpen, format).empty();
   out += on_one_line ? "(" : kSpokenOpening;
-  append_html(out, part, format, language);
+  append_html(out, part, format, in);
   out += on_one_line ? ")" : kSpokenClosing;
 }
 
-void append_fraction(std::string& out, const piece& p, int format, int language) {
+void append_fraction(std::string& out, const piece& p, int format, writing in) {
   out += res_format(kNumeratorOpen, format);
-  append_part(out, p.numerator, format, language);
+  append_part(out, p.numerator, format, in);
   out += res_format(kNumeratorClose, format);
   out += res_format(kFractionBar, format);
   out += res_format(kDenominatorOpen, format);
-  append_part(out, p.denominator, format, language);
+  append_part(out, p.denominator, format, in);
   out += res_format(kDenominatorClose, format);
 }
 
-void append_piece(std::string& out, const piece& p, int format, int language) {
+void append_piece(std::string& out, const piece& p, int format, writing in) {
   switch (p.kind) {
     case piece_kind::text:
-    case piece_kind::number:
     case piece_kind::op:
       out += p.text;
       return;
+    case piece_kind::number:
+      append_number(out, p.text, in.decimal_sign);
+      return;
+    case piece_kind::separator:
+      out += list_separator(in.decimal_sign);
+      return;
     case piece_kind::fraction:
-      append_fraction(out, p, format, language);
+      append_fraction(out, p, format, in);
       return;
     case piece_kind::mixed:
       out += res_format(kWholeOpen, format);
       out += p.text;
       out += res_format(kWholeClose, format);
       // A whole part may stand alone where a working text ends with it ("2_").
-      if (!p.numerator.empty() || !p.denominator.empty()) append_fraction(out, p, format, language);
+      if (!p.numerator.empty() || !p.denominator.empty()) append_fraction(out, p, format, in);
       return;
     case piece_kind::variable:
       out += p.text;
@@ -77,35 +82,35 @@ void append_piece(std::string& out, const piece& p, int format, int language) {
       out += res_format(kSubscriptClose, format);
       return;
     case piece_kind::message:
-      out += message(language, p.row);
+      out += message(in.language, p.row);
       return;
   }
 }
 
 }  // namespace
 
-void append_html(std::string& out, const line& pieces, int format, int language) {
-  for (const piece& p : pieces) append_piece(out, p, format, language);
+void append_html(std::string& out, const line& pieces, int format, writing in) {
+  for (const piece& p : pieces) append_piece(out, p, format, in);
 }
 
-std::string line_html(const line& pieces, int format, int language) {
+std::string line_html(const line& pieces, int format, writing in) {
   std::string out;
-  append_html(out, pieces, format, language);
+  append_html(out, pieces, format, in);
   return out;
 }
 
-void append_html(std::string& out, const step_lines& lines, int format, int language) {
+void append_html(std::string& out, const step_lines& lines, int format, writing in) {
   bool first = true;
   for (const line& pieces : lines.lines()) {
     if (!first) out += "<br>";
     first = false;
-    append_html(out, pieces, format, language);
+    append_html(out, pieces, format, in);
   }
 }
 
-std::string lines_html(const step_lines& lines, int format, int language) {
+std::string lines_html(const step_lines& lines, int format, writing in) {
   std::string out;
-  append_html(out, lines, format, language);
+  append_html(out, lines, format, in);
   return out;
 }
 

@@ -8,11 +8,11 @@
 
 namespace trivelda {
 
-// The markup of a line of pieces; messages in `language`.
-void append_html(std::string& out, const line& pieces, int format, int language);
-std::string line_html(const line& pieces, int format, int language);
+// The markup of a line of pieces, written for `in`: its messages and decimal sign.
+void append_html(std::string& out, const line& pieces, int format, writing in);
+std::string line_html(const line& pieces, int format, writing in);
 // The lines joined by "<br>".
-void append_html(std::string& out, const step_lines& lines, int format, int language);
-std::string lines_html(const step_lines& lines, int format, int language);
+void append_html(std::string& out, const step_lines& lines, int format, writing in);
+std::string lines_html(const step_lines& lines, int format, writing in);
 
 }  // namespace trivelda

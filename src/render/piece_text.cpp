@@ -19,35 +19,40 @@ bool is_coefficient_block(const piece& p) {
 // A numerator or denominator of more than one term, or one that is a fraction itself, keeps
 // its grouping on one line: "7 - 3y" over 2 is "(7 - 3y)/2", not "7 - 3y/2", and 22/7 over 2
 // is "(22/7)/2".
-void append_grouped(std::string& out, const line& pieces, int language) {
+void append_grouped(std::string& out, const line& pieces, writing in) {
   const bool grouped = std::any_of(pieces.begin(), pieces.end(), is_coefficient_block) ||
-                       holds_several_terms(pieces, language);
+                       holds_several_terms(pieces, in);
   if (grouped) out += '(';
-  append_text(out, pieces, language);
+  append_text(out, pieces, in);
   if (grouped) out += ')';
 }
 
-void append_fraction(std::string& out, const piece& p, int language) {
-  append_grouped(out, p.numerator, language);
+void append_fraction(std::string& out, const piece& p, writing in) {
+  append_grouped(out, p.numerator, in);
   out += '/';
-  append_grouped(out, p.denominator, language);
+  append_grouped(out, p.denominator, in);
 }
 
-void append_piece(std::string& out, const piece& p, int language) {
+void append_piece(std::string& out, const piece& p, writing in) {
   switch (p.kind) {
     case piece_kind::text:
-    case piece_kind::number:
     case piece_kind::op:
     case piece_kind::subscript:
       out += p.text;
       return;
+    case piece_kind::number:
+      append_number(out, p.text, in.decimal_sign);
+      return;
+    case piece_kind::separator:
+      out += list_separator(in.decimal_sign);
+      return;
     case piece_kind::fraction:
-      append_fraction(out, p, language);
+      append_fraction(out, p, in);
       return;
     case piece_kind::mixed:
       out += p.text;
       out += ' ';
-      if (!p.numerator.empty() || !p.denominator.empty()) append_fraction(out, p, language);
+      if (!p.numerator.empty() || !p.denominator.empty()) append_fraction(out, p, in);
       return;
     case piece_kind::variable:
       out += p.text;
@@ -63,7 +68,7 @@ void append_piece(std::string& out, const piece& p, int language) {
       out += p.text;
       return;
     case piece_kind::message:
-      out += message_text(language, p.row);
+      out += message_text(in.language, p.row);
       return;
   }
 }
@@ -84,11 +89,20 @@ bool unknown_follows(const line& pieces, std::size_t next) {
 
 }  // namespace
 
+void append_number(std::string& out, std::string_view number, char decimal_sign) {
+  const std::size_t point = number.find('.');
+  if (point == std::string_view::npos) {
+    out += number;
+    return;
+  }
+  out.append(number.substr(0, point)).append(1, decimal_sign).append(number.substr(point + 1));
+}
+
 std::string message_text(int language, int row) {
   return remove_tags(replace_all(message(language, row), {{"<br>", kCrLf}}, letter_case::any));
 }
 
-void append_text(std::string& out, const line& pieces, int language) {
+void append_text(std::string& out, const line& pieces, writing in) {
   // A fraction before an unknown is bracketed, "(3/2)y", so that it does not read as a
   // fraction of the unknown, "3/2y"; the blank between them goes.
   bool drop_blank = false;
@@ -102,35 +116,35 @@ void append_text(std::string& out, const line& pieces, int language) {
     drop_blank = false;
     if (is_coefficient_block(p) && unknown_follows(pieces, i + 1)) {
       out += '(';
-      append_piece(out, p, language);
+      append_piece(out, p, in);
       out += ')';
       drop_blank = true;
       continue;
     }
-    append_piece(out, p, language);
+    append_piece(out, p, in);
   }
 }
 
-std::string line_text(const line& pieces, int language) {
+std::string line_text(const line& pieces, writing in) {
   std::string out;
-  append_text(out, pieces, language);
+  append_text(out, pieces, in);
   return out;
 }
 
-bool holds_several_terms(const line& pieces, int language) {
+bool holds_several_terms(const line& pieces, writing in) {
   // Most parts are a lone number, which is one term; only others are read out.
   if (pieces.size() == 1 && pieces.front().kind == piece_kind::number) return false;
-  const std::string text = line_text(pieces, language);
+  const std::string text = line_text(pieces, in);
   const std::string_view terms = trimmed(text);
   return terms.find(" + ") != std::string_view::npos || terms.find(" - ") != std::string_view::npos;
 }
 
-void append_text(std::string& out, const step_lines& lines, int language) {
+void append_text(std::string& out, const step_lines& lines, writing in) {
   bool first = true;
   for (const line& pieces : lines.lines()) {
     if (!first) out += kCrLf;
     first = false;
-    append_text(out, pieces, language);
+    append_text(out, pieces, in);
   }
 }
 

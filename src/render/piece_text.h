@@ -15,11 +15,14 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // dropped.
 std::string message_text(int language, int row);
 
-void append_text(std::string& out, const line& pieces, int language);
-std::string line_text(const line& pieces, int language);
+// A number with its decimal point written as `decimal_sign`: "2.5" as "2,5".
+void append_number(std::string& out, std::string_view number, char decimal_sign);
+
+void append_text(std::string& out, const line& pieces, writing in);
+std::string line_text(const line& pieces, writing in);
 // Whether the pieces read as more than one term, "7 - 3y"; a leading sign ("- 3y") is one.
-bool holds_several_terms(const line& pieces, int language);
+bool holds_several_terms(const line& pieces, writing in);
 // The lines joined by CR LF.
-void append_text(std::string& out, const step_lines& lines, int language);
+void append_text(std::string& out, const step_lines& lines, writing in);
 
 }  // namespace trivelda

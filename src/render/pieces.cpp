@@ -61,6 +61,14 @@ void append(line& out, line&& pieces) {
              std::make_move_iterator(pieces.end()));
 }
 
+std::string_view list_separator(char decimal_sign) {
+  return decimal_sign == ',' ? "; " : ",";
+}
+
+piece separator_piece() {
+  return of_kind(piece_kind::separator, {});
+}
+
 piece text_piece(std::string_view text) {
   return of_kind(piece_kind::text, text);
 }

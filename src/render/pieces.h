@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/languages.h"
+
 namespace trivelda {
 
 enum class piece_kind {
@@ -20,6 +22,7 @@ enum class piece_kind {
   exponent,   // a raised text: the exponent of a power
   subscript,  // a lowered text: the index of a determinant
   message,    // a row of the message table, in the solution's language
+  separator,  // between listed values: "," or, beside a decimal comma, "; "
 };
 
 struct piece {
@@ -43,6 +46,23 @@ piece variable_piece(std::string_view name, int power = 1);
 piece exponent_piece(std::string_view text);
 piece subscript_piece(std::string_view text);
 piece message_piece(int row);
+piece separator_piece();
+
+// How pieces are written for a reader: the message rows in `language`, the numbers with
+// `decimal_sign`, the language's own unless the reader is a program (the JSON form keeps the
+// point). A language alone writes with its own sign.
+struct writing {
+  writing(int language)  // NOLINT(google-explicit-constructor): a language is its writing
+      : language(language), decimal_sign(decimal_sign_of(language)) {}
+  writing(int language, char decimal_sign) : language(language), decimal_sign(decimal_sign) {}
+
+  int language;
+  char decimal_sign;
+};
+
+// The separator between listed values: "," where the decimal sign is the point, "; " beside a
+// decimal comma, as school books of those languages list "(1,5; 2)".
+std::string_view list_separator(char decimal_sign);
 
 // The pieces put at the end of `out`: copied, or moved out of a line that is done with.
 void append(line& out, const line& pieces);

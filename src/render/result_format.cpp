@@ -91,7 +91,7 @@ void display_value1(line& out, const fraction& value, const term_options& option
     } else if (whole) {
       out.push_back(number_piece(whole_text(magnitude)));
     } else if (options.as_decimal) {
-      out.push_back(number_piece(convert_fraction(fraction{magnitude, d})));
+      out.push_back(number_piece(convert_fraction(fraction{magnitude, d}).text));
     } else {
       append_fraction_magnitude(out, magnitude, d, options.mixed);
     }
@@ -150,6 +150,11 @@ line display_value1(const fraction& value, const term_options& options) {
   line out;
   display_value1(out, value, options);
   return out;
+}
+
+void append_decimal_form(line& out, const fraction& value) {
+  out.push_back(op_piece(convert_fraction(value).exact ? " = " : " ≈ "));
+  display_value1(out, value, {.first = true, .empty_side = true, .as_decimal = true});
 }
 
 }  // namespace trivelda

@@ -62,4 +62,8 @@ struct term_options {
 void display_value1(line& out, const fraction& value, const term_options& options);
 line display_value1(const fraction& value, const term_options& options);
 
+// The decimal of a value as a constant term after the sign that tells whether it is the value
+// itself or the value rounded: " = 0.75", " ≈ 1.5714286", " ≈ - 0.3333333".
+void append_decimal_form(line& out, const fraction& value);
+
 }  // namespace trivelda

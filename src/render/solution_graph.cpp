@@ -144,7 +144,13 @@ std::vector<double> inner_ticks(double min, double max, double step) {
 
 // The grid, the axes and their tick labels, whose boxes the layout takes.
 void append_axes(std::string& out, const graph_window& window, const plane_map& map,
-                 label_layout& layout) {
+                 char decimal_sign, label_layout& layout) {
+  // A tick's label with the decimal sign of the result.
+  const auto label = [decimal_sign](double value, double step) {
+    std::string text;
+    append_number(text, tick_label(value, step), decimal_sign);
+    return text;
+  };
   const point origin = map.at(0, 0);
   const std::vector<double> x_ticks = inner_ticks(window.x_min, window.x_max, window.x_step);
   const std::vector<double> y_ticks = inner_ticks(window.y_min, window.y_max, window.y_step);
@@ -171,7 +177,7 @@ void append_axes(std::string& out, const graph_window& window, const plane_map& 
   for (const double x : x_ticks) {
     const double y = x_labels_above ? origin.y - 4 : origin.y + 3 + kTickFontSize;
     labels.push_back(
-        {{map.at(x, 0).x, y}, text_anchor::middle, kTickFontSize, tick_label(x, window.x_step)});
+        {{map.at(x, 0).x, y}, text_anchor::middle, kTickFontSize, label(x, window.x_step)});
   }
   double widest = text_width("0", kTickFontSize);
   for (const double y : y_ticks)
@@ -183,7 +189,7 @@ void append_axes(std::string& out, const graph_window& window, const plane_map& 
     labels.push_back({{y_label_x, map.at(0, y).y + 0.35 * kTickFontSize},
                       y_anchor,
                       kTickFontSize,
-                      tick_label(y, window.y_step)});
+                      label(y, window.y_step)});
   }
   labels.push_back({{y_label_x, x_labels_above ? origin.y - 4 : origin.y + 3 + kTickFontSize},
                     y_anchor,
@@ -289,7 +295,7 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
   append_attribute(out, "fill", "#ffffff");
   append_attribute(out, "stroke", kBorderColour);
   out += "/>";
-  append_axes(out, window, map, layout);
+  append_axes(out, window, map, solved.decimal_sign, layout);
   for (std::size_t i = 0; i < segments.size(); ++i) append_line(out, segments[i], colour_of(i));
 
   const point p = content.has_point ? map.at(content.x, content.y) : point{};
@@ -331,7 +337,7 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
     const bool to_end_first = content.has_point ? std::hypot(s.to.x - p.x, s.to.y - p.y) >
                                                       std::hypot(s.from.x - p.x, s.from.y - p.y)
                                                 : (s.to.x > s.from.x) == (i == 0);
-    const std::string label = line_text(entered[row], solved.language);
+    const std::string label = line_text(entered[row], written_in(solved));
     append_text(
         out, layout.place(label, kLabelFontSize, line_label_spots(s, kLabelFontSize, to_end_first)),
         colour_of(i), kLabelFontSize);

@@ -35,7 +35,7 @@ std::string render_html(const solution& solved, const html_options& options) {
   const int language = solved.language;
   std::string out;
   out.reserve(8192);  // a whole result with its graph: one allocation rather than a dozen
-  auto lines = [&](const step_lines& part) { append_html(out, part, format, language); };
+  auto lines = [&](const step_lines& part) { append_html(out, part, format, written_in(solved)); };
   auto titled_steps = [&]() {
     out += ml_font2;
     out += message(language, solved.title_row);
@@ -76,15 +76,15 @@ std::string render_history_entry_html(const solution& solved, std::string_view d
                                       const html_options& options) {
   std::string out;
   out += ml_font2;
-  append_html(out, solved.entered, solved.format, solved.language);
+  append_html(out, solved.entered, solved.format, written_in(solved));
   out += ml_font2e;
   out += ml_font1;
-  append_html(out, solved.answer, solved.format, solved.language);
+  append_html(out, solved.answer, solved.format, written_in(solved));
   out += ml_font1e;
   if (!solved.check.empty()) {
     out += "<br>";
     out += ml_font2;
-    append_html(out, solved.check, solved.format, solved.language);
+    append_html(out, solved.check, solved.format, written_in(solved));
     out += ml_font2e;
   }
   append_graph(out, solved, options, false);

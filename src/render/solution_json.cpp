@@ -109,7 +109,7 @@ void append_check(std::string& out, const solution& solved) {
     if (lines[i].empty()) continue;
     if (!first) out += ", ";
     first = false;
-    append_string(out, line_text(lines[i], solved.language));
+    append_string(out, line_text(lines[i], written_in(solved)));
   }
   out += ']';
 }

@@ -33,7 +33,7 @@ void append_graph_line(std::string& out, const solution& solved, bool graph_line
 std::string render_text(const solution& solved, bool graph_line) {
   const int language = solved.language;
   std::string out(kCrLf);
-  auto lines = [&](const step_lines& part) { append_text(out, part, language); };
+  auto lines = [&](const step_lines& part) { append_text(out, part, written_in(solved)); };
   auto titled_steps = [&]() {
     out += message_text(language, solved.title_row);
     out += kCrLf;
@@ -70,11 +70,11 @@ std::string render_text(const solution& solved, bool graph_line) {
 std::string render_history_entry_text(const solution& solved, std::string_view delimiter,
                                       bool graph_line) {
   std::string out;
-  append_text(out, solved.entered, solved.language);
-  append_text(out, solved.answer, solved.language);
+  append_text(out, solved.entered, written_in(solved));
+  append_text(out, solved.answer, written_in(solved));
   if (!solved.check.empty()) {
     out += kCrLf;
-    append_text(out, solved.check, solved.language);
+    append_text(out, solved.check, written_in(solved));
   }
   append_graph_line(out, solved, graph_line, false);
   if (solved.delimiter) out += replace_all(delimiter, {{"<br>", kCrLf}}, letter_case::exact);

@@ -126,11 +126,7 @@ line system_solver::value_line(std::string_view letter, const fraction& x) {
     written.push_back(equals);
     display_value1(written, x, {.first = true, .empty_side = true, .mixed = true});
   }
-  if (x.denominator != 1 && x.numerator != 0) {
-    written.push_back(equals);
-    display_value1(written, x,
-                   {.first = true, .empty_side = true, .mixed = true, .as_decimal = true});
-  }
+  if (x.denominator != 1 && x.numerator != 0) append_decimal_form(written, x);
   return written;
 }
 
@@ -200,8 +196,7 @@ void system_solver::solve_equation() {
     if (magnitude_of(x.numerator) > x.denominator && x.denominator != 1)
       add_form(display_value1(x, {.first = true, .empty_side = true, .mixed = true}));
     if (x.denominator != 1 && x.numerator != 0) {
-      add_form(display_value1(
-          x, {.first = true, .empty_side = true, .mixed = true, .as_decimal = true}));
+      append_decimal_form(answer, x);
     } else if (x.denominator == 1 || x.numerator == 0) {
       // A whole value is said once: "0/-2 = 0", "-3/1 = - 3", not "= 0 = 0".
       const line whole = as_fraction(x);

@@ -1,5 +1,5 @@
 // The one-variable solver: the last steps of a·u + b = c·u + d as a pupil writes them, and the
-// value as a fraction, reduced, as a mixed number and rounded to seven places.
+// value as a fraction, reduced, as a mixed number and as a decimal.
 #include <array>
 #include <string>
 
@@ -28,18 +28,12 @@ line equation_line(const std::array<fraction, 4>& t, std::string_view variable) 
   return written;
 }
 
-// The value rounded to seven decimal places, or to more where seven would show it as 0 or
-// as whole though it is neither.
-std::string seven_places(const fraction& value) {
-  return decimal_text(value, mg_decimal_max);
-}
-
-// "   (u = 0.4285714)"
-line rounded_value(std::string_view u, const fraction& value) {
-  std::string opening("   (");
-  opening += u;
-  opening += " = ";
-  return {text_piece(opening), number_piece(seven_places(value)), text_piece(")")};
+// "   (u ≈ 0.4285714)", "   (u = 0.75)"
+line decimal_value(std::string_view u, const fraction& value) {
+  line written{text_piece("   (" + std::string(u))};
+  append_decimal_form(written, value);
+  written.push_back(text_piece(")"));
+  return written;
 }
 
 }  // namespace
@@ -62,11 +56,18 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     return 0;
   };
   // "(3,4) = 12" after the message of the least common multiple or greatest common divisor.
-  auto explain = [&lines](int row, const std::string& listed, whole_number value) {
+  auto explain = [&lines](int row, const line& listed, whole_number value) {
     lines.append(message_piece(row));
-    lines.append_text("(" + listed + ") = ");
+    lines.append_text("(");
+    lines.append(listed);
+    lines.append_text(") = ");
     lines.append(number_piece(whole_text(value)));
     lines.end_line();
+  };
+  // The next value of such a list.
+  auto list = [](line& listed, whole_number value) {
+    if (!listed.empty()) listed.push_back(separator_piece());
+    listed.push_back(number_piece(whole_text(value)));
   };
   // "   | · 6" or "   | / 2" on the line it acts on: the line written last when it is that
   // line, else that line written again.
@@ -118,12 +119,11 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     if (common > 1) {
       // The explanation line only when at least two different denominators meet.
       int changes = 0;
-      std::string listed;
+      line listed;
       for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].numerator == 0 || t[i].denominator == 1) continue;
         if (i == 0 || t[i].denominator != t[i - 1].denominator) ++changes;
-        if (!listed.empty()) listed += ',';
-        listed += whole_text(t[i].denominator);
+        list(listed, t[i].denominator);
       }
       if (changes >= 2) explain(kLcmRow, listed, common);
       operation(m_equation1, "   | · ", common);
@@ -151,13 +151,12 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
                            magnitude(2) == magnitude(3);
     if (!all_equal) {
       int changes = 0;
-      std::string listed;
+      line listed;
       for (std::size_t i = 0; i < t.size(); ++i) {
         if (t[i].numerator == 0) continue;
         if (i == 0 || magnitude(i) != magnitude(i - 1)) ++changes;
         if (magnitude(i) == 1) continue;
-        if (!listed.empty()) listed += ',';
-        listed += whole_text(magnitude(i));
+        list(listed, magnitude(i));
       }
       if (changes >= 2) explain(kGcdRow, listed, factor);
     }
@@ -205,7 +204,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     m_solution.push_back(text_piece(u));
     m_solution.push_back(equals);
     append(m_solution, term(constant, 0, true, true, ""));
-    if (constant.denominator > 1) append(m_solution, rounded_value(u, constant));
+    if (constant.denominator > 1) append(m_solution, decimal_value(u, constant));
     mg_result.append(lines);
     mg_result.trim();
     return 1;
@@ -234,7 +233,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
                                {number_piece(whole_text(remainder))},
                                {number_piece(whole_text(value.denominator))}));
   }
-  if (value.denominator > 1) append(tail, rounded_value(u, value));
+  if (value.denominator > 1) append(tail, decimal_value(u, value));
   x1 = value;
   append(m_solution, text_line(u));
   m_solution.push_back(equals);

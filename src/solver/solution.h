@@ -72,6 +72,7 @@ struct solution {
   solve_method method = solve_method::substitution;  // the method that was used
   int language = 1;
   int format = 2;
+  char decimal_sign = '.';  // the language's; the point where a program reads the result
 
   solve_outcome outcome = solve_outcome::error;
   std::string message;  // the plain text of the message that ended the solve; empty if solved
@@ -89,5 +90,10 @@ struct solution {
   step_lines check;           // the check under the steps: its heading, then a line an equation
   bool check_failed = false;  // a line of the check does not come out (it never should)
 };
+
+// How the pieces of a solution are written: in its language, with its decimal sign.
+inline writing written_in(const solution& solved) {
+  return {solved.language, solved.decimal_sign};
+}
 
 }  // namespace trivelda

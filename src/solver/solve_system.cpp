@@ -60,6 +60,7 @@ system_solver::system_solver(const system_input& input)
                         : method == solve_method::cramer || method == solve_method::gauss;
   m_out.method = fits ? method : two ? solve_method::substitution : solve_method::cramer;
   m_out.language = input.language;
+  m_out.decimal_sign = decimal_sign_of(input.language);
   m_out.format = input.format;
   m_engine.mg_resFormat = input.format;
 }

@@ -332,8 +332,8 @@ void system_solver::solve_equation_2x2() {
       append(tail, as_mixed);
     }
     if (html(as_decimal) != html(as_mixed)) {
-      tail.push_back(text_piece("   (" + v + " = "));
-      append(tail, as_decimal);
+      tail.push_back(text_piece("   (" + v));
+      append_decimal_form(tail, x2);
       tail.push_back(text_piece(")"));
     }
     if (!tail.empty()) {

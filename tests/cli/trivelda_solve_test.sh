@@ -48,6 +48,11 @@ out=$("$solve" --lang pt-BR --format text 2,3,8 1,-1,-1); check "device language
 out=$("$solve" --lang nb --format text 2,3,8 1,-1,-1); check "bokmal" 0 $? "$out" 'Løsning'
 out=$("$solve" --lang nn-NO --format text 2,3,8 1,-1,-1); check "nynorsk" 0 $? "$out" 'Løsning'
 out=$("$solve" --lang ko 1,2,3 2,4,6); check "korean zero determinant" 1 $? "$out" '행렬식이 0입니다'
+# The decimal sign follows the language in html and text; json keeps the point.
+out=$("$solve" --lang de --format text 2,3,5 1,-2,1); check_fixed "decimal comma" 0 $? "$out" '(x ≈ 1,8571429)'
+out=$("$solve" --lang de 1.5,1,4 3,-1,2); check_fixed "decimal comma in html" 0 $? "$out" '1,5x + y = 4'
+out=$("$solve" --lang de --format json 1.5,1,4 3,-1,2); check_fixed "json keeps the point" 0 $? "$out" '"check": ["1.5 · 4/3 + 2'
+check "json keeps the point everywhere" 0 0 "$(grep -c '[0-9],[0-9]' <<<"$out")" '^0$'
 out=$("$solve" --format text 2.8,,2_3/5,1/5 -2,1/2,-5,2 -,1.2,,4); check "three" 0 $? "$out" '^z = '
 out=$("$solve" 1,2,3 2,4,5); check "zero determinant" 1 $? "$out" 'determinant'
 out=$("$solve" 1/0,2,3 2,4,5); check "malformed" 1 $? "$out" 'Incorrect coefficients'

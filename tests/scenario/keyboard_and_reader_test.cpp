@@ -59,7 +59,7 @@ TEST_F(KeyboardAndReader, FieldsAreNamedByPlaceAndTextAndTheSelectedOneIsCurrent
 TEST_F(KeyboardAndReader, EveryNameFollowsTheLanguage) {
   start(kPhonePortrait, "Headless", "de");
   EXPECT_EQ(device().page_language(), "de");
-  EXPECT_EQ(spoken("Coeff_0_0"), "Koeffizient von x, Gleichung 1: 2.8");
+  EXPECT_EQ(spoken("Coeff_0_0"), "Koeffizient von x, Gleichung 1: 2,8");
   EXPECT_EQ(spoken("Coeff_0_1"), "Koeffizient von y, Gleichung 1: leer");
   EXPECT_EQ(spoken(key("←")), "Rücktaste");
   EXPECT_EQ(spoken("btn_history"), "Verlauf");
@@ -75,8 +75,29 @@ TEST_F(KeyboardAndReader, EveryNameFollowsTheLanguage) {
   EXPECT_EQ(spoken("btncolor_2_0"), "Barevný motiv 3");
   EXPECT_EQ(spoken("btn_language"), "Jazyk");
   tap({"btn_ok"});
-  EXPECT_EQ(spoken("Coeff_0_0"), "Koeficient u x, rovnice 1: 2.8");
+  EXPECT_EQ(spoken("Coeff_0_0"), "Koeficient u x, rovnice 1: 2,8");
   EXPECT_EQ(spoken("btn_undo"), "Vrátit zpět");
+}
+
+// The decimal key and the fields show the language's decimal sign; the key types the same
+// entry, and the solve reads it.
+TEST_F(KeyboardAndReader, TheDecimalKeyShowsTheLanguagesSign) {
+  start(kPhonePortrait, "Headless", "de");
+  EXPECT_EQ(text("Coeff_0_0"), "2,8");
+  tap({"Coeff_0_1"});
+  type("1,5");
+  EXPECT_EQ(text("Coeff_0_1"), "1,5");
+  EXPECT_EQ(spoken("Coeff_0_1"), "Koeffizient von y, Gleichung 1: 1,5");
+  tap({"Solve"});
+  EXPECT_EQ(last_announcement(),
+            "x = 31/8 = 3 7/8   (x = 3,875)\ny = - 11/2 = - 5 1/2   (y = - 5,5)");
+
+  // English writes the point, on the key and in the field, from the same entry.
+  tap({"btn_info", "btn_settings"});
+  ASSERT_TRUE(device().choose("btn_language", kEnglish));
+  tap({"btn_ok"});
+  EXPECT_EQ(text("Coeff_0_1"), "1.5");
+  EXPECT_EQ(node(key(".")).text, ".");
 }
 
 TEST_F(KeyboardAndReader, TheKeyboardsFocusSelectsAndTheArrowsMoveAlongTheGrid) {
@@ -153,7 +174,7 @@ TEST_F(KeyboardAndReader, ResultsErrorsAndTheLengthErrorAreAnnounced) {
   start();
   tap({"Solve"});
   EXPECT_EQ(last_announcement(),
-            "x = 37/6 = 6 1/6   (x = 6.16666667)\ny = - 44/3 = - 14 2/3   (y = -14.6666667)");
+            "x = 37/6 = 6 1/6   (x ≈ 6.1666667)\ny = - 44/3 = - 14 2/3   (y ≈ - 14.6666667)");
   const std::size_t after_solve = device().announcements().size();
   tap({"show_hide"});  // the keypad back: nothing new to say
   EXPECT_EQ(device().announcements().size(), after_solve);

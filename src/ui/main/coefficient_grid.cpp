@@ -6,6 +6,7 @@
 
 #include "app/document_class.h"
 #include "i18n/message_table.h"
+#include "render/piece_text.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
 #include "ui/message_rows.h"
@@ -15,6 +16,14 @@ namespace {
 
 using platform::frame;
 using platform::node_kind;
+
+// An entry as its field shows it: with the decimal sign of the language, as the decimal key
+// shows it ("2,8" in German); the entry itself keeps its ".".
+std::string shown_entry(std::string_view entry, int language) {
+  std::string shown;
+  append_number(shown, entry, decimal_sign_of(language));
+  return shown;
+}
 using platform::node_style;
 
 // How much of the frame's colour the selected field's fill takes.
@@ -141,7 +150,7 @@ void document_class::update_fields(bool show) {
                                {x - 1, y - 1, width + 2, height + 2}, frame_style);
       ma_textFields[r][c] =
           add_node(m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
-                   field_style(static_cast<int>(shown.size())), shown);
+                   field_style(static_cast<int>(shown.size())), shown_entry(shown, mg_language));
       std::string letter;
       if (c < n) letter = mga_variables[c];
       if (c == n - 1) letter += " =";
@@ -209,7 +218,7 @@ void document_class::clear_data_in() {
 
 void document_class::set_field_text(int row, int column, std::string_view text) {
   m_field_texts[row][column] = std::string(text);
-  m_platform.set_text(ma_textFields[row][column], text);
+  m_platform.set_text(ma_textFields[row][column], shown_entry(text, mg_language));
   name_field(row, column);
 }
 
@@ -225,7 +234,7 @@ void document_class::name_field(int row, int column) {
           : filled_message(mg_language, kRightHandSideRow, {}, row + 1);
   behaviour.spoken_name += ": ";
   const std::string& shown = m_field_texts[row][column];
-  behaviour.spoken_name += shown.empty() ? text(kEmptyFieldRow) : std::string_view(shown);
+  behaviour.spoken_name += shown.empty() ? text(kEmptyFieldRow) : shown_entry(shown, mg_language);
   m_platform.set_behaviour(ma_textFields[row][column], behaviour);
 }
 

@@ -92,7 +92,7 @@ void document_class::build_keypad() {
       style.pressed_opacity = 0.9;
       style.disabled_text_color = neutral().disabled_key;
       style.font_size = mgl_style1_size;
-      std::string_view label = key.label;
+      std::string_view label = key.type == kKeyPoint ? decimal_key_label(mg_language) : key.label;
       std::string name(key.data);
       switch (key.style) {
         case key_style::digit:
@@ -164,6 +164,7 @@ std::string_view document_class::command_of(std::string_view name, std::string_v
     return name;
   if (name == "btn_2x2") return "2x2";
   if (name == "btn_3x3") return "3x3";
+  if (label == ",") return ".";  // the decimal key shows the language's sign and types "."
   return label;
 }
 

@@ -1,7 +1,13 @@
 // The two keypad tables; entry k stands at row k / columns, column k % columns.
 #include "ui/main/keypad_tables.h"
 
+#include "i18n/languages.h"
+
 namespace trivelda {
+
+std::string_view decimal_key_label(int language) {
+  return decimal_sign_of(language) == ',' ? "," : ".";
+}
 
 keypad_shape keypad_shape_for(int orientation) {
   return orientation == 0 ? keypad_shape{5, 4, 101, 70} : keypad_shape{4, 5, 126, 47};

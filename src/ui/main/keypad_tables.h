@@ -45,6 +45,10 @@ struct keypad_shape {
   int unit_height;
 };
 
+// The label of the decimal key (kKeyPoint) in a language: its decimal sign, "," in German. The
+// key types the entry's "." whatever it shows.
+std::string_view decimal_key_label(int language);
+
 // mga_buttons_number and mg_buttons_standard for an orientation (0 portrait, 1 landscape).
 keypad_shape keypad_shape_for(int orientation);
 

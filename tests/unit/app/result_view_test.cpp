@@ -91,7 +91,8 @@ TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
   // The history: the system and its answer, then the delimiter line.
   EXPECT_NE(history_mail.find("%0D%0A%0D%0A2x%20%2B%203y%20%3D%207%0D%0A"), std::string::npos);
   // Then the check and the point of the graph, before the delimiter.
-  EXPECT_NE(history_mail.find("(y%20%3D%201.2857143)%0D%0ACheck%3A%0D%0A"), std::string::npos);
+  EXPECT_NE(history_mail.find("(y%20%E2%89%88%201.2857143)%0D%0ACheck%3A%0D%0A"),
+            std::string::npos);
   EXPECT_NE(history_mail.find("(x%2C%20y)%20%3D%20(11%2F7%2C%209%2F7)%0D%0A%0D%0A---"),
             std::string::npos);
 }

@@ -1,5 +1,5 @@
-// Decimal texts: rounding a quotient for display, the shortest round-trip number text, and
-// the decimal text of a fraction.
+// Decimal texts: the decimal of a fraction, exact or correctly rounded, the shortest round-trip
+// number text, and fixed places.
 #include "core/decimal_text.h"
 
 #include <gtest/gtest.h>
@@ -15,30 +15,22 @@
 #include <random>
 #include <string>
 
+#include "support/decimal_rounding.h"
+#include "support/exact_reference.h"
+
 namespace trivelda {
 namespace {
 
-TEST(DecimalText, RoundsQuotientsToEightPlacesOrTheFirstNonZeroPlace) {
-  struct Case {
-    double a;
-    double b;
-    double expected;
-  };
-  const Case cases[] = {
-      {1, 3, 0.33333333},
-      {2, 3, 0.66666667},
-      {-2, 3, -0.66666667},
-      {1, 1000000000, 0.000000001},  // nine places, since eight give zero
-      {1, 2000000000000000, 0.000000000000001},
-      {1, 3000000000000000, 1.0 / 3000000000000000},  // zero even at fifteen places: unrounded
-      {5, 0, 0},
-      {0, 5, 0},
-      {999999999, 1000000000, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
-    EXPECT_EQ(ml_round_check(c.a, c.b), c.expected);
-  }
+// A whole number from 1 to 10^digits - 1, its digit count spread evenly.
+// A whole double below 10^15 as a field of a fraction, exactly.
+whole_number whole_of(double value) {
+  return static_cast<whole_number>(value);
+}
+
+double random_whole(std::mt19937_64& rng, int max_digits) {
+  const int digits = std::uniform_int_distribution<int>(1, max_digits)(rng);
+  const double top = std::pow(10.0, digits);
+  return std::floor(std::uniform_real_distribution<double>(1, top)(rng));
 }
 
 TEST(DecimalText, WritesTheShortestTextThatReadsBack) {
@@ -89,41 +81,151 @@ TEST(DecimalText, NumberTextReadsBackAsTheSameValue) {
   }
 }
 
-TEST(DecimalText, ConvertsFractionsToDecimalText) {
+TEST(DecimalText, WritesADecimalThatEndsSoonExactlyAndOthersRounded) {
   struct Case {
     fraction value;
-    const char* expected;
+    decimal_form expected;
   };
   const Case cases[] = {
-      {{0, 5}, "0"},
-      {{12, 1}, "12"},
-      {{-12, 1}, "-12"},
-      {{6, 3}, "2"},  // an unreduced whole value
-      {{-6, 3}, "-2"},
-      {{7, 7}, "1"},
-      {{-7, 7}, "-1"},
-      {{5, 2}, "2.5"},
-      {{-5, 2}, "-2.5"},
-      {{25, 11}, "2.27272727"},
-      // Eight places would round it up to a whole, a false "= 4": as many as show it is not.
-      {{3999999999, 1000000000}, "3.999999999"},
-      {{3000000001, 1000000000}, "3.000000001"},  // not "3.1e-9"
-      {{1, 3}, "0.33333333"},
-      {{2, 3}, "0.66666667"},
-      {{-1, 3}, "-0.33333333"},
-      {{1, 8}, "0.125"},
-      {{1, 10000000}, "0.0000001"},
-      {{1, 2000000}, "0.0000005"},
-      {{3, 2000000}, "0.0000015"},
-      {{999999999, 1000000000}, "0.999999999"},
-      {{2999999999, 3000000000}, "0.9999999997"},
-      {{1, 30000000}, "0.00000003"},  // a non-zero value keeps a significant digit
-      {{1, 999999999999999}, "0.000000000000001"},
-      {{999999999999999, 999999999999998}, "1.000000000000001"},
+      {{0, 5}, {"0", true}},
+      {{12, 1}, {"12", true}},
+      {{-12, 1}, {"-12", true}},
+      {{6, 3}, {"2", true}},  // an unreduced whole value
+      {{-6, 3}, {"-2", true}},
+      {{5, 2}, {"2.5", true}},
+      {{-5, 2}, {"-2.5", true}},
+      {{1, 8}, {"0.125", true}},
+      {{3, 2000000}, {"0.0000015", true}},
+      {{1, 200000000}, {"0.000000005", true}},  // an entry of nine places, not "0.00000001"
+      {{50000002, 100000000}, {"0.50000002", true}},
+      {{1, 1024}, {"0.0009765625", true}},
+      {{1, 999999999999999}, {"0.000000000000001", false}},
+      {{1, 1000000000000000}, {"0.000000000000001", true}},        // fifteen places, as typed
+      {{1, 2048 * 1024 * 1024LL * 16}, {"0.00000000003", false}},  // 2^-35 ends later
+      {{11, 7}, {"1.5714286", false}},
+      {{-11, 7}, {"-1.5714286", false}},
+      {{25, 11}, {"2.2727273", false}},
+      {{1, 3}, {"0.3333333", false}},
+      {{2, 3}, {"0.6666667", false}},
+      {{3, 7}, {"0.4285714", false}},
+      {{2999999999, 3000000000}, {"1", false}},  // rounded up to a whole: "≈ 1"
+      {{1, 30000000}, {"0.00000003", false}},    // a value other than 0 shows a digit
+      {{-1, 3000000000}, {"-0.0000000003", false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(whole_text(c.value.numerator) + "/" + whole_text(c.value.denominator));
-    EXPECT_EQ(convert_fraction(c.value), c.expected);
+    const decimal_form written = convert_fraction(c.value);
+    EXPECT_EQ(written.text, c.expected.text);
+    EXPECT_EQ(written.exact, c.expected.exact);
+  }
+}
+
+TEST(DecimalText, RoundsHalfAwayFromZero) {
+  struct Case {
+    fraction value;
+    int places;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{15, 1000000000}, 8, "0.00000002"},  // a tie: up, not down to 0.00000001
+      {{-15, 1000000000}, 8, "-0.00000002"},
+      {{15, 1000000000}, 7, "0.00000002"},  // seven places show 0: one more
+      {{25, 100}, 1, "0.3"},
+      {{-25, 100}, 1, "-0.3"},
+      {{35, 100}, 1, "0.4"},  // the exact tie, whatever 0.35 is as a double
+      {{249999, 1000000}, 1, "0.2"},
+      {{5, 2}, 0, "3"},
+      {{-5, 2}, 0, "-3"},
+      {{1, 3}, 0, "0.3"},               // 0 places show 0
+      {{99999995, 100000000}, 7, "1"},  // carried into the whole part
+      {{-19999999995, 10000000000}, 9, "-2"},
+      {{999999999999999, 7}, 7, "142857142857142.7142857"},  // huge
+      {{1, 999999999999999}, 7, "0.000000000000001"},        // tiny
+      {{1, 2}, 7, "0.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(whole_text(c.value.numerator) + "/" + whole_text(c.value.denominator) + " to " +
+                 std::to_string(c.places));
+    EXPECT_EQ(rounded_decimal(c.value, c.places), c.expected);
+  }
+}
+
+// The written decimal as the exact rational it says, read digit by digit.
+testing::rational read_decimal(const std::string& text, testing::exact_field& field) {
+  testing::int128 n = 0;
+  testing::int128 d = 1;
+  bool after_point = false;
+  for (const char c : text) {
+    if (c == '.') {
+      after_point = true;
+    } else if (c != '-') {
+      n = n * 10 + (c - '0');
+      if (after_point) d *= 10;
+    }
+  }
+  return field.make(text.starts_with('-') ? -n : n, d);
+}
+
+int places_of(const std::string& text) {
+  const std::size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// Whether `text` is `value` correctly rounded at `places` (or at the first place that shows a
+// digit), and is in positional notation.
+::testing::AssertionResult rounds_correctly(const fraction& value, const std::string& text,
+                                            int places) {
+  testing::exact_field field;
+  const testing::rational exact = field.make(static_cast<testing::int128>(value.numerator),
+                                             static_cast<testing::int128>(value.denominator));
+  if (text.find_first_of("eE") != std::string::npos)
+    return ::testing::AssertionFailure() << "exponent form";
+  const std::string fault =
+      testing::rounding_fault(exact, read_decimal(text, field), places_of(text), places);
+  if (!fault.empty()) return ::testing::AssertionFailure() << fault;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(DecimalText, DecimalsAreTheExactValueOrItsCorrectRounding) {
+  std::mt19937_64 rng(20261225);
+  std::uniform_int_distribution<int> shape(0, 3);
+  std::uniform_int_distribution<int> any_places(0, 12);
+  for (int i = 0; i < 200000; ++i) {
+    fraction value;
+    switch (shape(rng)) {
+      case 0:  // entries and results of the app: numerator and denominator up to mg_nMax
+        value = {whole_of(random_whole(rng, 15)), whole_of(random_whole(rng, 15))};
+        break;
+      case 1:  // small fractions, as most systems have them
+        value = {whole_of(random_whole(rng, 3)), whole_of(random_whole(rng, 2))};
+        break;
+      case 2:  // decimals of up to 17 places: ties at every number of places below
+        value = {whole_of(random_whole(rng, 12)), whole_of(std::pow(10.0, 5 + 4 * shape(rng)))};
+        break;
+      default:  // values just below and above a whole
+        value.denominator = whole_of(random_whole(rng, 12));
+        value.numerator = whole_of(random_whole(rng, 3)) * value.denominator + (shape(rng) - 1);
+        break;
+    }
+    if (shape(rng) == 0) value.numerator = -value.numerator;
+    const decimal_form written = convert_fraction(value);
+    SCOPED_TRACE(whole_text(value.numerator) + "/" + whole_text(value.denominator) + " written " +
+                 written.text);
+    // Exact exactly where the value times 10^15 is whole.
+    const bool ends_soon = static_cast<testing::int128>(value.numerator) * 1000000000000000 %
+                               static_cast<testing::int128>(value.denominator) ==
+                           0;
+    ASSERT_EQ(written.exact, ends_soon);
+    ASSERT_TRUE(rounds_correctly(value, written.text, written.exact ? 15 : mg_decimal_max));
+    if (written.exact) {  // the value itself
+      testing::exact_field field;
+      const testing::rational decimal = read_decimal(written.text, field);
+      const testing::rational exact = field.make(static_cast<testing::int128>(value.numerator),
+                                                 static_cast<testing::int128>(value.denominator));
+      ASSERT_TRUE(decimal.n == exact.n && decimal.d == exact.d);
+    }
+    const int places = any_places(rng);
+    ASSERT_TRUE(rounds_correctly(value, rounded_decimal(value, places), places)) << places;
   }
 }
 
@@ -174,40 +276,6 @@ std::string searched_number_text(double value) {
   return sign + searched_positional_text(magnitude);
 }
 
-std::string searched_convert_fraction(const fraction& value) {
-  const auto n = static_cast<double>(value.numerator);
-  const auto d = static_cast<double>(value.denominator);
-  if (n == 0) return "0";
-  if (d == 1) return searched_number_text(n);
-  if (!std::isfinite(n) || !std::isfinite(d) || !(d > 0)) return searched_number_text(n / d);
-  const std::string sign = n < 0 ? "-" : "";
-  const double magnitude = std::fabs(n);
-  if (magnitude == d) return sign + "1";
-  // Where eight places round the value to 0 or to 1, the text goes on to more places (the
-  // table above); the searched text was a false equality there and is no reference.
-  if (magnitude < d) {
-    const double rounded = ml_round_check(magnitude, d);
-    if (rounded == 1 || rounded == magnitude / d) return {};
-    return sign + searched_number_text(rounded);
-  }
-  const double remainder = round_half_up(std::fmod(magnitude, d));
-  if (remainder == 0) return searched_number_text(round_half_up(n / d));
-  const double whole = round_half_up((magnitude - remainder) / d);
-  const double places = ml_round_check(remainder, d);
-  if (places == 1 || places == remainder / d) return {};
-  const std::string places_text = searched_positional_text(places);
-  const std::size_t point = places_text.find('.');
-  return sign + searched_number_text(whole) +
-         (point == std::string::npos ? std::string() : places_text.substr(point));
-}
-
-// A whole number from 1 to 10^digits - 1, its digit count spread evenly.
-double random_whole(std::mt19937_64& rng, int max_digits) {
-  const int digits = std::uniform_int_distribution<int>(1, max_digits)(rng);
-  const double top = std::pow(10.0, digits);
-  return std::floor(std::uniform_real_distribution<double>(1, top)(rng));
-}
-
 TEST(DecimalText, NumberTextIsTheSearchedShortestText) {
   std::mt19937_64 rng(20261224);
   std::uniform_int_distribution<int> places(0, 24);
@@ -224,8 +292,8 @@ TEST(DecimalText, NumberTextIsTheSearchedShortestText) {
       case 1:  // a short decimal: up to seventeen digits, up to 24 places
         value = random_whole(rng, 17) / std::pow(10.0, places(rng));
         break;
-      case 2:  // a rounded quotient, as the fractions' decimal texts write them
-        value = ml_round_check(random_whole(rng, 15), random_whole(rng, 15));
+      case 2:  // a quotient
+        value = random_whole(rng, 15) / random_whole(rng, 15);
         break;
       default:  // next to a short decimal: one step up or down
         value = std::nextafter(random_whole(rng, 15) / std::pow(10.0, places(rng)),
@@ -234,34 +302,6 @@ TEST(DecimalText, NumberTextIsTheSearchedShortestText) {
     }
     if (shape(rng) == 0) value = -value;
     ASSERT_EQ(number_text(value), searched_number_text(value)) << std::hexfloat << value;
-  }
-}
-
-TEST(DecimalText, ConvertFractionIsTheSearchedText) {
-  std::mt19937_64 rng(20261225);
-  std::uniform_int_distribution<int> shape(0, 2);
-  for (int i = 0; i < 300000; ++i) {
-    fraction value;
-    switch (shape(rng)) {
-      case 0:  // entries and results of the app: numerator and denominator up to mg_nMax
-        value = {static_cast<whole_number>(random_whole(rng, 15)),
-                 static_cast<whole_number>(random_whole(rng, 15))};
-        break;
-      case 1:  // small fractions, as most systems have them
-        value = {static_cast<whole_number>(random_whole(rng, 3)),
-                 static_cast<whole_number>(random_whole(rng, 2))};
-        break;
-      default:  // values just below and above a whole
-        value.denominator = static_cast<whole_number>(random_whole(rng, 12));
-        value.numerator =
-            static_cast<whole_number>(random_whole(rng, 3)) * value.denominator + (shape(rng) - 1);
-        break;
-    }
-    if (shape(rng) == 0) value.numerator = -value.numerator;
-    const std::string searched = searched_convert_fraction(value);
-    if (searched.empty()) continue;
-    ASSERT_EQ(convert_fraction(value), searched)
-        << whole_text(value.numerator) << "/" << whole_text(value.denominator);
   }
 }
 
@@ -300,7 +340,7 @@ TEST(DecimalText, AppendFixedWritesWhatPrintfWrites) {
                                : std::ldexp(random_whole(rng, 9), -places(rng));
         break;
       default:
-        value = ml_round_check(random_whole(rng, 9), random_whole(rng, 9));
+        value = random_whole(rng, 9) / random_whole(rng, 9);
         break;
     }
     if (shape(rng) == 0) value = -value;

@@ -82,7 +82,7 @@ TEST(DisplayValue1, WorkedResultsInBlockFormat) {
            " - " + FR("3", "4") + " y"},
           {"7/3 mixed", {7, 3}, 0, true, true, 0, true, "", false, WH("2") + FR("1", "3")},
           {"7/3 not mixed", {7, 3}, 0, true, true, 0, false, "", false, FR("7", "3")},
-          {"-7/3 decimal", {-7, 3}, 0, true, true, 0, true, "", true, "- 2.33333333"},
+          {"-7/3 decimal", {-7, 3}, 0, true, true, 0, true, "", true, "- 2.3333333"},
           // Not WH(2) with an empty fraction: the unreduced value has no proper remainder.
           {"-6/3 y unmixed",
            {-6, 3},

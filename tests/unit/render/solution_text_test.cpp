@@ -42,11 +42,11 @@ TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
        {{"2", "3", "7"}, {"4", "-1", "5"}},
        // Not "x = 7 - 3y/2" and "4 * (7 - 3y/2) - y = 5", read as 7 - (3/2)y.
        {"2x = 7 - 3y", "x = (7 - 3y)/2", "4 · ((7 - 3y)/2) - y = 5", "x = (7 - 3y)/2",
-        "x = 11/7 = 1 4/7   (x = 1.57142857)"}},
+        "x = 11/7 = 1 4/7   (x ≈ 1.5714286)"}},
       {"substitution, put in with coefficient one",
        solve_method::substitution,
        {{"14", "5", "13"}, {"1", "1", "1"}},
-       {"x = (13 - 5y)/14", "(13 - 5y)/14 + y = 1", "y = 1/9   (y = 0.1111111)"}},
+       {"x = (13 - 5y)/14", "(13 - 5y)/14 + y = 1", "y = 1/9   (y ≈ 0.1111111)"}},
       {"substitution, a leading minus",
        solve_method::substitution,
        {{"-2", "3", "1"}, {"1", "1", "2"}},
@@ -58,8 +58,8 @@ TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
       {"Cramer's rule, fractions and mixed numbers",
        solve_method::cramer,
        {{"2.8", "1", "2_3/5"}, {"-2", "-1/2", "-5"}},
-       {"2.8x + y = 2 3/5", "- 2x - (1/2)y = - 5", "y = - 44/3 = - 14 2/3 = - 14.66666667",
-        "y = ∆2/∆ = - 88/6 = - 44/3 = - 14 2/3 = - 14.66666667"}},
+       {"2.8x + y = 2 3/5", "- 2x - (1/2)y = - 5", "y = - 44/3 = - 14 2/3 ≈ - 14.6666667",
+        "y = ∆2/∆ = - 88/6 = - 44/3 = - 14 2/3 ≈ - 14.6666667"}},
   };
   for (const text_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,9 +158,11 @@ TEST(SolutionText, NoLineRepeatsTheOneBeforeIt) {
   }
 }
 
-// A rounded decimal never makes a false equality and is never in exponent form: a non-zero
-// value keeps a significant digit, one that is not whole keeps the places that show it.
-TEST(SolutionText, RoundedDecimalsSayNothingFalse) {
+// A decimal never makes a false equality and is never in exponent form: one that ends within
+// the places an entry can have is written out after "=", any other after "≈", rounded to
+// seven places, or to the first place that shows a digit for a tiny value. An entry is
+// written as typed.
+TEST(SolutionText, DecimalsSayNothingFalse) {
   struct rounding_case {
     const char* name;
     solve_method method;
@@ -168,26 +170,38 @@ TEST(SolutionText, RoundedDecimalsSayNothingFalse) {
     std::string expected_line;
   };
   const std::vector<rounding_case> cases = {
-      // Not "(y = 0)".
-      {"a tiny value",
+      {"a tiny value: not \"(y = 0)\"",
        solve_method::substitution,
        {{"1", "1", "1"}, {"1", "30000001", "2"}},
-       "y = 1/30000000   (y = 0.00000003)"},
-      // Not "= 1".
-      {"a value just below one",
+       "y = 1/30000000   (y ≈ 0.00000003)"},
+      {"a value just below one: not \"= 1\"",
        solve_method::cramer,
        {{"1", "1", "1"}, {"1", "3000000001", "2"}},
-       "x = 2999999999/3000000000 = 0.9999999997"},
-      // Not "1e-14x".
-      {"a tiny entry",
+       "x = 2999999999/3000000000 ≈ 1"},
+      {"a tiny entry: not \"1e-14x\"",
        solve_method::cramer,
        {{"0.00000000000001", "1", "1"}, {"1", "1", "2"}},
        "0.00000000000001x + y = 1"},
-      // Not "1.3e-7".
-      {"no exponent form",
+      {"no exponent form: not \"1.3e-7\"",
        solve_method::cramer,
        {{"0", "59", "1"}, {"1029769", "-8", ""}},
-       "x = 8/60756371 = 0.00000013"},
+       "x = 8/60756371 ≈ 0.0000001"},
+      {"an entry of nine places as typed: not \"x = 0.00000001 | * 200000000\"",
+       solve_method::substitution,
+       {{"1", "0", "0.000000005"}, {"0", "1", "1"}},
+       "x = 0.000000005   | · 200000000"},
+      {"its value exact: not \"1/200000000 = 0.00000001 ✓\"",
+       solve_method::substitution,
+       {{"1", "0", "0.000000005"}, {"0", "1", "1"}},
+       "x = 1/200000000   (x = 0.000000005)"},
+      {"two values next to 0.5 apart: not both \"0.5\"",
+       solve_method::elimination,
+       {{"1", "1", "1"}, {"1", "-1", "0.00000008"}},
+       "y = 12499999/25000000   (y = 0.49999996)"},
+      {"eight places of the same document as seven",
+       solve_method::cramer,
+       {{"2", "3", "5"}, {"1", "-2", "1"}},
+       "x = ∆1/∆ = 13/7 = 1 6/7 ≈ 1.8571429"},
   };
   for (const rounding_case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -139,9 +139,9 @@ TEST_F(Cramer, ThreeEquationsAnswerLinesAndValues) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
   EXPECT_TRUE(has_line("x = " + FR(D("1"), "∆") + " = " + FR("16", "26") + " = " + FR("8", "13") +
-                       " = 0.61538462"));
+                       " ≈ 0.6153846"));
   EXPECT_TRUE(has_line("z = " + FR(D("3"), "∆") + " = " + FR("18", "26") + " = " + FR("9", "13") +
-                       " = 0.69230769"));
+                       " ≈ 0.6923077"));
   EXPECT_EQ(library.values[0].numerator, 8);
   EXPECT_EQ(library.values[0].denominator, 13);
   EXPECT_EQ(library.values[1].numerator, 3);

@@ -53,9 +53,9 @@ TEST_F(Elimination, WorkedSystemsLineByLine) {
        {{{"2", "3", "7"}}, {{"4", "-1", "5"}}},
        {"(1) 2x + 3y = 7", "(2) 4x - y = 5", "(2′) = (2) · 3:   12x - 3y = 15",
         "(1) + (2′):   14x = 22", "GCD(14,22) = 2", "14x = 22   | / 2", "7x = 11",
-        "x = 11/7 = 1 4/7   (x = 1.5714286)", "", "(2) 4x - y = 5", "4 · 11/7 - y = 5",
+        "x = 11/7 = 1 4/7   (x ≈ 1.5714286)", "", "(2) 4x - y = 5", "4 · 11/7 - y = 5",
         "44/7 - y = 5   | · 7", "- 7y + 44 = 35", "- 7y = - 9",
-        "y = 9/7 = 1 2/7   (y = 1.2857143)"}},
+        "y = 9/7 = 1 2/7   (y ≈ 1.2857143)"}},
       {"coefficients already opposite",
        kElimination,
        {{{"2", "3", "7"}}, {{"-2", "1", "5"}}},
@@ -72,9 +72,9 @@ TEST_F(Elimination, WorkedSystemsLineByLine) {
       {"a zero coefficient",
        kElimination,
        {{{"0", "3", "7"}}, {{"2", "1", "5"}}},
-       {"(1) 3y = 7", "(2) 2x + y = 5", "y = 7/3 = 2 1/3   (y = 2.3333333)", "", "(2) 2x + y = 5",
+       {"(1) 3y = 7", "(2) 2x + y = 5", "y = 7/3 = 2 1/3   (y ≈ 2.3333333)", "", "(2) 2x + y = 5",
         "2x + 7/3 = 5   | · 3", "6x + 7 = 15", "6x = 8",
-        "x = 8/6 = 4/3 = 1 1/3   (x = 1.3333333)"}},
+        "x = 8/6 = 4/3 = 1 1/3   (x ≈ 1.3333333)"}},
       {"three equations",
        kGauss,
        {{{"1", "1", "1", "6"}}, {{"1", "-1", "2", "5"}}, {{"2", "1", "-1", "1"}}},
@@ -142,8 +142,8 @@ TEST_F(Elimination, AnswerBlocksAndAZeroDeterminant) {
   EXPECT_EQ(library.method, solve_method::elimination);
   EXPECT_EQ(answer(), "x = " + testing::FR("11", "7") + " = " + testing::WH("1") +
                           testing::FR("4", "7") +
-                          "   (x = 1.5714286)<br>y = " + testing::FR("9", "7") + " = " +
-                          testing::WH("1") + testing::FR("2", "7") + "   (y = 1.2857143)");
+                          "   (x ≈ 1.5714286)<br>y = " + testing::FR("9", "7") + " = " +
+                          testing::WH("1") + testing::FR("2", "7") + "   (y ≈ 1.2857143)");
   solve({{{"1", "1", "1", "6"}}, {{"1", "-1", "2", "5"}}, {{"2", "1", "-1", "1"}}}, kGauss);
   EXPECT_EQ(library.method, solve_method::gauss);
   EXPECT_EQ(answer(), "x = 1<br>y = 2<br>z = 3<br>");

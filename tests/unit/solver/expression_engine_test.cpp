@@ -70,7 +70,7 @@ TEST(ExpressionEngine, WorkedEquations) {
        {"4 · (" + FR("- 3y + 7", "2") + ") - y = 5",
         "4 · ( - " + FR("3", "2") + "y + " + FR("7", "2") + ") - y = 5", "( - 6y + 14) - y = 5",
         "- 7y + 14 = 5", "- 7y = - 9",
-        "y = " + FR("9", "7") + " = " + WH("1") + FR("2", "7") + "   (y = 1.2857143)"},
+        "y = " + FR("9", "7") + " = " + WH("1") + FR("2", "7") + "   (y ≈ 1.2857143)"},
        {9, 7}},
       // The implicit product is made visible before anything else happens.
       {"3(x - 1) = 2x + 5",
@@ -81,7 +81,7 @@ TEST(ExpressionEngine, WorkedEquations) {
        "x",
        // A single term on each side is divided by its coefficient at once.
        {WH("2") + FR("3", "4") + " x = 1", FR("11", "4") + " x = 1",
-        "x = " + FR("4", "11") + "   (x = 0.3636364)"},
+        "x = " + FR("4", "11") + "   (x ≈ 0.3636364)"},
        {4, 11}},
       {"x ^ 2 + x = x ^ 2 + 3",
        "x",

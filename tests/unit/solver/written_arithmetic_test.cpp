@@ -21,7 +21,9 @@
 
 #include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
+#include "support/decimal_rounding.h"
 #include "support/exact_reference.h"
 #include "support/random_entries.h"
 #include "support/system_input_of.h"
@@ -38,14 +40,15 @@ using testing::rational;
 using point = std::array<rational, 6>;  // values of x, y, z and the parameters t, s, r
 
 // Reads a side written in plain text: sums and differences of products ("·", "*", "÷" or "/")
-// of numbers, the unknowns and bracketed sides. A number is whole ("12"), decimal ("0.75"), a
-// fraction ("3/8") or a mixed number ("2 3/5"); a sign stands before a term as "- ". A number
-// or bracket directly followed by an unknown or a bracket multiplies it ("3y", "3/2y",
-// "1 1/8 y", "3(9/7)"). The unknowns take the values of `at`.
+// of numbers, the unknowns and bracketed sides. A number is whole ("12"), decimal ("0.75", or
+// "0,75" in a language of the decimal comma), a fraction ("3/8") or a mixed number ("2 3/5"); a
+// sign stands before a term as "- ". A number or bracket directly followed by an unknown or a
+// bracket multiplies it ("3y", "3/2y", "1 1/8 y", "3(9/7)"). The unknowns take the values of `at`.
 class side_reader {
  public:
-  side_reader(std::string_view text, exact_field& field, const point& at = {})
-      : text_(text), field_(field), at_values_(at) {}
+  side_reader(std::string_view text, exact_field& field, const point& at = {},
+              char decimal_sign = '.')
+      : text_(text), field_(field), at_values_(at), decimal_sign_(decimal_sign) {}
 
   // The side's value; none when it holds anything else or does not end where it should.
   std::optional<rational> value() {
@@ -151,7 +154,7 @@ class side_reader {
     bool point = false;
     for (; at_ < text_.size(); ++at_) {
       const char c = text_[at_];
-      if (c == '.' && !point) {
+      if (c == decimal_sign_ && !point) {
         point = true;
       } else if (std::isdigit(static_cast<unsigned char>(c))) {
         n = n * 10 + (c - '0');
@@ -178,16 +181,31 @@ class side_reader {
   std::string_view text_;
   exact_field& field_;
   const point& at_values_;
+  char decimal_sign_;
   std::size_t at_ = 0;
 };
 
-std::vector<std::string_view> sides_of(std::string_view line) {
-  std::vector<std::string_view> sides;
-  for (std::size_t at = line.find(" = "); at != std::string_view::npos; at = line.find(" = ")) {
-    sides.push_back(line.substr(0, at));
-    line.remove_prefix(at + 3);
+// A side of a line and the sign before it: " = ", or " ≈ " before a rounded decimal.
+struct side {
+  std::string_view text;
+  bool rounded = false;
+};
+
+std::vector<side> sides_of(std::string_view line) {
+  constexpr std::string_view kEquals = " = ";
+  constexpr std::string_view kAbout = " ≈ ";
+  std::vector<side> sides;
+  bool rounded = false;
+  while (true) {
+    const std::size_t equals = line.find(kEquals);
+    const std::size_t about = line.find(kAbout);
+    const std::size_t at = std::min(equals, about);
+    if (at == std::string_view::npos) break;
+    sides.push_back({line.substr(0, at), rounded});
+    rounded = at == about;
+    line.remove_prefix(at + (rounded ? kAbout : kEquals).size());
   }
-  sides.push_back(line);
+  sides.push_back({line, rounded});
   return sides;
 }
 
@@ -224,12 +242,16 @@ std::string text_of(const rational& v) {
 // of zero come up often.
 class written_arithmetic : public ::testing::Test {
  protected:
-  // The next system, in each result format in turn: the engine's steps depend on the format.
+  // The next system, in each result format in turn (the engine's steps depend on the format),
+  // and in a language of the decimal point or of the decimal comma.
   system_input next_system(int n, solve_method method) {
+    constexpr int kLanguages[] = {kEnglish, 3 /* German */, 0 /* Czech */};
     std::vector<std::vector<std::string>> rows;
     for (int r = 0; r < n; ++r) rows.push_back(entries_.equation(n, field_).texts);
     system_input input = testing::input_of(method, rows);
-    input.format = made_++ % kResultFormats;
+    input.format = made_ % kResultFormats;
+    input.language = kLanguages[made_ / kResultFormats % std::size(kLanguages)];
+    ++made_;
     return input;
   }
 
@@ -245,23 +267,26 @@ class written_arithmetic : public ::testing::Test {
     for (const auto& [method, equations] : kMethods) {
       for (int i = 0; i < 800; ++i) {
         const solution solved = solve_system(next_system(equations, method));
-        SCOPED_TRACE(line_text(solved.entered.lines().front(), solved.language));
+        SCOPED_TRACE(line_text(solved.entered.lines().front(), written_in(solved)));
         visit(solved);
       }
     }
   }
 
   // Every side of the line is the same value; the sides before `from` are names ("∆1").
-  void expect_one_value(std::string_view line, std::size_t from, const point& at = {}) {
-    const std::vector<std::string_view> sides = sides_of(line);
+  void expect_one_value(std::string_view line, std::size_t from, char decimal_sign,
+                        const point& at = {}) {
+    const std::vector<side> sides = sides_of(line);
     std::optional<rational> first;
     for (std::size_t i = from; i < sides.size(); ++i) {
-      const std::optional<rational> v = side_reader(sides[i], field_, at).value();
-      ASSERT_TRUE(v) << "unreadable side \"" << sides[i] << "\" in: " << line;
+      EXPECT_FALSE(sides[i].rounded) << line;
+      const std::optional<rational> v =
+          side_reader(sides[i].text, field_, at, decimal_sign).value();
+      ASSERT_TRUE(v) << "unreadable side \"" << sides[i].text << "\" in: " << line;
       if (!first) {
         first = v;
       } else {
-        EXPECT_EQ(text_of(*v), text_of(*first)) << "side \"" << sides[i] << "\" in: " << line;
+        EXPECT_EQ(text_of(*v), text_of(*first)) << "side \"" << sides[i].text << "\" in: " << line;
       }
     }
   }
@@ -285,25 +310,25 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
     if (!at) return;
     const std::vector<line>& check = solved.check.lines();
     for (std::size_t l = 1; l < check.size(); ++l) {
-      std::string text = line_text(check[l], solved.language);
+      std::string text = line_text(check[l], written_in(solved));
       if (text.empty()) continue;
       ASSERT_TRUE(text.ends_with(" ✓")) << text;
       text.resize(text.size() - std::string_view(" ✓").size());
-      expect_one_value(text, 0, *at);
+      expect_one_value(text, 0, solved.decimal_sign, *at);
       ++checked_lines;
     }
     // A determinant is named and then worked out over one or two lines: "∆ = 915*9 - 266*6",
     // "∆ = 8235 - 1596 = 6639". Both lines of a name give one value.
     std::map<std::string, std::string> worked;  // name: the value its first line gave
     for (const line& step : solved.steps.lines()) {
-      const std::string text = line_text(step, solved.language);
+      const std::string text = line_text(step, written_in(solved));
       if (!text.starts_with("∆")) continue;
-      const std::vector<std::string_view> sides = sides_of(text);
+      const std::vector<side> sides = sides_of(text);
       if (sides.size() < 2) continue;
-      expect_one_value(text, 1);
-      const std::optional<rational> v = side_reader(sides.back(), field_).value();
+      expect_one_value(text, 1, solved.decimal_sign);
+      const std::optional<rational> v = side_reader(sides.back().text, field_).value();
       ASSERT_TRUE(v) << text;
-      const auto [known, added] = worked.try_emplace(std::string(sides.front()), text_of(*v));
+      const auto [known, added] = worked.try_emplace(std::string(sides.front().text), text_of(*v));
       if (!added) {
         EXPECT_EQ(text_of(*v), known->second) << text;
       }
@@ -315,45 +340,44 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
   EXPECT_GT(determinant_lines, 1000);
 }
 
-// Whether a side is a lone decimal ("- 2.17761194", "0.917603"): a value rounded to eight
-// places, or seven on the engine's answer line, with the zeros at the end dropped.
-bool lone_decimal(std::string_view side) {
+// Whether a side is a lone decimal ("- 2.1776119", "0,917603"), and its places.
+bool lone_decimal(std::string_view side, char decimal_sign, int& places) {
   if (side.starts_with("- ")) side.remove_prefix(2);
-  const std::size_t point = side.find('.');
+  const std::size_t point = side.find(decimal_sign);
   if (point == std::string_view::npos || point == 0 || point + 1 == side.size()) return false;
   for (std::size_t i = 0; i < side.size(); ++i)
     if (i != point && !std::isdigit(static_cast<unsigned char>(side[i]))) return false;
+  places = static_cast<int>(side.size() - point - 1);
   return true;
 }
 
-// Whether `decimal` is `exact` rounded to `places`: they differ by half a unit of the last
-// place at most.
-bool rounds_to(const rational& exact, const rational& decimal, int places) {
-  exact_field field;
-  rational difference = field.sub(decimal, exact);
-  if (difference.n < 0) difference.n = -difference.n;
-  int128 units = 2;
-  for (int p = 0; p < places; ++p) units *= 10;
-  return !field.overflowed && difference.n * units <= difference.d;
-}
-
-// "GCD(35,105) = 35" or "LCM(3,6) = 6": the numbers' greatest common divisor or least common
-// multiple.
-bool divisor_line_holds(std::string_view text) {
-  const bool multiple = text.starts_with("LCM");
+// "GCD(35,105) = 35" or "LCM(3,6) = 6", in another language with its words and the separator
+// of its lists ("kgV(3; 6) = 6"): the numbers' greatest common divisor or least common multiple.
+// Empty when it holds, none when the line is no such line.
+std::optional<std::string> divisor_line_fault(std::string_view text, const solution& solved) {
+  const std::string divisor = message_text(solved.language, kGcdRow) + "(";
+  const std::string multiple = message_text(solved.language, kLcmRow) + "(";
+  const bool is_multiple = text.starts_with(multiple);
+  if (!is_multiple && !text.starts_with(divisor)) return std::nullopt;
   const std::size_t close = text.find(") = ");
-  if (close == std::string_view::npos) return false;
+  if (close == std::string_view::npos) return "no \") = \"";
+  const std::string_view separator = list_separator(solved.decimal_sign);
+  const std::size_t open = (is_multiple ? multiple : divisor).size();
+  std::string_view numbers = text.substr(open, close - open);
   int128 result = 0;
-  std::string_view numbers = text.substr(4, close - 4);
   while (!numbers.empty()) {
-    const std::size_t comma = std::min(numbers.find(','), numbers.size());
-    const int128 n = std::stoll(std::string(numbers.substr(0, comma)));
-    result = result == 0 ? n
-             : multiple  ? result / testing::gcd(result, n) * n
-                         : testing::gcd(result, n);
-    numbers.remove_prefix(std::min(comma + 1, numbers.size()));
+    const std::size_t end = std::min(numbers.find(separator), numbers.size());
+    const std::string number(numbers.substr(0, end));
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+      return "\"" + number + "\" is no listed number";
+    const int128 n = std::stoll(number);
+    result = result == 0   ? n
+             : is_multiple ? result / testing::gcd(result, n) * n
+                           : testing::gcd(result, n);
+    numbers.remove_prefix(std::min(end + separator.size(), numbers.size()));
   }
-  return testing::text_of(result) == text.substr(close + 4);
+  if (testing::text_of(result) != text.substr(close + 4)) return "not " + testing::text_of(result);
+  return std::string();
 }
 
 // The length of the label of an equation at the start of a line: "(2)", "(2′)", "(3″)"; 0 when
@@ -367,8 +391,8 @@ std::size_t label_length(std::string_view text) {
 
 // The equation a step line states, without what stands around it: the row label of the
 // elimination ("(1) ", "(2′) = (2) + 3/2·(1):   ") or the words before an equation ("All solutions
-// lie on one line: "), the operation applied next ("   | · 5") and the
-// rounded decimal after a value ("   (x = 1.5714286)").
+// lie on one line: "), the operation applied next ("   | · 5") and the decimal after a value
+// ("   (x ≈ 1.5714286)"), which decimal_after_value gives.
 std::string_view stated_equation(std::string_view text) {
   if (const std::size_t label = text.rfind(": "); label != std::string_view::npos)
     text.remove_prefix(label + 2);
@@ -382,65 +406,91 @@ std::string_view stated_equation(std::string_view text) {
   return text;
 }
 
+// "x ≈ 1.5714286" of a line that ends "   (x ≈ 1.5714286)"; empty without it.
+std::string_view decimal_after_value(std::string_view text) {
+  const std::size_t decimal = text.find("   (");
+  if (decimal == std::string_view::npos || !text.ends_with(')')) return {};
+  return text.substr(decimal + 4, text.size() - decimal - 5);
+}
+
 TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
   int read_lines = 0;
+  int rounded_decimals = 0;
+  // Every side of an equation is the value of its first at the solution: exactly, or after
+  // " ≈ " as a lone decimal that is it correctly rounded, never exactly.
+  auto expect_equation_holds = [&](std::string_view equation, std::string_view text,
+                                   const point& at, char decimal_sign) {
+    std::vector<side> sides = sides_of(equation);
+    // Determinants by name ("x = ∆1/∆ = 37/6") are left out; their values are read above.
+    std::erase_if(sides, [](const side& s) { return s.text.find("∆") != s.text.npos; });
+    if (sides.size() < 2) return;
+    std::vector<rational> values;
+    for (const side& s : sides) {
+      const std::optional<rational> v = side_reader(s.text, field_, at, decimal_sign).value();
+      if (!v) break;
+      values.push_back(*v);
+    }
+    // Every step line reads as a pupil's equation: a sign between two terms, never two
+    // ("x + - 3"), and no line starts with a "+".
+    if (values.size() != sides.size()) {
+      ADD_FAILURE() << "a step line the reader does not take: " << text;
+      return;
+    }
+    for (std::size_t k = 1; k < values.size(); ++k) {
+      if (!sides[k].rounded) {
+        EXPECT_EQ(text_of(values[k]), text_of(values[0])) << "side " << k << " of: " << text;
+        continue;
+      }
+      int places = 0;
+      EXPECT_TRUE(lone_decimal(sides[k].text, decimal_sign, places))
+          << "side " << k << " of: " << text;
+      EXPECT_NE(text_of(values[k]), text_of(values[0]))
+          << "an exact decimal after \"≈\", side " << k << " of: " << text;
+      EXPECT_EQ(testing::rounding_fault(values[0], values[k], places, 7), "")
+          << "side " << k << " of: " << text;
+      ++rounded_decimals;
+    }
+    ++read_lines;
+  };
   for_each_solution([&](const solution& solved) {
     const std::optional<point> at = solution_point(solved, field_);
     if (!at) return;
     for (const step_lines* lines : {&solved.steps, &solved.answer}) {
       for (const line& l : lines->lines()) {
-        const std::string text = line_text(l, solved.language);
-        const std::string_view equation = stated_equation(text);
-        if (text.starts_with("GCD(") || text.starts_with("LCM(")) {
-          EXPECT_TRUE(divisor_line_holds(text)) << text;
+        const std::string text = line_text(l, written_in(solved));
+        if (const std::optional<std::string> fault = divisor_line_fault(text, solved)) {
+          EXPECT_EQ(*fault, "") << text;
           ++read_lines;
           continue;
         }
-        if (equation.find(" = ") == std::string_view::npos) continue;
-        // Determinants by name ("x = ∆1/∆ = 37/6") are left out; their values are read above.
-        std::vector<std::string_view> sides = sides_of(equation);
-        std::erase_if(sides, [](std::string_view side) { return side.find("∆") != side.npos; });
-        if (sides.size() < 2) continue;
-        std::vector<rational> values;
-        for (const std::string_view side : sides) {
-          const std::optional<rational> v = side_reader(side, field_, *at).value();
-          if (!v) break;
-          values.push_back(*v);
-        }
-        // Every step line reads as a pupil's equation: a sign between two terms, never two
-        // ("x + - 3"), and no line starts with a "+".
-        if (values.size() != sides.size()) {
-          ADD_FAILURE() << "a step line the reader does not take: " << text;
-          continue;
-        }
-        for (std::size_t k = 1; k < values.size(); ++k) {
-          if (lone_decimal(sides[k])) {
-            EXPECT_TRUE(rounds_to(values[0], values[k], 7)) << "side " << k << " of: " << text;
-          } else {
-            EXPECT_EQ(text_of(values[k]), text_of(values[0])) << "side " << k << " of: " << text;
-          }
-        }
-        ++read_lines;
+        const std::string_view equation = stated_equation(text);
+        if (equation.find(" = ") != std::string_view::npos)
+          expect_equation_holds(equation, text, *at, solved.decimal_sign);
+        const std::string_view decimal = decimal_after_value(text);
+        if (!decimal.empty()) expect_equation_holds(decimal, text, *at, solved.decimal_sign);
       }
     }
   });
   EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(read_lines, 10000);
+  EXPECT_GT(rounded_decimals, 1000);
 }
 
 // An equation as the coefficients of x, y and z and the constant of its left side minus its
 // right side: "2x + 3y = 7" is {2, 3, 0, -7}.
 using equation_terms = std::array<rational, 4>;
 
-std::optional<equation_terms> terms_of(std::string_view equation, exact_field& field) {
+std::optional<equation_terms> terms_of(std::string_view equation, exact_field& field,
+                                       char decimal_sign) {
   const std::size_t equals = equation.find(" = ");
   if (equals == std::string_view::npos || equation.find(" = ", equals + 3) != equation.npos)
     return std::nullopt;
   // The difference of the sides at the origin and one step along each axis.
   auto difference_at = [&](const point& at) -> std::optional<rational> {
-    const std::optional<rational> left = side_reader(equation.substr(0, equals), field, at).value();
+    const std::optional<rational> left =
+        side_reader(equation.substr(0, equals), field, at, decimal_sign).value();
     const std::optional<rational> right =
-        side_reader(equation.substr(equals + 3), field, at).value();
+        side_reader(equation.substr(equals + 3), field, at, decimal_sign).value();
     if (!left || !right) return std::nullopt;
     return field.sub(*left, *right);
   };
@@ -498,7 +548,8 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
       latest[after[1]] = after;
     };
     for (const line& l : solved.steps.lines()) {
-      const std::string text = line_text(l, solved.language);
+      const std::string text = line_text(l, written_in(solved));
+      const char sign = solved.decimal_sign;
       std::smatch m;
       if (std::regex_match(text, m, swapped)) continue;
       std::optional<equation_terms> expected;
@@ -507,7 +558,7 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
       if (std::regex_match(text, m, scaled)) {
         target = m[1];
         const std::optional<equation_terms> before = named(m[2]);
-        const std::optional<rational> factor = side_reader(m[3].str(), field_).value();
+        const std::optional<rational> factor = side_reader(m[3].str(), field_, {}, sign).value();
         ASSERT_TRUE(factor && before) << text;
         expected = equation_terms{};
         for (std::size_t t = 0; t < 4; ++t) (*expected)[t] = field_.mul((*before)[t], *factor);
@@ -518,7 +569,7 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
         const std::optional<equation_terms> before = named(m[2]);
         const std::optional<equation_terms> other = named(m[5]);
         const std::optional<rational> factor =
-            m[4].matched ? side_reader(m[4].str(), field_).value() : rational{1, 1};
+            m[4].matched ? side_reader(m[4].str(), field_, {}, sign).value() : rational{1, 1};
         ASSERT_TRUE(factor && before && other) << text;
         expected = equation_terms{};
         for (std::size_t t = 0; t < 4; ++t) {
@@ -537,7 +588,7 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
         equation = m[3];
       } else if (std::regex_match(text, m, numbered)) {
         const std::string name = m[1];
-        const std::optional<equation_terms> terms = terms_of(stated_equation(text), field_);
+        const std::optional<equation_terms> terms = terms_of(stated_equation(text), field_, sign);
         EXPECT_TRUE(terms) << "unreadable: " << text;
         // The entered equations set their labels; a later numbered line restates one.
         if (name.size() == 3 && !latest.contains(name[1])) latest[name[1]] = name;
@@ -549,7 +600,7 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
       } else {
         continue;
       }
-      const std::optional<equation_terms> got = terms_of(equation, field_);
+      const std::optional<equation_terms> got = terms_of(equation, field_, sign);
       ASSERT_TRUE(got) << "unreadable: " << text;
       EXPECT_EQ(text_of(*got), text_of(*expected)) << text;
       if (!target.empty()) rows[target] = *got;
