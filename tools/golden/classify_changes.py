@@ -8,9 +8,9 @@ Both builds write the document of every system (one a line, as in tests/data/gol
 systems.txt). Each document is read as a pupil reads it: its lines of text, the hidden text
 that a screen reader hears included, and the graph's labels. The lines of the two documents are
 paired after a canonical form that forgets the notation the result may deliberately change (the
-blanks, the times and division signs, "=" or "≈" before a decimal, the decimal sign, the number
-of places, brackets, the place of a quotient's sign, the mark of a changed equation's label and
-a check line written as an equation). Every paired line that differs is counted under the
+blanks, the mark of a changed equation's label, the separator of a list, the times and division
+signs, "=" or "≈" before a decimal, the decimal sign, the number of places, brackets, the place
+of a quotient's sign, a check line written as an equation and a quotient's form said twice). Every paired line that differs is counted under the
 notation it needed; an old line the new document drops is counted as a repeated line, a line
 merged with the operation written on it, or a dropped step; a line only the new document has
 is an added line. A system that ended with a message before and is solved now is counted
@@ -70,8 +70,13 @@ def without_blanks(line):
     return re.sub(r"[\s\u00a0\u202f]+", "", line)
 
 
+def list_comma(line):
+    return line.replace(";", ",")
+
+
 def one_times_sign(line):
-    return re.sub(r"[*×·]", "·", line)
+    # "3(- 40)" is "3 · (- 40)" too.
+    return re.sub(r"(?<=\d)\(", "·(", re.sub(r"[*×·]", "·", line))
 
 
 def one_division_sign(line):
@@ -86,8 +91,23 @@ def decimal_point(line):
     return re.sub(r"(?<=\d),(?=\d)", ".", line)
 
 
+DECIMAL = re.compile(r"\d+\.\d+")
+
+
 def fewer_places(line):
-    return re.sub(r"(\d+\.\d{6})\d+", r"\1", line)
+    # A decimal stands for its value: decimals_agree compares the values of paired lines.
+    return DECIMAL.sub("D", line)
+
+
+def decimals_agree(old, new):
+    """Whether the decimals of two paired lines are the same values, to seven places."""
+    # A list of whole numbers, "GCD(14,22)" or "ggT(14; 22)", holds no decimal.
+    lists = re.compile(r"\((\d+[,;] ?)+\d+\)")
+    read = lambda line: [float(d) for d in DECIMAL.findall(decimal_point(lists.sub("", line)))]
+    old_values, new_values = read(old), read(new)
+    return len(old_values) == len(new_values) and all(
+        abs(a - b) <= 1e-7 * max(1.0, abs(a)) for a, b in zip(old_values, new_values)
+    )
 
 
 def no_brackets(line):
@@ -100,7 +120,21 @@ def sign_before_quotient(line):
 
 
 def unmarked_labels(line):
-    return line.replace("′", "")
+    # "(2′) = (2) · 3:" names the equation it gives; the old line gave it no name.
+    line = re.sub(r"^\(\d[′″]*\)=(?=\()", "", line)
+    return line.replace("′", "").replace("″", "")
+
+
+def quotient_once(line):
+    # "∆1/∆ = -22/-14 = 22/14" and "= -3/1 = - 3": one form of a quotient said twice.
+    parts = []
+    for part in line.split("="):
+        part = re.sub(r"(?<![\d/])(-?\d+)/1(?![\d/])", r"\1", part)
+        if re.fullmatch(r"-?0(/\d+)?", part):
+            part = "0"
+        if not parts or parts[-1] != part:
+            parts.append(part)
+    return "=".join(parts)
 
 
 def check_without_left_side(line):
@@ -113,6 +147,8 @@ def check_without_left_side(line):
 # In the order they apply; each works on the result of the ones before it.
 NOTATIONS = [
     ("blanks", without_blanks),
+    ("label of a changed equation", unmarked_labels),
+    ("list separator beside a decimal comma", list_comma),
     ("times sign", one_times_sign),
     ("division sign", one_division_sign),
     ("≈ before a rounded decimal", equals_for_approximately),
@@ -120,8 +156,8 @@ NOTATIONS = [
     ("number of decimal places", fewer_places),
     ("brackets", no_brackets),
     ("sign in front of a quotient", sign_before_quotient),
-    ("label of a changed equation", unmarked_labels),
     ("check line as an equation", check_without_left_side),
+    ("a quotient's form said once", quotient_once),
 ]
 
 
@@ -177,7 +213,9 @@ class report:
         for tag, i1, i2, j1, j2 in matcher.get_opcodes():
             if tag == "equal":
                 for i, j in zip(range(i1, i2), range(j1, j2)):
-                    if old[i] != new[j]:
+                    if not decimals_agree(old[i], new[j]):
+                        self.unexplained.append((system, [old[i]], [new[j]]))
+                    elif old[i] != new[j]:
                         for kind in notations_needed(old[i], new[j]):
                             self.count(kind, system, f"{old[i]}  →  {new[j]}")
             elif tag == "delete":
@@ -185,11 +223,24 @@ class report:
                     self.count(self.kind_of_dropped(old_canonical, i), system, old[i])
             elif tag == "insert":
                 for j in range(j1, j2):
-                    self.count("line added", system, new[j])
+                    self.count(self.kind_of_added(new[j]), system, new[j])
+            elif self.divided_at_once(old_canonical[i1:i2], new_canonical[j1:j2]):
+                self.count("single term divided at once", system,
+                           " / ".join(old[i1:i2]) + "  →  " + " / ".join(new[j1:j2]))
             else:
                 self.unexplained.append((system, old[i1:i2], new[j1:j2]))
         if old_document != new_document and old == new:
             self.count("markup only", system, "")
+
+    @staticmethod
+    def divided_at_once(old, new):
+        """"- 7/2 z = - 21/2 | · 2", ..., "z = 3" written as the one line "z = 42/14 = 3"."""
+        if len(new) != 1 or len(old) < 2:
+            return False
+        unknown = re.match(r"^([a-z])=", new[0])
+        return bool(unknown) and old[-1].startswith(unknown.group(0)) and (
+            old[-1].split("=")[-1] == new[0].split("=")[-1]
+        )
 
     @staticmethod
     def kind_of_dropped(old_canonical, i):
@@ -200,7 +251,21 @@ class report:
             return "line that repeated its neighbour dropped"
         if after is not None and without_operation(after) == line:
             return "line merged with the operation written on it"
+        if after is not None and after.startswith(line + "="):
+            return "line that only began the next one dropped"
+        if "[graph]" in line and ("parallel" in line or "parallèles" in line):
+            return "parallel lines said once: the graph's note left out"
+        if re.fullmatch(r"-?[\d/]+[a-z]=-?[\d/]+(\|.*)?", line):
+            return "step of an equation in one unknown divided at once"
         return "step dropped"
+
+    @staticmethod
+    def kind_of_added(line):
+        if line.endswith("✓") or line.startswith(("Check", "Probe")):
+            return "line of a check that no longer overflows"
+        if line.startswith("[graph]"):
+            return "graph label of a line that no longer overflows"
+        return "line added"
 
     def print(self, title):
         print(f"== {title}: {self.documents_changed} documents changed")

@@ -10,7 +10,11 @@
 // again for the style sheet and the blank after a whole part that let a result be read aloud,
 // copied, zoomed and seen in the dark look, for a portrait answer block as wide as its longest
 // line, and for the brackets, read and copied but not drawn, around a fraction's part of
-// several terms.
+// several terms; and all of them again, once tools/golden/classify_changes.py explained every
+// difference, for one notation in every line (the times sign, quotients on a bar, no line said
+// twice, checks as equations, labels of changed equations, the sign before a quotient), true
+// decimals ("≈" before a rounded one, seven places, the decimal comma in German) and the
+// systems that whole numbers of 128 bits solve or check where doubles overflowed.
 #include "render/solution_html.h"
 
 #include <gtest/gtest.h>
