@@ -17,9 +17,9 @@ const threeEquations = {
   Coeff_2_0: '-', Coeff_2_1: '1.2', Coeff_2_2: '', Coeff_2_3: '4', Sign_2_0: '+', Sign_2_1: '+',
 };
 // 2.8x + y = 2 3/5 and -2x - 1/2 y = -5, by each method (substitution writes the decimal in
-// brackets, Cramer's rule after another "=").
-const bySubstitution = 'x = 37/6 = 6 1/6 (x = 6.16666667)\ny = - 44/3 = - 14 2/3 (y = -14.6666667)';
-const byCramer = 'x = 37/6 = 6 1/6 = 6.16666667\ny = - 44/3 = - 14 2/3 = - 14.66666667';
+// brackets, Cramer's rule after "≈").
+const bySubstitution = 'x = 37/6 = 6 1/6 (x ≈ 6.1666667)\ny = - 44/3 = - 14 2/3 (y ≈ - 14.6666667)';
+const byCramer = 'x = 37/6 = 6 1/6 ≈ 6.1666667\ny = - 44/3 = - 14 2/3 ≈ - 14.6666667';
 const threeByCramer = [
   'x = - 473/743 = - 0.63660834', 'y = 2370/743 = 3 141/743 = 3.1897712',
   'z = - 345/743 = - 0.46433378',
@@ -32,10 +32,10 @@ const typed = {
 // graph and the default signature.
 const mailBody = [
   '', '', '2x + 3y = 8', 'x - y = - 1', 'x = 1', 'y = 2', '', 'Solution:', '2x + 3y = 8',
-  'x - y = - 1', '', '\u2206 = 2*(- 1) - 3*1', '\u2206 =  - 2 - 3 = -5', '',
-  '\u22061 = 8*(- 1) - 3*(- 1)', '\u22061 =  - 8 + 3 = -5', '', '\u22062 = 2*(- 1) - 8*1',
-  '\u22062 =  - 2 - 8 = -10', '', 'x = \u22061/\u2206 = -5/-5 = 5/5 = 1', '',
-  'y = \u22062/\u2206 = -10/-5 = 10/5 = 2', '', '', 'Check:', '2 \u00b7 1 + 3 \u00b7 2 = 2 + 6 = 8 \u2713',
+  'x - y = - 1', '', '\u2206 = 2 \u00b7 (- 1) - 3 \u00b7 1', '\u2206 =  - 2 - 3 = -5', '',
+  '\u22061 = 8 \u00b7 (- 1) - 3 \u00b7 (- 1)', '\u22061 =  - 8 + 3 = -5', '',
+  '\u22062 = 2 \u00b7 (- 1) - 8 \u00b7 1', '\u22062 =  - 2 - 8 = -10', '',
+  'x = \u22061/\u2206 = 5/5 = 1', '', 'y = \u22062/\u2206 = 10/5 = 2', '', '', 'Check:', '2 \u00b7 1 + 3 \u00b7 2 = 2 + 6 = 8 \u2713',
   '1 - 2 = - 1 \u2713', '', '(x, y) = (1, 2)', '', '',
   'Trivelda - step-by-step solutions of linear systems',
   'Solve it, then understand it.', '',

@@ -11,7 +11,7 @@ import * as assistive from './assistive.mjs';
 import * as e2e from './support.mjs';
 
 const answerRead = [
-  'x = 37/6 = 6 1/6 (x = 6.16666667)', 'y = - 44/3 = - 14 2/3 (y = -14.6666667)',
+  'x = 37/6 = 6 1/6 (x ≈ 6.1666667)', 'y = - 44/3 = - 14 2/3 (y ≈ - 14.6666667)',
 ].join('\n');
 // What the live region says now, a line each, its blanks run together.
 const live = (page) => page.locator('#announcer').evaluate((region) => region.textContent

@@ -19,7 +19,7 @@ describe('results without a single solution on the phone', () => {
     await e2e.tap(page, 'Solve');
     await e2e.settles(async () => (await e2e.shownText(page)).includes('No solutions'), true);
     const lines = await e2e.shownText(page);
-    assert.ok(lines.includes('(2) - (1): 0 = 1'), lines.join('\n'));
+    assert.ok(lines.includes('(2′) = (2) - (1): 0 = 1'), lines.join('\n'));
     assert.ok(lines.some((line) => line.includes('the lines are parallel')), lines.join('\n'));
     await e2e.screenshot(page, 'phone-no-solution');
     await e2e.tap(page, 'show_hide');

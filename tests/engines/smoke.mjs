@@ -22,11 +22,11 @@ const defaultSystem = {
 const keys = [['2.8', '', '2_3/5'], ['~2', '1/2', '~5']];
 const methods = [
   { method: 'Substitution',
-    answer: 'x = 37/6 = 6 1/6 (x = 6.16666667)\ny = - 44/3 = - 14 2/3 (y = -14.6666667)' },
+    answer: 'x = 37/6 = 6 1/6 (x ≈ 6.1666667)\ny = - 44/3 = - 14 2/3 (y ≈ - 14.6666667)' },
   { method: 'Cramer\'s rule',
-    answer: 'x = 37/6 = 6 1/6 = 6.16666667\ny = - 44/3 = - 14 2/3 = - 14.66666667' },
+    answer: 'x = 37/6 = 6 1/6 ≈ 6.1666667\ny = - 44/3 = - 14 2/3 ≈ - 14.6666667' },
   { method: 'Elimination',
-    answer: 'x = 37/6 = 6 1/6 (x = 6.1666667)\ny = - 44/3 = - 14 2/3 (y = -14.6666667)' },
+    answer: 'x = 37/6 = 6 1/6 (x ≈ 6.1666667)\ny = - 44/3 = - 14 2/3 (y ≈ - 14.6666667)' },
 ];
 const korean = {
   language: 14, name: '한국어', settings: '설정', solve: '풀기', substitution: '대입법',
