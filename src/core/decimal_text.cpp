@@ -107,12 +107,8 @@ rounded_quotient round_quotient(double a, double b, int places) {
 
 // whole + remainder/d (0 < remainder < d) rounded half up at the first number of places from
 // `places` on that leaves it neither 0 nor whole, worked out exactly by long division.
-std::string exact_decimal(whole_number whole, whole_number remainder, whole_number d, int places) {
-  // Ten times a remainder must fit; a denominator that large gets the quotient of doubles.
-  if (d > kWholeNumberMax / 10) {
-    return number_text(static_cast<double>(whole) +
-                       static_cast<double>(remainder) / static_cast<double>(d));
-  }
+std::string exact_decimal(const whole_number& whole, const whole_number& remainder,
+                          const whole_number& d, int places) {
   std::string digits;
   whole_number rest = remainder;
   for (int p = 1;; ++p) {
@@ -173,17 +169,14 @@ std::string decimal_text(const fraction& value, int places) {
   if (d == 1) return whole_text(n);
   // Outside the fractions the app builds (no valid value, no positive denominator) there are
   // no places to round; the plain quotient is written.
-  if (!value.is_valid() || d <= 0) {
-    return number_text(static_cast<double>(n) / static_cast<double>(d));
-  }
+  if (!value.is_valid() || d <= 0) return number_text(approximate_value(fraction{n, d}));
   const std::string sign = n < 0 ? "-" : "";
   const whole_number magnitude = magnitude_of(n);
   if (magnitude == d) return sign + "1";
   const whole_number remainder = magnitude % d;
   if (remainder == 0) return whole_text(n / d);  // an unreduced whole, 6/3
   const whole_number whole = magnitude / d;
-  const rounded_quotient q =
-      round_quotient(static_cast<double>(remainder), static_cast<double>(d), places);
+  const rounded_quotient q = round_quotient(approximate_value(fraction{remainder, d}), 1, places);
   // A rounding that would make the value 0 or whole, though it is neither, would be a false
   // equality ("= 1" for 2999999999/3000000000): the places go on until a digit shows.
   if (q.units == 0 || q.value() == 1) return sign + exact_decimal(whole, remainder, d, places);

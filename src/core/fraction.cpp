@@ -2,6 +2,7 @@
 // the four operations, each checked against the range of the whole numbers.
 #include "core/fraction.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <optional>
@@ -105,6 +106,19 @@ fraction checked(const fraction& result, bool lowest) {
 
 fraction invalid_fraction() {
   return fraction{0, 1, fraction_state::out_of_range};
+}
+
+double approximate_value(const fraction& f) {
+  if (!f.is_valid() || f.denominator == 0) return std::nan("");
+  // Below 2^1000 a magnitude converts to a finite double, and so does a quotient of two such.
+  constexpr unsigned kDoubleBits = 1000;
+  const unsigned bits = std::max(f.numerator == 0 ? 0u : msb(magnitude_of(f.numerator)),
+                                 msb(magnitude_of(f.denominator)));
+  if (bits < kDoubleBits) {
+    return static_cast<double>(f.numerator) / static_cast<double>(f.denominator);
+  }
+  const unsigned shift = bits - kDoubleBits;
+  return static_cast<double>(f.numerator >> shift) / static_cast<double>(f.denominator >> shift);
 }
 
 double round_half_up(double x) {

@@ -1,7 +1,7 @@
 // The exact rational number every computation of the app uses, and its arithmetic.
-// Numerator and denominator are 128-bit whole numbers; a fraction that holds no value (an
-// overflow, a division by zero or an entry that could not be read) says so in its state, and
-// every operation passes such an invalid value on instead of failing.
+// Numerator and denominator are whole numbers of any length up to kWholeNumberBits bits; a fraction
+// that holds no value (an overflow, a division by zero or an entry that could not be read) says so
+// in its state, and every operation passes such an invalid value on instead of failing.
 #pragma once
 
 #include "core/whole_number.h"
@@ -24,6 +24,11 @@ struct fraction {
 
 // The invalid fraction that an overflow, or a division by zero, produces.
 [[nodiscard]] fraction invalid_fraction();
+
+// n/d as a double, for drawing and estimates: the quotient of the two parts as doubles, and
+// where a part lies beyond a double's range, of both parts shifted down alike. NaN for an
+// invalid fraction or a denominator of 0.
+[[nodiscard]] double approximate_value(const fraction& f);
 
 // Nearest whole number, halves upwards (2.5 gives 3, -2.5 gives -2); exact for every double.
 [[nodiscard]] double round_half_up(double x);
