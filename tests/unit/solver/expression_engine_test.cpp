@@ -10,6 +10,7 @@
 
 #include "render/result_format.h"
 #include "support/markup_blocks.h"
+#include "support/range_edges.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
@@ -51,9 +52,10 @@ struct engine_run {
   std::string result;  // the steps' markup
 };
 
-void expect_value(const fraction& got, double numerator, double denominator) {
-  EXPECT_EQ(got.numerator, numerator);
-  EXPECT_EQ(got.denominator, denominator);
+void expect_value(const fraction& got, const whole_number& numerator,
+                  const whole_number& denominator) {
+  EXPECT_EQ(whole_text(got.numerator), whole_text(numerator));
+  EXPECT_EQ(whole_text(got.denominator), whole_text(denominator));
 }
 
 TEST(ExpressionEngine, WorkedEquations) {
@@ -174,7 +176,7 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       "cannot be raised to the negative or zero power.");
   struct error_case {
     bool expression_only;
-    const char* text;
+    std::string text;
     std::string error;
     bool replaces;  // the error is the whole result, else it follows the steps written so far
   };
@@ -200,9 +202,8 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       {kExpression, "2 ^ (1/2)", "ERROR: INCORRECT POWER VALUE", false},
       {kEquation, "6 ÷ (2x) = 1", "ERROR: DIVISION BY ZERO", false},
       {kExpression, "1 ÷ (3 - 3)", "ERROR: DIVISION BY ZERO", false},
-      {kExpression, "170141183460469231731687303715884105727 * 2", "ERROR: VALUE OUT OF RANGE",
-       false},
-      {kExpression, "170141183460469231731687303715884105728", "ERROR: VALUE OUT OF RANGE", false},
+      {kExpression, testing::largest_whole_text() + " * 2", "ERROR: VALUE OUT OF RANGE", false},
+      {kExpression, testing::beyond_whole_text(), "ERROR: VALUE OUT OF RANGE", false},
       {kEquation, "x = 3/0", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "2 * - 3 = x", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "() + 1 = x", "ERROR: 001", false},

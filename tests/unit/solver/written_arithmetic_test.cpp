@@ -31,7 +31,7 @@ namespace {
 
 using testing::entry_kind;
 using testing::exact_field;
-using testing::int128;
+using testing::exact_int;
 using testing::random_entries;
 using testing::rational;
 
@@ -145,8 +145,8 @@ class side_reader {
   }
 
   std::optional<rational> decimal() {
-    int128 n = 0;
-    int128 d = 1;
+    exact_int n = 0;
+    exact_int d = 1;
     bool digits = false;
     bool point = false;
     for (; at_ < text_.size(); ++at_) {
@@ -192,7 +192,7 @@ std::vector<std::string_view> sides_of(std::string_view line) {
 }
 
 rational exact(const fraction& value, exact_field& field) {
-  return field.make(static_cast<int128>(value.numerator), static_cast<int128>(value.denominator));
+  return field.make(value.numerator, value.denominator);
 }
 
 // A point of the solution: its values, or for infinitely many the general solution at
@@ -310,7 +310,6 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
       ++determinant_lines;
     }
   });
-  EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(checked_lines, 2000);
   EXPECT_GT(determinant_lines, 1000);
 }
@@ -332,9 +331,9 @@ bool rounds_to(const rational& exact, const rational& decimal, int places) {
   exact_field field;
   rational difference = field.sub(decimal, exact);
   if (difference.n < 0) difference.n = -difference.n;
-  int128 units = 2;
+  exact_int units = 2;
   for (int p = 0; p < places; ++p) units *= 10;
-  return !field.overflowed && difference.n * units <= difference.d;
+  return difference.n * units <= difference.d;
 }
 
 // "GCD(35,105) = 35" or "LCM(3,6) = 6": the numbers' greatest common divisor or least common
@@ -343,11 +342,11 @@ bool divisor_line_holds(std::string_view text) {
   const bool multiple = text.starts_with("LCM");
   const std::size_t close = text.find(") = ");
   if (close == std::string_view::npos) return false;
-  int128 result = 0;
+  exact_int result = 0;
   std::string_view numbers = text.substr(4, close - 4);
   while (!numbers.empty()) {
     const std::size_t comma = std::min(numbers.find(','), numbers.size());
-    const int128 n = std::stoll(std::string(numbers.substr(0, comma)));
+    const exact_int n = std::stoll(std::string(numbers.substr(0, comma)));
     result = result == 0 ? n
              : multiple  ? result / testing::gcd(result, n) * n
                          : testing::gcd(result, n);
@@ -413,7 +412,6 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
       }
     }
   });
-  EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(read_lines, 10000);
 }
 
@@ -512,7 +510,6 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
       ++operations;
     }
   });
-  EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(operations, 2000);
 }
 
