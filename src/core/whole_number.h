@@ -41,6 +41,10 @@ inline const whole_number kWholeNumberMax = (whole_number(1) << kWholeNumberBits
 // Greatest common divisor of the magnitudes; 0 only for (0, 0).
 [[nodiscard]] whole_number greatest_common_divisor(const whole_number& a, const whole_number& b);
 
+// a / divisor for a divisor (not 0) that divides a, as the cancellations of a fraction's parts
+// by a common divisor: the commonest divisor, 1, costs no division.
+[[nodiscard]] whole_number exact_quotient(const whole_number& a, const whole_number& divisor);
+
 // The decimal digits of a value, with "-" before a negative one: "-170141183460469231731".
 std::string whole_text(const whole_number& value);
 

@@ -70,6 +70,34 @@ TEST(WholeNumbers, ChecksEveryOperationAgainstTheRange) {
   EXPECT_EQ(greatest_common_divisor(0, 0), 0);
 }
 
+// Values within one 64-bit limb take a native path, longer ones Boost's: both give the same
+// divisor and quotient, whatever the signs.
+TEST(WholeNumbers, DivideExactlyOnEitherSideOfOneLimb) {
+  const whole_number limb_max(UINT64_MAX);  // 3 · 5 · 17 · 257 · 641 · 65537 · 6700417
+  const struct {
+    whole_number a;
+    whole_number b;
+    whole_number divisor;
+  } cases[] = {
+      {limb_max, 3 * whole_number(6700417), 3 * whole_number(6700417)},
+      {-limb_max, 255, 255},
+      {limb_max, -(limb_max + 1), 1},
+      {(limb_max + 1) * 3, limb_max * 5, 3},
+      {-power_of_two(200) * 641, power_of_two(64) * 641 * 17, power_of_two(64) * 641},
+      {0, -(limb_max + 1), limb_max + 1},
+      {7, 0, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(whole_text(c.a) + ", " + whole_text(c.b));
+    const whole_number divisor = greatest_common_divisor(c.a, c.b);
+    EXPECT_EQ(whole_text(divisor), whole_text(c.divisor));
+    for (const whole_number& value : {c.a, c.b, -c.a}) {
+      EXPECT_EQ(exact_quotient(value, divisor) * divisor, value);
+      EXPECT_EQ(exact_quotient(value, -divisor) * -divisor, value);
+    }
+  }
+}
+
 TEST(WholeNumbers, ReadAndWriteEveryDigit) {
   // The digits go in groups of nineteen: each group but the first is written with its zeros.
   const struct {
@@ -108,7 +136,7 @@ TEST(WholeNumbers, ReadAndWriteEveryDigit) {
 TEST(FractionDivisors, NodNokAndNok2) {
   struct Case {
     const char* name;
-    whole_number (*operation)(whole_number, whole_number);
+    whole_number (*operation)(const whole_number&, const whole_number&);
     whole_number a;
     whole_number b;
     whole_number expected;
