@@ -8,8 +8,9 @@ cd "$(dirname "$0")/.."
 # The browsers of the browser tests come from Debian: Chromium, WebKit's MiniBrowser with its
 # WebDriver on a virtual X display, and Firefox; the CJK font draws the language list's
 # Japanese, Korean and Chinese names in their screenshots.
-packages=(cmake ninja-build g++ clang libgtest-dev libbenchmark-dev emscripten nodejs chromium
-  webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
+# Boost's headers (libboost-dev) give the exact arithmetic its whole numbers of any length.
+packages=(cmake ninja-build g++ clang libboost-dev libgtest-dev libbenchmark-dev emscripten nodejs
+  chromium webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
 
 missing=()
 for package in "${packages[@]}"; do

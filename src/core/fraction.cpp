@@ -2,6 +2,7 @@
 // the four operations, each checked against the range of the whole numbers.
 #include "core/fraction.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <optional>
@@ -37,8 +38,9 @@ fraction built(std::optional<whole_number> numerator, std::optional<whole_number
 fraction cancelled_product(const fraction& p, const fraction& q) {
   const whole_number g1 = NOD(p.numerator, q.denominator);
   const whole_number g2 = NOD(q.numerator, p.denominator);
-  return built(checked_product(p.numerator / g1, q.numerator / g2),
-               checked_product(p.denominator / g2, q.denominator / g1));
+  return built(
+      checked_product(exact_quotient(p.numerator, g1), exact_quotient(q.numerator, g2)),
+      checked_product(exact_quotient(p.denominator, g2), exact_quotient(q.denominator, g1)));
 }
 
 // p·q for the sign-normalised operands; `lowest` as for multiplication.
@@ -56,22 +58,26 @@ fraction product(const fraction& p, const fraction& q, bool lowest) {
 // every product stays as small as the result allows.
 fraction cancelled_sum(const fraction& p, const fraction& q) {
   const whole_number g = NOD(p.denominator, q.denominator);
-  const whole_number p_share = p.denominator / g;
-  const std::optional<whole_number> left = checked_product(p.numerator, q.denominator / g);
+  const whole_number p_share = exact_quotient(p.denominator, g);
+  const std::optional<whole_number> left =
+      checked_product(p.numerator, exact_quotient(q.denominator, g));
   const std::optional<whole_number> right = checked_product(q.numerator, p_share);
   if (!left || !right) return invalid_fraction();
   const std::optional<whole_number> numerator = checked_sum(*left, *right);
   if (!numerator) return invalid_fraction();
   const whole_number common = NOD(*numerator, g);
-  return built(*numerator / common, checked_product(p_share, q.denominator / common));
+  return built(exact_quotient(*numerator, common),
+               checked_product(p_share, exact_quotient(q.denominator, common)));
 }
 
 // a/b + c/d over the least common multiple of b and d, not reduced further.
 fraction sum_over_common_multiple(const fraction& p, const fraction& q) {
   const whole_number common = NOK(p.denominator, q.denominator);
   if (common == 0) return invalid_fraction();
-  const std::optional<whole_number> left = checked_product(p.numerator, common / p.denominator);
-  const std::optional<whole_number> right = checked_product(q.numerator, common / q.denominator);
+  const std::optional<whole_number> left =
+      checked_product(p.numerator, exact_quotient(common, p.denominator));
+  const std::optional<whole_number> right =
+      checked_product(q.numerator, exact_quotient(common, q.denominator));
   if (!left || !right) return invalid_fraction();
   return built(checked_sum(*left, *right), common);
 }
@@ -107,23 +113,36 @@ fraction invalid_fraction() {
   return fraction{0, 1, fraction_state::out_of_range};
 }
 
+double approximate_value(const fraction& f) {
+  if (!f.is_valid() || f.denominator == 0) return std::nan("");
+  // Below 2^1000 a magnitude converts to a finite double, and so does a quotient of two such.
+  constexpr unsigned kDoubleBits = 1000;
+  const unsigned bits = std::max(f.numerator == 0 ? 0u : msb(magnitude_of(f.numerator)),
+                                 msb(magnitude_of(f.denominator)));
+  if (bits < kDoubleBits) {
+    return static_cast<double>(f.numerator) / static_cast<double>(f.denominator);
+  }
+  const unsigned shift = bits - kDoubleBits;
+  return static_cast<double>(f.numerator >> shift) / static_cast<double>(f.denominator >> shift);
+}
+
 double round_half_up(double x) {
   // floor(x + 0.5) would be wrong where x + 0.5 rounds (0.49999999999999994 would give 1).
   const double whole = std::floor(x);
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-whole_number NOD(whole_number a, whole_number b) {
+whole_number NOD(const whole_number& a, const whole_number& b) {
   const whole_number g = greatest_common_divisor(a, b);
   return g == 0 ? 1 : g;
 }
 
-whole_number NOK(whole_number a, whole_number b) {
+whole_number NOK(const whole_number& a, const whole_number& b) {
   if (a <= 0 || b <= 0) return 0;
-  return checked_product(a / NOD(a, b), b).value_or(0);
+  return checked_product(exact_quotient(a, NOD(a, b)), b).value_or(0);
 }
 
-whole_number NOK2(whole_number a, whole_number b) {
+whole_number NOK2(const whole_number& a, const whole_number& b) {
   if (a < 0 || b < 0) return 0;
   if (a == 0 || b == 0) return a + b;
   return NOK(a, b);
@@ -132,8 +151,9 @@ whole_number NOK2(whole_number a, whole_number b) {
 fraction& reduce(fraction& f) {
   if (!f.is_valid()) return f;
   const whole_number g = NOD(f.numerator, f.denominator);
-  f.numerator /= g;
-  f.denominator /= g;
+  if (g == 1) return f;
+  f.numerator = exact_quotient(f.numerator, g);
+  f.denominator = exact_quotient(f.denominator, g);
   return f;
 }
 

@@ -1,7 +1,7 @@
 // The exact rational number every computation of the app uses, and its arithmetic.
-// Numerator and denominator are 128-bit whole numbers; a fraction that holds no value (an
-// overflow, a division by zero or an entry that could not be read) says so in its state, and
-// every operation passes such an invalid value on instead of failing.
+// Numerator and denominator are whole numbers of any length up to kWholeNumberBits bits; a fraction
+// that holds no value (an overflow, a division by zero or an entry that could not be read) says so
+// in its state, and every operation passes such an invalid value on instead of failing.
 #pragma once
 
 #include "core/whole_number.h"
@@ -25,16 +25,21 @@ struct fraction {
 // The invalid fraction that an overflow, or a division by zero, produces.
 [[nodiscard]] fraction invalid_fraction();
 
+// n/d as a double, for drawing and estimates: the quotient of the two parts as doubles, and
+// where a part lies beyond a double's range, of both parts shifted down alike. NaN for an
+// invalid fraction or a denominator of 0.
+[[nodiscard]] double approximate_value(const fraction& f);
+
 // Nearest whole number, halves upwards (2.5 gives 3, -2.5 gives -2); exact for every double.
 [[nodiscard]] double round_half_up(double x);
 
 // Greatest common divisor of the magnitudes; 1 for (0, 0), never negative.
-[[nodiscard]] whole_number NOD(whole_number a, whole_number b);
+[[nodiscard]] whole_number NOD(const whole_number& a, const whole_number& b);
 // Least common multiple; 0 unless both arguments are positive and the multiple fits.
-[[nodiscard]] whole_number NOK(whole_number a, whole_number b);
+[[nodiscard]] whole_number NOK(const whole_number& a, const whole_number& b);
 // Least common multiple with 0 as the neutral start: NOK2(0, b) is b; 0 for a negative
 // argument or a multiple that does not fit.
-[[nodiscard]] whole_number NOK2(whole_number a, whole_number b);
+[[nodiscard]] whole_number NOK2(const whole_number& a, const whole_number& b);
 
 // Brings f to lowest terms, with a positive denominator, in place and returns it; an invalid
 // fraction stays as it is.

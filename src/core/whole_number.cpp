@@ -1,65 +1,88 @@
-// Checked 128-bit arithmetic, Euclid's algorithm and the decimal text of a whole number.
+// Range-checked arithmetic, the greatest common divisor and the decimal text of a whole number.
 #include "core/whole_number.h"
 
+#include <charconv>
 #include <cstdint>
 #include <numeric>
+#include <vector>
 
 namespace trivelda {
 namespace {
 
-std::optional<whole_number> within_range(bool overflowed, whole_number value) {
-  if (overflowed || !in_whole_range(value)) return std::nullopt;
+std::optional<whole_number> within_range(whole_number value) {
+  if (!in_whole_range(value)) return std::nullopt;
   return value;
 }
 
-constexpr whole_number kLargestUnsigned64 = static_cast<whole_number>(UINT64_MAX);
+}  // namespace
+
+std::optional<whole_number> checked_sum(const whole_number& a, const whole_number& b) {
+  return within_range(a + b);
+}
+
+std::optional<whole_number> checked_difference(const whole_number& a, const whole_number& b) {
+  return within_range(a - b);
+}
+
+std::optional<whole_number> checked_product(const whole_number& a, const whole_number& b) {
+  return within_range(a * b);
+}
+
+namespace {
+
+// Whether a magnitude fits in one 64-bit limb, as those of nearly every system do.
+bool fits_one_limb(const whole_number& value) {
+  return value.backend().size() == 1;
+}
+
+// The magnitude of a value that fits in one limb.
+std::uint64_t one_limb_magnitude(const whole_number& value) {
+  return *value.backend().limbs();
+}
 
 }  // namespace
 
-std::optional<whole_number> checked_sum(whole_number a, whole_number b) {
-  whole_number sum;
-  const bool overflowed = __builtin_add_overflow(a, b, &sum);
-  return within_range(overflowed, sum);
+whole_number greatest_common_divisor(const whole_number& a, const whole_number& b) {
+  // Native 64-bit Euclid where both fit, at a fraction of the cost of the general algorithm.
+  if (fits_one_limb(a) && fits_one_limb(b))
+    return whole_number(std::gcd(one_limb_magnitude(a), one_limb_magnitude(b)));
+  return boost::multiprecision::gcd(a, b);
 }
 
-std::optional<whole_number> checked_difference(whole_number a, whole_number b) {
-  whole_number difference;
-  const bool overflowed = __builtin_sub_overflow(a, b, &difference);
-  return within_range(overflowed, difference);
-}
-
-std::optional<whole_number> checked_product(whole_number a, whole_number b) {
-  whole_number product;
-  const bool overflowed = __builtin_mul_overflow(a, b, &product);
-  return within_range(overflowed, product);
-}
-
-whole_number greatest_common_divisor(whole_number a, whole_number b) {
-  auto x = static_cast<unsigned __int128>(magnitude_of(a));
-  auto y = static_cast<unsigned __int128>(magnitude_of(b));
-  // A 128-bit remainder is a call into the runtime library; once both values fit in 64 bits,
-  // as those of nearly every system do, the native 64-bit Euclid finishes the work.
-  while (x > kLargestUnsigned64 || y > kLargestUnsigned64) {
-    if (y == 0) return static_cast<whole_number>(x);
-    const unsigned __int128 r = x % y;
-    x = y;
-    y = r;
+whole_number exact_quotient(const whole_number& a, const whole_number& divisor) {
+  if (divisor == 1) return a;
+  if (fits_one_limb(a) && fits_one_limb(divisor)) {
+    const whole_number magnitude(one_limb_magnitude(a) / one_limb_magnitude(divisor));
+    return (a < 0) != (divisor < 0) ? -magnitude : magnitude;
   }
-  return static_cast<whole_number>(
-      std::gcd(static_cast<std::uint64_t>(x), static_cast<std::uint64_t>(y)));
+  return a / divisor;
 }
 
-std::string whole_text(whole_number value) {
-  char digits[48];
-  char* const end = digits + sizeof digits;
-  char* start = end;
-  auto rest = static_cast<unsigned __int128>(magnitude_of(value));
-  do {
-    *--start = static_cast<char>('0' + static_cast<int>(rest % 10));
-    rest /= 10;
-  } while (rest != 0);
-  if (value < 0) *--start = '-';
-  return std::string(start, end);
+std::string whole_text(const whole_number& value) {
+  // Groups of nineteen digits, the most a 64-bit limb holds, from the right: each is one
+  // division of the magnitude by 10^19 (none for a value below 10^19, nearly every value).
+  constexpr std::uint64_t kGroup = 10'000'000'000'000'000'000u;
+  constexpr int kGroupDigits = 19;
+  std::vector<std::uint64_t> lower_groups;
+  whole_number rest = magnitude_of(value);
+  while (rest >= kGroup) {
+    whole_number quotient;
+    whole_number remainder;
+    boost::multiprecision::divide_qr(rest, whole_number(kGroup), quotient, remainder);
+    lower_groups.push_back(static_cast<std::uint64_t>(remainder));
+    rest = std::move(quotient);
+  }
+  char digits[kGroupDigits + 1];
+  std::string text = value < 0 ? "-" : "";
+  const char* end =
+      std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(rest)).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+  for (auto group = lower_groups.rbegin(); group != lower_groups.rend(); ++group) {
+    end = std::to_chars(digits, digits + sizeof digits, *group).ptr;
+    text.append(static_cast<std::size_t>(kGroupDigits - (end - digits)), '0');
+    text.append(digits, static_cast<std::size_t>(end - digits));
+  }
+  return text;
 }
 
 std::optional<whole_number> read_whole(std::string_view digits) {
@@ -67,11 +90,8 @@ std::optional<whole_number> read_whole(std::string_view digits) {
   whole_number value = 0;
   for (char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
-    const std::optional<whole_number> shifted = checked_product(value, 10);
-    if (!shifted) return std::nullopt;
-    const std::optional<whole_number> next = checked_sum(*shifted, c - '0');
-    if (!next) return std::nullopt;
-    value = *next;
+    value = value * 10 + (c - '0');
+    if (!in_whole_range(value)) return std::nullopt;
   }
   return value;
 }

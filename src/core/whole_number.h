@@ -1,38 +1,52 @@
-// The whole numbers of the exact arithmetic: 128-bit integers whose every sum and product is
-// checked, so that a value beyond the type's range is reported instead of wrapping around.
+// The whole numbers of the exact arithmetic: integers of any length up to kWholeNumberBits
+// bits, so that the exact values of a pupil's written work are held whatever their size, and a
+// value that truly cannot be held is reported instead of taking unbounded memory.
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace trivelda {
 
-using whole_number = __int128;
+// Values up to 128 bits are held inside the number itself, without allocation; longer ones
+// grow as needed. Without expression templates every operation yields a plain value.
+using whole_number = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
+                                                   boost::multiprecision::et_off>;
 
-// The largest magnitude a whole number of the arithmetic may have, 2^127 - 1 (about 1.7·10^38).
-// The type's lowest value, -2^127, lies outside: so every value can be negated.
-inline constexpr whole_number kWholeNumberMax =
-    static_cast<whole_number>((static_cast<unsigned __int128>(1) << 127) - 1);
+// The length in bits a magnitude may have: values below 2^4096 (about 10^1233) are held.
+inline constexpr unsigned kWholeNumberBits = 4096;
 
-[[nodiscard]] constexpr bool in_whole_range(whole_number value) {
-  return value >= -kWholeNumberMax;
+// The largest magnitude a whole number of the arithmetic may have, 2^4096 - 1.
+inline const whole_number kWholeNumberMax = (whole_number(1) << kWholeNumberBits) - 1;
+
+// A magnitude below 2^kWholeNumberBits fills at most that many bits' worth of limbs; the count
+// of limbs in use is at hand, so the check costs one comparison.
+[[nodiscard]] inline bool in_whole_range(const whole_number& value) {
+  return value.backend().size() * whole_number::backend_type::limb_bits <= kWholeNumberBits;
 }
 
 // a + b, a - b and a · b; nullopt when the result lies beyond kWholeNumberMax.
-[[nodiscard]] std::optional<whole_number> checked_sum(whole_number a, whole_number b);
-[[nodiscard]] std::optional<whole_number> checked_difference(whole_number a, whole_number b);
-[[nodiscard]] std::optional<whole_number> checked_product(whole_number a, whole_number b);
+[[nodiscard]] std::optional<whole_number> checked_sum(const whole_number& a, const whole_number& b);
+[[nodiscard]] std::optional<whole_number> checked_difference(const whole_number& a,
+                                                             const whole_number& b);
+[[nodiscard]] std::optional<whole_number> checked_product(const whole_number& a,
+                                                          const whole_number& b);
 
-[[nodiscard]] constexpr whole_number magnitude_of(whole_number value) {
-  return value < 0 ? -value : value;
+[[nodiscard]] inline whole_number magnitude_of(const whole_number& value) {
+  return boost::multiprecision::abs(value);
 }
 
 // Greatest common divisor of the magnitudes; 0 only for (0, 0).
-[[nodiscard]] whole_number greatest_common_divisor(whole_number a, whole_number b);
+[[nodiscard]] whole_number greatest_common_divisor(const whole_number& a, const whole_number& b);
+
+// a / divisor for a divisor (not 0) that divides a, as the cancellations of a fraction's parts
+// by a common divisor: the commonest divisor, 1, costs no division.
+[[nodiscard]] whole_number exact_quotient(const whole_number& a, const whole_number& divisor);
 
 // The decimal digits of a value, with "-" before a negative one: "-170141183460469231731".
-std::string whole_text(whole_number value);
+std::string whole_text(const whole_number& value);
 
 // A run of decimal digits (at least one, nothing else) as a whole number; nullopt for any other
 // text and for a value beyond kWholeNumberMax.

@@ -9,15 +9,10 @@
 namespace trivelda {
 namespace {
 
-// The value of a fraction, or NaN for an invalid one or a denominator of 0.
-double value_of(const fraction& f) {
-  if (!f.is_valid() || f.denominator == 0) return std::nan("");
-  return static_cast<double>(f.numerator) / static_cast<double>(f.denominator);
-}
-
 bool line_of_row(const solution& solved, int row, graph_line& out) {
   const auto& coefficients = solved.normalised[static_cast<std::size_t>(row)];
-  out = {value_of(coefficients[0]), value_of(coefficients[1]), value_of(coefficients[2]), row};
+  out = {approximate_value(coefficients[0]), approximate_value(coefficients[1]),
+         approximate_value(coefficients[2]), row};
   return std::isfinite(out.a) && std::isfinite(out.b) && std::isfinite(out.c) &&
          (out.a != 0 || out.b != 0);
 }
@@ -37,8 +32,8 @@ graph_lines graph_lines_of(const solution& solved) {
   if (solved.outcome == solve_outcome::solved) {
     result.exact_x = solved.values[0];
     result.exact_y = solved.values[1];
-    result.x = value_of(result.exact_x);
-    result.y = value_of(result.exact_y);
+    result.x = approximate_value(result.exact_x);
+    result.y = approximate_value(result.exact_y);
     result.has_point = std::isfinite(result.x) && std::isfinite(result.y);
   }
   return result;

@@ -13,8 +13,8 @@
 namespace trivelda {
 namespace {
 
-// The size of an equation's coefficients, to choose the simpler one; approximate in doubles,
-// where three magnitudes cannot overflow.
+// The size of an equation's coefficients, to choose the simpler one; approximate in doubles
+// (a magnitude beyond a double's range counts as infinite).
 double magnitude_sum(const std::array<fraction, 4>& row) {
   double sum = 0;
   for (int c = 0; c < 3; ++c) sum += static_cast<double>(magnitude_of(row[c].numerator));

@@ -21,8 +21,8 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 // A reduced value other than 0 and ±1 has a numerator or denominator of at least 2, so its
-// 127th power reaches 2^127, beyond the range of the whole numbers.
-constexpr whole_number kPowerBeyondRange = 127;
+// power of kWholeNumberBits reaches 2^kWholeNumberBits, beyond the range of the whole numbers.
+constexpr unsigned kPowerBeyondRange = kWholeNumberBits;
 
 fraction negated(const fraction& value) {
   return fraction{-value.numerator, value.denominator};

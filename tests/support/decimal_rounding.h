@@ -15,9 +15,9 @@ namespace trivelda::testing {
 inline std::string rounding_fault(const rational& exact, const rational& decimal,
                                   int decimal_places, int places) {
   exact_field field;
-  int128 half_units = 2;  // 2 · 10^p: |exact| · half_units >= 1 is "at least half a unit"
+  exact_int half_units = 2;  // 2 · 10^p: |exact| · half_units >= 1 is "at least half a unit"
   for (int p = 0; p < places; ++p) half_units *= 10;
-  const int128 magnitude = exact.n < 0 ? -exact.n : exact.n;
+  const exact_int magnitude = exact.n < 0 ? -exact.n : exact.n;
   while (magnitude != 0 && magnitude * half_units < exact.d) {
     half_units *= 10;
     ++places;
@@ -26,7 +26,6 @@ inline std::string rounding_fault(const rational& exact, const rational& decimal
   rational error = field.sub(decimal, exact);
   const bool above = error.n > 0;
   if (error.n < 0) error.n = -error.n;
-  if (field.overflowed) return "beyond 128 bits";
   if (error.n * half_units > error.d) return "more than half a unit off";
   if (error.n * half_units == error.d && above != (exact.n > 0)) return "a tie rounded towards 0";
   return {};

@@ -1,8 +1,9 @@
 // The reference solution that solver tests compare with, worked out independently of the app:
-// exact rationals on 128-bit integers that note an overflow instead of wrapping, Gauss-Jordan
-// elimination, and the check that values solve a system.
+// exact rationals on Boost's integers of unbounded length (none of the app's fraction code),
+// Gauss-Jordan elimination, and the check that values solve a system.
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,59 +11,49 @@
 
 namespace trivelda::testing {
 
-using int128 = __int128;
+// Integers of any length: no value of the reference overflows.
+using exact_int = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
+                                                boost::multiprecision::et_off>;
 
 struct rational {
-  int128 n = 0;
-  int128 d = 1;  // positive
+  exact_int n = 0;
+  exact_int d = 1;  // positive
 };
 
-inline int128 gcd(int128 a, int128 b) {
+inline exact_int gcd(exact_int a, exact_int b) {
   if (a < 0) a = -a;
   if (b < 0) b = -b;
   while (b != 0) {
-    const int128 r = a % b;
-    a = b;
-    b = r;
+    exact_int r = a % b;
+    a = std::move(b);
+    b = std::move(r);
   }
   return a;
 }
 
-// Rational arithmetic in lowest terms that notes any 128-bit overflow instead of wrapping.
+// Rational arithmetic in lowest terms.
 class exact_field {
  public:
-  rational make(int128 n, int128 d) {
+  rational make(exact_int n, exact_int d) {
     if (d < 0) {
       n = -n;
       d = -d;
     }
-    const int128 g = gcd(n, d);
+    const exact_int g = gcd(n, d);
     return g > 1 ? rational{n / g, d / g} : rational{n, d};
   }
   rational mul(const rational& a, const rational& b) {
-    const int128 g1 = gcd(a.n, b.d);
-    const int128 g2 = gcd(b.n, a.d);
-    return make(times(a.n / g1, b.n / g2), times(a.d / g2, b.d / g1));
+    const exact_int g1 = gcd(a.n, b.d);
+    const exact_int g2 = gcd(b.n, a.d);
+    return make(a.n / g1 * (b.n / g2), a.d / g2 * (b.d / g1));
   }
   rational div(const rational& a, const rational& b) { return mul(a, make(b.d, b.n)); }
   rational add(const rational& a, const rational& b) {
-    const int128 g = gcd(a.d, b.d);
-    const int128 common = times(a.d / g, b.d);
-    int128 sum = 0;
-    if (__builtin_add_overflow(times(a.n, common / a.d), times(b.n, common / b.d), &sum))
-      overflowed = true;
-    return make(sum, common);
+    const exact_int g = gcd(a.d, b.d);
+    const exact_int common = a.d / g * b.d;
+    return make(a.n * (common / a.d) + b.n * (common / b.d), common);
   }
   rational sub(const rational& a, const rational& b) { return add(a, rational{-b.n, b.d}); }
-
-  bool overflowed = false;
-
- private:
-  int128 times(int128 a, int128 b) {
-    int128 product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) overflowed = true;
-    return product;
-  }
 };
 
 using matrix = std::vector<std::vector<rational>>;  // n rows of n coefficients and the right side
@@ -120,16 +111,15 @@ inline bool satisfies(const matrix& m, const std::vector<rational>& x, exact_fie
 }
 
 // The one solution by Cramer's rule on whole numbers: every row is first multiplied by the
-// least common multiple of its denominators, so that the determinants of three rows of
-// nine-digit entries (about 6·10^27) stay exact where the rationals of Gauss-Jordan
-// elimination would pass 128 bits. nullopt for a singular matrix; an overflow is noted.
+// least common multiple of its denominators, a second way to the solution beside Gauss-Jordan
+// elimination. nullopt for a singular matrix.
 inline std::optional<std::vector<rational>> cramer_solution(const matrix& m, exact_field& field) {
   const int n = static_cast<int>(m.size());
-  std::vector<std::vector<int128>> whole(m.size());
+  std::vector<std::vector<exact_int>> whole(m.size());
   for (int r = 0; r < n; ++r) {
-    int128 common = 1;
+    exact_int common = 1;
     for (const rational& v : m[r]) {
-      const int128 g = gcd(common, v.d);
+      const exact_int g = gcd(common, v.d);
       common = field.mul(rational{common / g, 1}, rational{v.d, 1}).n;
     }
     for (const rational& v : m[r]) whole[r].push_back(field.mul(v, rational{common, 1}).n);
@@ -155,15 +145,8 @@ inline std::optional<std::vector<rational>> cramer_solution(const matrix& m, exa
   return x;
 }
 
-inline std::string text_of(int128 value) {
-  const bool negative = value < 0;
-  if (negative) value = -value;
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
-  return negative ? "-" + digits : digits;
+inline std::string text_of(const exact_int& value) {
+  return value.str();
 }
 
 }  // namespace trivelda::testing

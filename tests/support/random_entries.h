@@ -50,7 +50,7 @@ class random_entries {
     constexpr std::array<int, 7> kDenominators = {1, 2, 3, 4, 5, 6, 8};
     const bool negative = pick(0, 2) == 0;
     const std::string sign = negative ? "-" : "";
-    const int128 sign_factor = negative ? -1 : 1;
+    const exact_int sign_factor = negative ? -1 : 1;
     switch (
         mix_.kinds[static_cast<std::size_t>(pick(0, static_cast<int>(mix_.kinds.size()) - 1))]) {
       case entry_kind::zero:
@@ -64,7 +64,7 @@ class random_entries {
         std::snprintf(decimals, sizeof decimals, "%0*d", places, digits);
         const std::string whole_text = whole == 0 && pick(0, 1) == 0 ? "" : std::to_string(whole);
         return {sign + whole_text + "." + decimals,
-                field.make(sign_factor * (int128{whole} * scale + digits), scale)};
+                field.make(sign_factor * (exact_int{whole} * scale + digits), scale)};
       }
       case entry_kind::fraction: {  // "3/8"
         const int numerator = pick(0, 20);
@@ -78,7 +78,7 @@ class random_entries {
         const int part = pick(0, (mix_.improper_mixed ? 2 * denominator : denominator) - 1);
         return {sign + std::to_string(whole) + "_" + std::to_string(part) + "/" +
                     std::to_string(denominator),
-                field.make(sign_factor * (int128{whole} * denominator + part), denominator)};
+                field.make(sign_factor * (exact_int{whole} * denominator + part), denominator)};
       }
       case entry_kind::empty:
         return {"", coefficient ? rational{1, 1} : rational{0, 1}};

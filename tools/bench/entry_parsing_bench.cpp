@@ -31,7 +31,7 @@ BENCHMARK(BM_Prepare3SingleEntry)->DenseRange(0, std::size(kEntries) - 1);
 
 // An unreduced whole, a repeating decimal, a mixed value, a value needing nine places and one
 // written with an exponent.
-constexpr trivelda::fraction kFractions[] = {
+const trivelda::fraction kFractions[] = {
     {6, 3}, {2, 3}, {25, 11}, {3000000001, 1000000000}, {1, 2000000}};
 
 void BM_ConvertFraction(benchmark::State& state) {

@@ -152,8 +152,8 @@ TEST(DecimalText, RoundsHalfAwayFromZero) {
 
 // The written decimal as the exact rational it says, read digit by digit.
 testing::rational read_decimal(const std::string& text, testing::exact_field& field) {
-  testing::int128 n = 0;
-  testing::int128 d = 1;
+  testing::exact_int n = 0;
+  testing::exact_int d = 1;
   bool after_point = false;
   for (const char c : text) {
     if (c == '.') {
@@ -176,8 +176,8 @@ int places_of(const std::string& text) {
 ::testing::AssertionResult rounds_correctly(const fraction& value, const std::string& text,
                                             int places) {
   testing::exact_field field;
-  const testing::rational exact = field.make(static_cast<testing::int128>(value.numerator),
-                                             static_cast<testing::int128>(value.denominator));
+  const testing::rational exact = field.make(static_cast<testing::exact_int>(value.numerator),
+                                             static_cast<testing::exact_int>(value.denominator));
   if (text.find_first_of("eE") != std::string::npos)
     return ::testing::AssertionFailure() << "exponent form";
   const std::string fault =
@@ -212,16 +212,16 @@ TEST(DecimalText, DecimalsAreTheExactValueOrItsCorrectRounding) {
     SCOPED_TRACE(whole_text(value.numerator) + "/" + whole_text(value.denominator) + " written " +
                  written.text);
     // Exact exactly where the value times 10^15 is whole.
-    const bool ends_soon = static_cast<testing::int128>(value.numerator) * 1000000000000000 %
-                               static_cast<testing::int128>(value.denominator) ==
+    const bool ends_soon = static_cast<testing::exact_int>(value.numerator) * 1000000000000000 %
+                               static_cast<testing::exact_int>(value.denominator) ==
                            0;
     ASSERT_EQ(written.exact, ends_soon);
     ASSERT_TRUE(rounds_correctly(value, written.text, written.exact ? 15 : mg_decimal_max));
     if (written.exact) {  // the value itself
       testing::exact_field field;
       const testing::rational decimal = read_decimal(written.text, field);
-      const testing::rational exact = field.make(static_cast<testing::int128>(value.numerator),
-                                                 static_cast<testing::int128>(value.denominator));
+      const testing::rational exact = field.make(static_cast<testing::exact_int>(value.numerator),
+                                                 static_cast<testing::exact_int>(value.denominator));
       ASSERT_TRUE(decimal.n == exact.n && decimal.d == exact.d);
     }
     const int places = any_places(rng);

@@ -130,14 +130,14 @@ TEST(EntryParsing, ReadsEveryEntryForm) {
 }
 
 // No text is too long as such: leading zeros are read like any digit, and a value is out of
-// range only beyond the 128-bit whole numbers.
+// range only beyond the whole numbers, at 2^4096 (1234 digits).
 TEST(EntryParsing, ValueLimits) {
   struct Case {
     std::string text;
     Expected expected;
   };
-  const std::string largest = "170141183460469231731687303715884105727";  // 2^127 - 1
-  const std::string beyond = "170141183460469231731687303715884105728";
+  const std::string largest = whole_text(kWholeNumberMax);  // 2^4096 - 1
+  const std::string beyond = whole_text(kWholeNumberMax + 1);
   const std::string zeros40(40, '0');
   const Case cases[] = {
       {"999999999999999", value(999999999999999, 1)},
@@ -153,12 +153,13 @@ TEST(EntryParsing, ValueLimits) {
       {zeros40 + "3/5", value(3, 5)},
       {beyond + "/7", kOutOfRange},
       {"99999999_1/99999999", value(9999999800000002, 99999999)},
-      {"85070591730234615865843651857942052864_1/2", kOutOfRange},  // 2^126 · 2 + 1
-      // 38 places give the denominator 10^38; 39 places one beyond the range.
-      {"0." + std::string(37, '0') + "1", value(1, read_whole("1" + std::string(38, '0')).value())},
-      {"0." + std::string(38, '0') + "1", kOutOfRange},
-      {"0.5" + std::string(38, '0'), kOutOfRange},  // as typed, before it is reduced
-      {"1/abc" + beyond, kMalformed},               // a malformed piece before one out of range
+      {whole_text(kWholeNumberMax / 2 + 1) + "_1/2", kOutOfRange},  // 2^4095 · 2 + 1
+      // 1233 places give the denominator 10^1233; 1234 places one beyond the range.
+      {"0." + std::string(1232, '0') + "1",
+       value(1, read_whole("1" + std::string(1233, '0')).value())},
+      {"0." + std::string(1233, '0') + "1", kOutOfRange},
+      {"0.5" + std::string(1233, '0'), kOutOfRange},  // as typed, before it is reduced
+      {"1/abc" + beyond, kMalformed},                 // a malformed piece before one out of range
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");

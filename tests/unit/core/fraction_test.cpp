@@ -1,8 +1,10 @@
 // Fraction arithmetic: rounding, NOD/NOK/NOK2, reduction, the four operations with and without
-// cancelling, the range limit, and a seeded comparison with exact 128-bit arithmetic.
+// cancelling, the range limit at 2^4096, and seeded comparisons with Boost's exact rationals.
 #include "core/fraction.h"
 
 #include <gtest/gtest.h>
+
+#include <boost/multiprecision/cpp_int.hpp>
 
 #include <cmath>
 #include <cstdint>
@@ -14,15 +16,15 @@ namespace trivelda {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr whole_number k2p32 = 4294967296;
-constexpr whole_number k2p31 = 2147483648;
-constexpr whole_number kMax = kWholeNumberMax;  // 2^127 - 1
+const whole_number k2p32 = 4294967296;
+const whole_number k2p31 = 2147483648;
+const whole_number kMax = kWholeNumberMax;  // 2^4096 - 1
 
-constexpr whole_number power_of_two(int exponent) {
-  return static_cast<whole_number>(1) << exponent;
+whole_number power_of_two(int exponent) {
+  return whole_number(1) << exponent;
 }
 
-// Compared as texts: gtest cannot print a 128-bit value, and the texts show it in full.
+// Compared as texts: gtest prints a whole number as its bytes, the texts show it in full.
 void expect_fraction(const fraction& actual, whole_number numerator, whole_number denominator) {
   EXPECT_TRUE(actual.is_valid());
   EXPECT_EQ(whole_text(actual.numerator), whole_text(numerator));
@@ -54,9 +56,10 @@ TEST(FractionRounding, RoundsHalvesUpwardsExactlyForEveryDouble) {
 }
 
 TEST(WholeNumbers, ChecksEveryOperationAgainstTheRange) {
-  EXPECT_EQ(checked_product(power_of_two(63), power_of_two(63)), power_of_two(126));
-  EXPECT_FALSE(checked_product(power_of_two(63), power_of_two(64)));   // 2^127
-  EXPECT_FALSE(checked_product(-power_of_two(63), power_of_two(64)));  // -2^127: no negation
+  EXPECT_EQ(checked_product(power_of_two(2047), power_of_two(2048)), power_of_two(4095));
+  EXPECT_FALSE(checked_product(power_of_two(2048), power_of_two(2048)));   // 2^4096
+  EXPECT_FALSE(checked_product(-power_of_two(2048), power_of_two(2048)));  // -2^4096
+  EXPECT_EQ(checked_product(-kMax, -1), kMax);
   EXPECT_EQ(checked_sum(kMax - 1, 1), kMax);
   EXPECT_FALSE(checked_sum(kMax, 1));
   EXPECT_FALSE(checked_difference(-kMax, 1));
@@ -67,13 +70,64 @@ TEST(WholeNumbers, ChecksEveryOperationAgainstTheRange) {
   EXPECT_EQ(greatest_common_divisor(0, 0), 0);
 }
 
+// Values within one 64-bit limb take a native path, longer ones Boost's: both give the same
+// divisor and quotient, whatever the signs.
+TEST(WholeNumbers, DivideExactlyOnEitherSideOfOneLimb) {
+  const whole_number limb_max(UINT64_MAX);  // 3 · 5 · 17 · 257 · 641 · 65537 · 6700417
+  const struct {
+    whole_number a;
+    whole_number b;
+    whole_number divisor;
+  } cases[] = {
+      {limb_max, 3 * whole_number(6700417), 3 * whole_number(6700417)},
+      {-limb_max, 255, 255},
+      {limb_max, -(limb_max + 1), 1},
+      {(limb_max + 1) * 3, limb_max * 5, 3},
+      {-power_of_two(200) * 641, power_of_two(64) * 641 * 17, power_of_two(64) * 641},
+      {0, -(limb_max + 1), limb_max + 1},
+      {7, 0, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(whole_text(c.a) + ", " + whole_text(c.b));
+    const whole_number divisor = greatest_common_divisor(c.a, c.b);
+    EXPECT_EQ(whole_text(divisor), whole_text(c.divisor));
+    for (const whole_number& value : {c.a, c.b, -c.a}) {
+      EXPECT_EQ(exact_quotient(value, divisor) * divisor, value);
+      EXPECT_EQ(exact_quotient(value, -divisor) * -divisor, value);
+    }
+  }
+}
+
 TEST(WholeNumbers, ReadAndWriteEveryDigit) {
-  EXPECT_EQ(whole_text(kMax), "170141183460469231731687303715884105727");
-  EXPECT_EQ(whole_text(-kMax), "-170141183460469231731687303715884105727");
-  EXPECT_EQ(whole_text(0), "0");
-  EXPECT_EQ(read_whole("170141183460469231731687303715884105727"), kMax);
+  // The digits go in groups of nineteen: each group but the first is written with its zeros.
+  const struct {
+    whole_number value;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {-7, "-7"},
+      {whole_number(UINT64_MAX), "18446744073709551615"},
+      {power_of_two(127) - 1, "170141183460469231731687303715884105727"},
+      {-power_of_two(127), "-170141183460469231731687303715884105728"},
+      {read_whole("10000000000000000000").value_or(0), "10000000000000000000"},
+      {read_whole("9999999999999999999").value_or(0) + 1, "10000000000000000000"},
+      {read_whole("100000000000000000000000000000000000005").value_or(0),
+       "100000000000000000000000000000000000005"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(whole_text(c.value), c.text);
+    if (c.value >= 0) {
+      EXPECT_EQ(read_whole(c.text), c.value);
+    }
+  }
+  // The limit itself, 2^4096 - 1 with its 1234 digits, reads back; one more does not.
+  const std::string max_text = whole_text(kMax);
+  EXPECT_EQ(max_text.size(), 1234u);
+  EXPECT_EQ(max_text.substr(max_text.size() - 5), "90335");
+  EXPECT_EQ(read_whole(max_text), kMax);
+  EXPECT_FALSE(read_whole(whole_text(kMax + 1)));
+  EXPECT_EQ(whole_text(-kMax), "-" + max_text);
   EXPECT_EQ(read_whole("000000000000000000000000000000000000000000012"), 12);
-  EXPECT_FALSE(read_whole("170141183460469231731687303715884105728"));
   EXPECT_FALSE(read_whole(""));
   EXPECT_FALSE(read_whole("12a"));
   EXPECT_FALSE(read_whole("-1"));
@@ -82,7 +136,7 @@ TEST(WholeNumbers, ReadAndWriteEveryDigit) {
 TEST(FractionDivisors, NodNokAndNok2) {
   struct Case {
     const char* name;
-    whole_number (*operation)(whole_number, whole_number);
+    whole_number (*operation)(const whole_number&, const whole_number&);
     whole_number a;
     whole_number b;
     whole_number expected;
@@ -104,8 +158,9 @@ TEST(FractionDivisors, NodNokAndNok2) {
       {"NOK", NOK, 6, -4, 0},
       {"NOK", NOK, kMax, 1, kMax},
       {"NOK", NOK, 99999999999999, 10, 999999999999990},
-      {"NOK", NOK, power_of_two(64), power_of_two(64) - 1, 0},  // beyond the range
-      {"NOK", NOK, power_of_two(63), power_of_two(63) - 1, power_of_two(126) - power_of_two(63)},
+      {"NOK", NOK, power_of_two(2049), power_of_two(2048) - 1, 0},  // beyond the range
+      {"NOK", NOK, power_of_two(2047), power_of_two(2048) - 1,
+       power_of_two(4095) - power_of_two(2047)},
       {"NOK2", NOK2, 0, 6, 6},
       {"NOK2", NOK2, 6, 0, 6},
       {"NOK2", NOK2, 4, 6, 12},
@@ -207,11 +262,11 @@ TEST(FractionOperations, WorkedResults) {
       // would come out 0 and the sum 0/1.
       {Op::kSum, {901, 10}, {-901000000000090, 10000000000001}, true, 1, 100000000000010},
       {Op::kSum, {1, 100000000}, {1, 100000000}, true, 1, 50000000},
-      // Cancelled before multiplying: the plain products would pass 2^127.
-      {Op::kProduct, {power_of_two(125), 3}, {3, power_of_two(125)}, true, 1, 1},
-      {Op::kQuotient, {power_of_two(125), 3}, {power_of_two(125), 3}, true, 1, 1},
-      {Op::kProduct, {power_of_two(126), 3}, {3, power_of_two(126)}, false, 1, 1},
-      {Op::kSum, {1, power_of_two(120)}, {1, power_of_two(120)}, true, 1, power_of_two(119)},
+      // Cancelled before multiplying: the plain products would pass 2^4096.
+      {Op::kProduct, {power_of_two(4094), 3}, {3, power_of_two(4094)}, true, 1, 1},
+      {Op::kQuotient, {power_of_two(4094), 3}, {power_of_two(4094), 3}, true, 1, 1},
+      {Op::kProduct, {power_of_two(4095), 3}, {3, power_of_two(4095)}, false, 1, 1},
+      {Op::kSum, {1, power_of_two(4095)}, {1, power_of_two(4095)}, true, 1, power_of_two(4094)},
       {Op::kSum, {kMax - 1, 1}, {1, 1}, true, kMax, 1},
       {Op::kDifference, {-kMax + 1, 1}, {1, 1}, true, -kMax, 1},
       // Nine-digit entries of three equations: the largest determinants reach about 6·10^27.
@@ -237,17 +292,17 @@ TEST(FractionOperations, BeyondTheRangeLimitIsInvalid) {
     bool lowest;
   };
   const Case cases[] = {
-      {Op::kProduct, {power_of_two(64), 1}, {power_of_two(63), 1}, true},  // 2^127
-      {Op::kProduct, {1, power_of_two(64)}, {1, power_of_two(64)}, true},
-      {Op::kProduct, {power_of_two(64), 1}, {power_of_two(63), 1}, false},
-      {Op::kQuotient, {power_of_two(64), 1}, {1, power_of_two(63)}, true},
+      {Op::kProduct, {power_of_two(2048), 1}, {power_of_two(2048), 1}, true},  // 2^4096
+      {Op::kProduct, {1, power_of_two(2048)}, {1, power_of_two(2048)}, true},
+      {Op::kProduct, {power_of_two(2048), 1}, {power_of_two(2048), 1}, false},
+      {Op::kQuotient, {power_of_two(2048), 1}, {1, power_of_two(2048)}, true},
       {Op::kSum, {kMax, 1}, {1, 1}, true},
       {Op::kSum, {kMax, 1}, {1, 1}, false},
-      {Op::kDifference, {-kMax, 1}, {1, 1}, true},  // -2^127 cannot be negated
-      // The exact difference -1/(2^64 (2^64 - 1)) has no room.
+      {Op::kDifference, {-kMax, 1}, {1, 1}, true},
+      // The exact difference -1/(2^2049 (2^2049 - 1)) has no room.
       {Op::kDifference,
-       {power_of_two(64) + 1, power_of_two(64)},
-       {power_of_two(64), power_of_two(64) - 1},
+       {power_of_two(2049) + 1, power_of_two(2049)},
+       {power_of_two(2049), power_of_two(2049) - 1},
        true},
       // A zero divisor has no quotient.
       {Op::kQuotient, {1, 2}, {0, 1}, true},
@@ -274,52 +329,40 @@ TEST(FractionOperations, AnInvalidOperandGivesAnInvalidResultOfItsKind) {
   }
 }
 
-// Exact reference arithmetic on reduced 128-bit fractions.
-struct exact_fraction {
-  __int128 numerator;
-  __int128 denominator;
-};
+// The reference: Boost's exact rationals, which share none of the fraction code.
+using exact_fraction = boost::multiprecision::cpp_rational;
 
-__int128 gcd128(__int128 a, __int128 b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b != 0) {
-    const __int128 r = a % b;
-    a = b;
-    b = r;
-  }
-  return a;
+exact_fraction exact(const fraction& f) {
+  return exact_fraction(boost::multiprecision::cpp_int(f.numerator),
+                        boost::multiprecision::cpp_int(f.denominator));
 }
 
 exact_fraction exact(Op op, const fraction& a, const fraction& b) {
-  const __int128 an = a.numerator;
-  const __int128 ad = a.denominator;
-  const __int128 bn = b.numerator;
-  const __int128 bd = b.denominator;
-  exact_fraction r{};
   switch (op) {
     case Op::kSum:
-      r = {an * bd + bn * ad, ad * bd};
-      break;
+      return exact(a) + exact(b);
     case Op::kDifference:
-      r = {an * bd - bn * ad, ad * bd};
-      break;
+      return exact(a) - exact(b);
     case Op::kProduct:
-      r = {an * bn, ad * bd};
-      break;
+      return exact(a) * exact(b);
     case Op::kQuotient:
-      r = {an * bd, ad * bn};
-      break;
+      return exact(a) / exact(b);
   }
-  if (r.denominator < 0) r = {-r.numerator, -r.denominator};
-  const __int128 g = gcd128(r.numerator, r.denominator);
-  return {r.numerator / g, r.denominator / g};
+  return 0;
 }
 
-// f equals e; the cross products fit, as f and e are both built from operands below 2^60.
-bool same_value(const fraction& f, const exact_fraction& e) {
-  const exact_fraction reduced = exact(Op::kProduct, f, fraction{1, 1});
-  return reduced.numerator == e.numerator && reduced.denominator == e.denominator;
+// f has the reference value, in lowest terms with a positive denominator.
+void expect_lowest(const fraction& f, const exact_fraction& e) {
+  EXPECT_TRUE(f.is_valid());
+  EXPECT_EQ(whole_text(f.numerator), numerator(e).str());
+  EXPECT_EQ(whole_text(f.denominator), denominator(e).str());
+}
+
+// f has the reference value, with a positive denominator, in whatever terms.
+void expect_value(const fraction& f, const exact_fraction& e) {
+  ASSERT_TRUE(f.is_valid());
+  EXPECT_GT(f.denominator, 0);
+  EXPECT_EQ(exact(f), e);
 }
 
 fraction random_fraction(std::mt19937_64& rng, std::int64_t limit) {
@@ -337,12 +380,8 @@ TEST(FractionOperations, SmallOperandsAgreeWithExactArithmetic) {
       if (op == Op::kQuotient && b.numerator == 0) continue;
       SCOPED_TRACE(describe(op, a, b, true));
       const exact_fraction expected = exact(op, a, b);
-      const fraction reduced = apply(op, a, b, true);
-      expect_fraction(reduced, expected.numerator, expected.denominator);
-      const fraction as_built = apply(op, a, b, false);
-      ASSERT_TRUE(as_built.is_valid());
-      EXPECT_GT(as_built.denominator, 0);
-      EXPECT_TRUE(same_value(as_built, expected));
+      expect_lowest(apply(op, a, b, true), expected);
+      expect_value(apply(op, a, b, false), expected);
     }
   }
 }
@@ -363,12 +402,32 @@ TEST(FractionOperations, LargeOperandsGiveExactResults) {
     for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
       if (op == Op::kQuotient && b.numerator == 0) continue;
       for (bool lowest : {true, false}) {
-        const fraction result = apply(op, a, b, lowest);
         SCOPED_TRACE(describe(op, a, b, lowest));
-        ASSERT_TRUE(result.is_valid());
-        ASSERT_GT(result.denominator, 0);
-        EXPECT_TRUE(same_value(result, exact(op, a, b)));
+        expect_value(apply(op, a, b, lowest), exact(op, a, b));
       }
+    }
+  }
+}
+
+// Operands of up to 2000 bits, as long sums of cancelling fractions pass through: every
+// result fits in the range, and the reduced one is in lowest terms.
+TEST(FractionOperations, WideOperandsGiveExactResults) {
+  std::mt19937_64 rng(4096);
+  std::uniform_int_distribution<int> limbs(1, 31);
+  const auto random_whole = [&] {
+    whole_number value = 0;
+    for (int limb = limbs(rng); limb > 0; --limb) value = (value << 64) + rng();
+    return value;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const fraction a{rng() % 2 == 0 ? random_whole() : -random_whole(), random_whole() + 1};
+    const fraction b{rng() % 2 == 0 ? random_whole() : -random_whole(), random_whole() + 1};
+    for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
+      if (op == Op::kQuotient && b.numerator == 0) continue;
+      SCOPED_TRACE(describe(op, a, b, true));
+      const exact_fraction expected = exact(op, a, b);
+      expect_lowest(apply(op, a, b, true), expected);
+      expect_value(apply(op, a, b, false), expected);
     }
   }
 }

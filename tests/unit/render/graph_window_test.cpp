@@ -147,9 +147,9 @@ TEST(ChooseWindow, EveryAxisHasAScale) {
       testing::input_of(solve_method::cramer, {{"-3.64334", "3", "-123456789"}, {"-5", "2", "0"}}));
   ASSERT_EQ(solved.outcome, solve_outcome::solved);
   const graph_window w = choose_window(solved);
-  expect_inside_with_margin(solved.values[0].numerator / solved.values[0].denominator, w.x_min,
+  expect_inside_with_margin(approximate_value(solved.values[0]), w.x_min,
                             w.x_max, "x");
-  expect_inside_with_margin(solved.values[1].numerator / solved.values[1].denominator, w.y_min,
+  expect_inside_with_margin(approximate_value(solved.values[1]), w.y_min,
                             w.y_max, "y");
   expect_round_axis(w.x_min, w.x_max, w.x_step, kGraphWidth, true, "x axis");
   expect_round_axis(w.y_min, w.y_max, w.y_step, kGraphHeight, false, "y axis");

@@ -171,14 +171,13 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
     const char* name;
     std::vector<grid_row> rows;
   };
+  const whole_number root = whole_number(1) << 2048;
+  const std::string largest = whole_text(kWholeNumberMax);
   const std::vector<range_case> cases = {
-      // 2^64 (2^64 - 1) passes 2^127.
-      {"system determinant",
-       {{{"18446744073709551616", "1", "2"}}, {{"1", "18446744073709551615", "3"}}}},
-      // Δ = 1 - 2 is fine; Δ1 = (2^127 - 1)·1 - 2·(-(2^127 - 1)) is not.
-      {"variable determinant",
-       {{{"1", "2", "170141183460469231731687303715884105727"}},
-        {{"1", "1", "-170141183460469231731687303715884105727"}}}},
+      // 2^2048 (2^2048 + 1) passes 2^4096.
+      {"system determinant", {{{whole_text(root), "1", "2"}}, {{"1", whole_text(root + 1), "3"}}}},
+      // Δ = 1 - 2 is fine; Δ1 = (2^4096 - 1)·1 - 2·(-(2^4096 - 1)) is not.
+      {"variable determinant", {{{"1", "2", largest}}, {{"1", "1", "-" + largest}}}},
   };
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);

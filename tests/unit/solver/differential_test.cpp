@@ -1,6 +1,6 @@
 // Seeded random systems solved through the Solve command and compared, value for value, with
-// an exact solution worked out here independently (Gauss-Jordan elimination on 128-bit
-// rationals, from the values the entries were generated with); and systems at the edge of
+// an exact solution worked out here independently (Gauss-Jordan elimination on rationals of
+// Boost's integers, from the values the entries were generated with); and systems at the edge of
 // the range, which must be solved exactly or refused, never answered wrongly.
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ using testing::kCramer;
 
 using testing::cramer_solution;
 using testing::exact_field;
+using testing::exact_int;
 using testing::exact_solution;
-using testing::int128;
 using testing::matrix;
 using testing::random_entries;
 using testing::random_equation;
@@ -104,7 +104,7 @@ const method_case kGaussCase{"Gaussian elimination", testing::kGauss, {3}};
 
 // The fields of a value read back, as they stand.
 rational fields_of(const fraction& value) {
-  return {static_cast<int128>(value.numerator), static_cast<int128>(value.denominator)};
+  return {value.numerator, value.denominator};
 }
 
 // The answer shows every value in lowest terms with a positive denominator; a zero keeps the
@@ -137,7 +137,6 @@ class Differential : public testing::solve_fixture {
         clear_history();
         solve(system.rows, method.method);
         const std::optional<std::vector<rational>> expected = exact_solution(system.values, field);
-        ASSERT_FALSE(field.overflowed);
         ASSERT_EQ(inside::mg_result(app).find("ERROR"), std::string::npos)
             << inside::mg_result(app);
         ASSERT_EQ(inside::mg_result(app).find(message_row(kIncorrectCoefficientsRow)),
@@ -225,12 +224,6 @@ TEST(DifferentialAudit, EveryMethodSolvesTheAuditKindsExactly) {
       {"Cramer's rule", solve_method::cramer, 3},
       {"Gaussian elimination", solve_method::gauss, 3},
   };
-  // Gaussian elimination of three equations of nine-digit entries is left out: its
-  // back-substitution multiplies a coefficient of about 10^18 by a value whose denominator is
-  // the determinant (about 10^27), a term that no 128-bit fraction holds.
-  const auto left_out = [](const audit_method& m, audit_kind kind) {
-    return m.method == solve_method::gauss && kind == audit_kind::nine_digit_wholes;
-  };
   const std::pair<audit_kind, const char*> kinds[] = {
       {audit_kind::decimals_and_twentieths, "two-place decimals and fractions up to /20"},
       {audit_kind::six_digit_wholes, "six-digit whole numbers"},
@@ -239,7 +232,6 @@ TEST(DifferentialAudit, EveryMethodSolvesTheAuditKindsExactly) {
   std::mt19937_64 rng(20260102);
   for (const auto& [kind, kind_name] : kinds) {
     for (const audit_method& m : methods) {
-      if (left_out(m, kind)) continue;
       SCOPED_TRACE(std::string(m.name) + ", " + std::to_string(m.equations) + " equations, " +
                    kind_name);
       int solved = 0;
@@ -263,7 +255,6 @@ TEST(DifferentialAudit, EveryMethodSolvesTheAuditKindsExactly) {
         SCOPED_TRACE(described);
         exact_field field;
         const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
-        ASSERT_FALSE(field.overflowed);
         if (!expected) continue;  // singular by chance
         const solution result = solve_system(input);
         ASSERT_EQ(result.outcome, solve_outcome::solved) << result.message;
@@ -281,43 +272,44 @@ TEST(DifferentialAudit, EveryMethodSolvesTheAuditKindsExactly) {
   }
 }
 
-// Integer systems whose entries, products or determinants lie at the edge of the range of
-// 128-bit whole numbers (2^127 - 1 is about 1.7·10^38).
+// Integer systems whose entries, products or determinants lie at the edge of the range of the
+// whole numbers (2^4096 - 1, about 1.04·10^1233).
 TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
   struct edge_case {
     const char* name;
     std::vector<std::vector<std::string>> entries;  // integers, every sign choice "+"
     bool solved;                                    // by Cramer's rule; false: refused
   };
-  const std::string largest = "170141183460469231731687303715884105727";
-  const std::string e38 = "100000000000000000000000000000000000000";
-  const std::string e12 = "1000000000000";
-  const std::string e13 = "10000000000000";
+  const auto power_of_two = [](int exponent) { return text_of(exact_int(1) << exponent); };
+  const auto power_of_ten = [](int exponent) { return "1" + std::string(exponent, '0'); };
+  const std::string largest = text_of((exact_int(1) << 4096) - 1);
+  const std::string half_range = power_of_two(4095);
+  const std::string cube_inside = power_of_ten(411);  // its cube, 10^1233, lies just below 2^4096
+  const std::string cube_outside = power_of_ten(412);
+  const std::string root = power_of_two(2048);  // sqrt(2^4096)
+  const std::string below_root = text_of((exact_int(1) << 2048) - 1);
   const std::vector<edge_case> cases = {
       {"a product of exactly the largest entry", {{largest, "2", "1"}, {"3", "1", "1"}}, true},
-      // floor(sqrt(2^127)) = 13043817825332782212.
-      {"products just inside the range",
-       {{"13043817825332782212", "1", "1"}, {"1", "13043817825332782212", "2"}},
-       true},
-      {"a product just outside the range",
-       {{"13043817825332782213", "1", "1"}, {"1", "13043817825332782213", "2"}},
-       false},
+      {"products just inside the range", {{below_root, "1", "1"}, {"1", below_root, "2"}}, true},
+      {"a product just outside the range", {{root, "1", "1"}, {"1", root, "2"}}, false},
       // (2^27 + 1)^2 - 2^27 (2^27 + 2) = 1: both products pass 2^53 and cancel exactly.
       {"products past 2^53 that cancel to 1",
        {{"134217729", "134217728", "1"}, {"134217730", "134217729", "1"}},
        true},
       {"largest entries everywhere", {{largest, largest, "1"}, {largest, largest, "2"}}, false},
       {"products inside, their difference outside",
-       {{e38, "1", "1"}, {"-" + e38, "1", "1"}},
+       {{half_range, "1", "1"}, {"-" + half_range, "1", "1"}},
        false},
       {"three factors inside the range",
-       {{e12, "1", "1", "1"}, {"1", e12, "1", "2"}, {"1", "1", e12, "3"}},
+       {{cube_inside, "1", "1", "1"}, {"1", cube_inside, "1", "2"}, {"1", "1", cube_inside, "3"}},
        true},
       {"three factors outside the range",
-       {{e13, "1", "1", "1"}, {"1", e13, "1", "2"}, {"1", "1", e13, "3"}},
+       {{cube_outside, "1", "1", "1"},
+        {"1", cube_outside, "1", "2"},
+        {"1", "1", cube_outside, "3"}},
        false},
       {"a partial sum outside, the determinant inside",
-       {{e38, "0", "1", "1"}, {"1", "1", "0", "1"}, {e38, e38, "1", "1"}},
+       {{half_range, "0", "1", "1"}, {"1", "1", "0", "1"}, {half_range, half_range, "1", "1"}},
        false},
   };
   for (const edge_case& c : cases) {
@@ -348,7 +340,6 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     const std::array<fraction, 3>& solved = library.values;
     const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
     ASSERT_TRUE(expected);
-    ASSERT_FALSE(field.overflowed);
     for (std::size_t k = 0; k < rows.size(); ++k)
       EXPECT_TRUE(same_value_in_lowest_terms(fields_of(solved[k]), (*expected)[k]));
   }

@@ -11,6 +11,7 @@
 #include "i18n/message_table.h"
 #include "render/result_format.h"
 #include "support/markup_blocks.h"
+#include "support/range_edges.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
@@ -52,9 +53,10 @@ struct engine_run {
   std::string result;  // the steps' markup
 };
 
-void expect_value(const fraction& got, double numerator, double denominator) {
-  EXPECT_EQ(got.numerator, numerator);
-  EXPECT_EQ(got.denominator, denominator);
+void expect_value(const fraction& got, const whole_number& numerator,
+                  const whole_number& denominator) {
+  EXPECT_EQ(whole_text(got.numerator), whole_text(numerator));
+  EXPECT_EQ(whole_text(got.denominator), whole_text(denominator));
 }
 
 TEST(ExpressionEngine, WorkedEquations) {
@@ -178,7 +180,7 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
   const std::string out_of_range(message(kEnglish, kValueOutOfRangeRow));
   struct error_case {
     bool expression_only;
-    const char* text;
+    std::string text;
     std::string error;
     bool replaces;  // the error is the whole result, else it follows the steps written so far
   };
@@ -204,9 +206,8 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       {kExpression, "2 ^ (1/2)", "ERROR: INCORRECT POWER VALUE", false},
       {kEquation, "6 ÷ (2x) = 1", "ERROR: DIVISION BY ZERO", false},
       {kExpression, "1 ÷ (3 - 3)", "ERROR: DIVISION BY ZERO", false},
-      {kExpression, "170141183460469231731687303715884105727 * 2", out_of_range,
-       false},
-      {kExpression, "170141183460469231731687303715884105728", out_of_range, false},
+      {kExpression, testing::largest_whole_text() + " * 2", out_of_range, false},
+      {kExpression, testing::beyond_whole_text(), out_of_range, false},
       {kEquation, "x = 3/0", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "2 * - 3 = x", "ERROR: INCORRECT FRACTION", false},
       {kEquation, "() + 1 = x", "ERROR: 001", false},

@@ -32,8 +32,8 @@ namespace {
 
 using testing::entry_kind;
 using testing::exact_field;
+using testing::exact_int;
 using testing::exact_solution;
-using testing::int128;
 using testing::matrix;
 using testing::random_entries;
 using testing::random_equation;
@@ -179,7 +179,6 @@ TEST_P(JsonForm, MatchesTheExactSolution) {
       for (int r = 0; r < n; ++r)
         for (int c = 0; c <= n; ++c) ASSERT_TRUE(keypad_can_type(system.input.entries[r][c]));
       const std::optional<std::vector<rational>> expected = exact_solution(system.values, field);
-      ASSERT_FALSE(field.overflowed);
       ++total;
 
       const solution solved = solve_system(system.input);

@@ -183,10 +183,10 @@ TEST(OneVariableSolver, Outcomes) {
 TEST(OneVariableSolver, FailuresLeaveNoValue) {
   // Every failure is a value the arithmetic cannot hold; none is the pupil's entry.
   const std::string beyond(kValueOutOfRange);
-  constexpr whole_number kMax = kWholeNumberMax;
-  // The two largest primes below 2^64: their product passes 2^127.
-  constexpr whole_number kPrime1 = static_cast<whole_number>(18446744073709551557u);
-  constexpr whole_number kPrime2 = static_cast<whole_number>(18446744073709551533u);
+  const whole_number kMax = kWholeNumberMax;
+  // Two coprime denominators whose product, their least common multiple, passes 2^4096.
+  const whole_number kCoprime1 = whole_number(1) << 2049;
+  const whole_number kCoprime2 = kCoprime1 - 1;
   struct failure_case {
     const char* name;
     fraction a, b, c, d;
@@ -195,8 +195,8 @@ TEST(OneVariableSolver, FailuresLeaveNoValue) {
   const std::vector<failure_case> cases = {
       {"a zero denominator", {1, 0}, {0, 1}, {0, 1}, {1, 1}, beyond},
       {"a common multiple of denominators beyond the range",
-       {1, kPrime1},
-       {1, kPrime2},
+       {1, kCoprime1},
+       {1, kCoprime2},
        {0, 1},
        {1, 1},
        beyond},

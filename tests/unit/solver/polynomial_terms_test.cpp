@@ -9,6 +9,7 @@
 
 #include "render/result_format.h"
 #include "support/markup_blocks.h"
+#include "support/range_edges.h"
 
 namespace trivelda {
 namespace {
@@ -29,15 +30,15 @@ TEST(PolynomialTerms, Operations) {
   struct operation_case {
     const char* name;
     term_operation operation;
-    const char* left;
-    const char* right;
+    std::string left;
+    std::string right;
     std::string expected;  // the polynomial text for y, or the error
   };
   const std::vector<operation_case> cases = {
       {"product", term_operation::product, "2y - 3", "3", "6y - 9"},
       {"product of two binomials", term_operation::product, "y + 1", "y - 1", "y|2 - 1"},
-      {"product out of range", term_operation::product, "170141183460469231731687303715884105727",
-       "2", "ERROR: VALUE OUT OF RANGE"},
+      {"product out of range", term_operation::product, testing::largest_whole_text(), "2",
+       "ERROR: VALUE OUT OF RANGE"},
       {"quotient by a constant", term_operation::quotient, "6y - 9", "3", "2y - 3"},
       {"quotient keeps fractions", term_operation::quotient, "7 - 3y", "2", " - 3/2y + 7/2"},
       {"divisor with a zero constant", term_operation::quotient, "6", "2y",
@@ -52,9 +53,8 @@ TEST(PolynomialTerms, Operations) {
       {"exponent -2 of a half", term_operation::power, "1/2", "-2", "4"},
       {"square of a binomial", term_operation::power, "y + 1", "2", "y|2 + 2y + 1"},
       {"largest power of 2 in range", term_operation::power, "2", "49", "562949953421312"},
-      {"power of 2 out of range", term_operation::power, "2", "127", "ERROR: VALUE OUT OF RANGE"},
-      {"power of 2 in range", term_operation::power, "2", "126",
-       "85070591730234615865843651857942052864"},
+      {"power of 2 out of range", term_operation::power, "2", "4096", "ERROR: VALUE OUT OF RANGE"},
+      {"power of 2 in range", term_operation::power, "2", "4095", testing::power_of_two_text(4095)},
       // Worked by parity, not by 10^15 multiplications.
       {"-1 to a huge odd power", term_operation::power, "-1", "999999999999999", " - 1"},
       {"variable to a power past the longest list", term_operation::power, "y", "101",
@@ -98,7 +98,7 @@ TEST(PolynomialTerms, ParenthesisRemoval) {
 
 TEST(PolynomialTerms, Collection) {
   struct collection_case {
-    const char* text;
+    std::string text;
     std::string expected;  // the polynomial text for x, or the error
   };
   const std::vector<collection_case> cases = {
@@ -117,10 +117,10 @@ TEST(PolynomialTerms, Collection) {
       {"x/2", "ERROR: INCORRECT FRACTION"},  // not read as x
       {"x|", "ERROR: INCORRECT POWER VALUE"},
       {"x|999", "ERROR: VALUE OUT OF RANGE"},
-      {"170141183460469231731687303715884105728", "ERROR: VALUE OUT OF RANGE"},
+      {testing::beyond_whole_text(), "ERROR: VALUE OUT OF RANGE"},
       {"1000000000000000", "1000000000000000"},
-      {"170141183460469231731687303715884105727 + 1", "ERROR: VALUE OUT OF RANGE"},
-      {".5211111111111111111111111111111111111111", "ERROR: VALUE OUT OF RANGE"},  // 10^40
+      {testing::largest_whole_text() + " + 1", "ERROR: VALUE OUT OF RANGE"},
+      {"." + std::string(1234, '5'), "ERROR: VALUE OUT OF RANGE"},  // over 10^1234
   };
   for (const collection_case& c : cases) {
     SCOPED_TRACE(c.text);

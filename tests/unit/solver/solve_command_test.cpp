@@ -8,6 +8,7 @@
 
 #include "render/result_format.h"
 #include "support/markup_blocks.h"
+#include "support/range_edges.h"
 #include "support/solve_fixture.h"
 
 namespace trivelda {
@@ -72,7 +73,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   };
   const std::vector<error_case> cases = {
       {"entry above the range",
-       {{{"170141183460469231731687303715884105728", "1", "1"}}, {{"1", "1", "1"}}},
+       {{{testing::beyond_whole_text(), "1", "1"}}, {{"1", "1", "1"}}},
        std::string(message_row(kValueOutOfRangeRow))},
       {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, incorrect},
       {"lone minus as a right-hand side", {{{"1", "1", "1"}}, {{"1", "1", "-"}}}, incorrect},
@@ -82,18 +83,20 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
        {{{"1", "1/0", "1"}}, {{".", "1", "1"}}},
        incorrect},
       {"first failing cell decides: out of range before malformed",
-       {{{"1", "1", "170141183460469231731687303715884105728"}}, {{"1/0", "1", "1"}}},
+       {{{"1", "1", testing::beyond_whole_text()}}, {{"1/0", "1", "1"}}},
        std::string(message_row(kValueOutOfRangeRow))},
       {"a third row is read too",
        {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
        incorrect},
-      // 2^64 (2^64 - 1) exceeds the range: an overflow, not an incorrect entry.
+      // 2^2048 (2^2048 + 1) exceeds the range: an overflow, not an incorrect entry.
       {"no common denominator within the range",
-       {{{"1/18446744073709551616", "1/18446744073709551615", "1"}}, {{"1", "1", "1"}}},
+       {{{"1/" + testing::power_of_two_text(2048), "1/" + testing::power_of_two_text(2048, 1),
+          "1"}},
+        {{"1", "1", "1"}}},
        std::string(kValueOutOfRange)},
-      // The common denominator 2 is fine, (2^127 - 1) * 2 is not.
+      // The common denominator 2 is fine, (2^4096 - 1) * 2 is not.
       {"an entry leaves the range when multiplied by its common denominator",
-       {{{"170141183460469231731687303715884105727", "1/2", "1"}}, {{"1", "1", "1"}}},
+       {{{testing::largest_whole_text(), "1/2", "1"}}, {{"1", "1", "1"}}},
        std::string(kValueOutOfRange)},
   };
   for (const error_case& c : cases) {

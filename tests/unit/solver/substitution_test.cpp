@@ -9,6 +9,7 @@
 #include "render/result_format.h"
 #include "solver/solve_system.h"
 #include "support/markup_blocks.h"
+#include "support/range_edges.h"
 #include "support/solve_fixture.h"
 #include "support/system_input_of.h"
 
@@ -232,9 +233,10 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
     std::string shown;
   };
   const std::vector<refused_case> cases = {
-      // 2^64 (2^64 - 1) passes 2^127.
+      // 2^2048 (2^2048 + 1) passes 2^4096.
       {"a product just outside the range",
-       {{{"18446744073709551616", "1", "1"}}, {{"1", "18446744073709551615", "2"}}},
+       {{{testing::power_of_two_text(2048), "1", "1"}},
+        {{"1", testing::power_of_two_text(2048, 1), "2"}}},
        std::string(message_row(kValueOutOfRangeRow))},
   };
   for (const refused_case& c : cases) {
@@ -246,12 +248,12 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
 }
 
 TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
-  // The determinant -99 is small, but 100 * ((2^127 - 1) - y) leaves the range in the engine.
-  solve({{{"1", "1", "170141183460469231731687303715884105727"}}, {{"100", "1", "1"}}},
-        kSubstitution);
+  // The determinant -99 is small, but 100 * ((2^4096 - 1) - y) leaves the range in the engine.
+  const std::string largest = testing::largest_whole_text();
+  solve({{{"1", "1", largest}}, {{"100", "1", "1"}}}, kSubstitution);
   const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "x + y = 170141183460469231731687303715884105727");
+  EXPECT_EQ(lines[0], "x + y = " + largest);
   EXPECT_EQ(lines.back(), message_row(kValueOutOfRangeRow));
   EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
   EXPECT_TRUE(history_empty());

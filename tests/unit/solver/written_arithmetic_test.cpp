@@ -33,7 +33,7 @@ namespace {
 
 using testing::entry_kind;
 using testing::exact_field;
-using testing::int128;
+using testing::exact_int;
 using testing::random_entries;
 using testing::rational;
 
@@ -148,8 +148,8 @@ class side_reader {
   }
 
   std::optional<rational> decimal() {
-    int128 n = 0;
-    int128 d = 1;
+    exact_int n = 0;
+    exact_int d = 1;
     bool digits = false;
     bool point = false;
     for (; at_ < text_.size(); ++at_) {
@@ -210,7 +210,7 @@ std::vector<side> sides_of(std::string_view line) {
 }
 
 rational exact(const fraction& value, exact_field& field) {
-  return field.make(static_cast<int128>(value.numerator), static_cast<int128>(value.denominator));
+  return field.make(value.numerator, value.denominator);
 }
 
 // A point of the solution: its values, or for infinitely many the general solution at
@@ -335,7 +335,6 @@ TEST_F(written_arithmetic, CheckLinesAndDeterminantsHold) {
       ++determinant_lines;
     }
   });
-  EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(checked_lines, 2000);
   EXPECT_GT(determinant_lines, 1000);
 }
@@ -364,13 +363,13 @@ std::optional<std::string> divisor_line_fault(std::string_view text, const solut
   const std::string_view separator = list_separator(solved.decimal_sign);
   const std::size_t open = (is_multiple ? multiple : divisor).size();
   std::string_view numbers = text.substr(open, close - open);
-  int128 result = 0;
+  exact_int result = 0;
   while (!numbers.empty()) {
     const std::size_t end = std::min(numbers.find(separator), numbers.size());
     const std::string number(numbers.substr(0, end));
     if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
       return "\"" + number + "\" is no listed number";
-    const int128 n = std::stoll(number);
+    const exact_int n = std::stoll(number);
     result = result == 0   ? n
              : is_multiple ? result / testing::gcd(result, n) * n
                            : testing::gcd(result, n);
@@ -471,7 +470,6 @@ TEST_F(written_arithmetic, StepsAndAnswerHoldForTheSolution) {
       }
     }
   });
-  EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(read_lines, 10000);
   EXPECT_GT(rounded_decimals, 1000);
 }
@@ -607,7 +605,6 @@ TEST_F(written_arithmetic, RowOperationsGiveTheEquationsTheyName) {
       ++operations;
     }
   });
-  EXPECT_FALSE(field_.overflowed);
   EXPECT_GT(operations, 2000);
 }
 
