@@ -89,21 +89,20 @@ std::string positional_text(const decimal_digits& d) {
 }
 
 // The next decimal digit of rest/d (0 <= rest < d), rest becoming the remainder after it.
-// 10·rest is added up as ten steps modulo d, since it need not fit in a whole number: every
-// partial sum stays below d.
 char next_digit(whole_number& rest, const whole_number& d) {
+  rest *= 10;
   int digit = 0;
-  whole_number sum = 0;
-  for (int k = 0; k < 10; ++k) {
-    if (sum >= d - rest) {
-      sum -= d - rest;
-      ++digit;
-    } else {
-      sum += rest;
-    }
+  while (rest >= d) {  // at most nine times
+    rest -= d;
+    ++digit;
   }
-  rest = sum;
   return static_cast<char>('0' + digit);
+}
+
+whole_number power_of_ten(int exponent) {
+  whole_number power = 1;
+  for (int e = 0; e < exponent; ++e) power *= 10;
+  return power;
 }
 
 // The places a proper fraction rest/d written as a decimal ends after; -1 when it never ends,
@@ -112,7 +111,10 @@ int ending_places(const whole_number& rest, const whole_number& d) {
   whole_number lowest = d / greatest_common_divisor(rest, d);
   int twos = 0;
   int fives = 0;
-  for (; lowest % 2 == 0; lowest /= 2) ++twos;
+  if (lowest != 0) {
+    twos = static_cast<int>(boost::multiprecision::lsb(lowest));
+    lowest >>= twos;
+  }
   for (; lowest % 5 == 0; lowest /= 5) ++fives;
   return lowest == 1 ? std::max(twos, fives) : -1;
 }
@@ -149,9 +151,20 @@ std::string signed_rounded(const fraction& value, int places) {
   const whole_number& n = value.numerator;
   const whole_number& d = value.denominator;
   const whole_number m = magnitude_of(n);
+  // A value other than 0 gets the places that show its first digit: the fewest p from
+  // `places` on with m/d · 10^p at least half a unit. The count of digits of d and m gives p
+  // to within one, so that a tiny value needs no search place by place.
+  if (m != 0 && 2 * m < d) {
+    const int gap = static_cast<int>(whole_text(d).size()) - static_cast<int>(whole_text(m).size());
+    int first = std::max(places, gap - 1);
+    whole_number scaled = 2 * m * power_of_ten(first);
+    while (scaled < d) {
+      scaled *= 10;
+      ++first;
+    }
+    places = first;
+  }
   rounded_magnitude r = round_magnitude(m, d, places);
-  // A value other than 0 gets the places that show its first digit.
-  while (m != 0 && r.is_zero()) r = round_magnitude(m, d, ++places);
   while (!r.places.empty() && r.places.back() == '0') r.places.pop_back();
   std::string text = n < 0 && m != 0 ? "-" : "";
   text += r.whole;
