@@ -105,9 +105,23 @@ namespace {
 // What a plain text says: blanks and the sign of a product say nothing, "3(9/7)" and
 // "3 · (9/7)", "(- 41/9)" and "( - 41/9)" are the same, and a quotient of the working text is
 // the fraction it is written as, "(7 - 3y) ÷ 2" and "(7 - 3y)/2".
+// One pass over the text: every line the engine writes is compared by it.
 std::string meaning_of_text(std::string_view text) {
-  return replace_all(without_white_space(text), {{kTimesSign, "*"}, {kDivisionSign, "/"}},
-                     letter_case::exact);
+  std::string meaning;
+  meaning.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with(kTimesSign)) {
+      meaning += '*';
+      i += kTimesSign.size() - 1;
+    } else if (rest.starts_with(kDivisionSign)) {
+      meaning += '/';
+      i += kDivisionSign.size() - 1;
+    } else if (!is_white_space(text[i])) {
+      meaning += text[i];
+    }
+  }
+  return meaning;
 }
 
 }  // namespace
@@ -120,12 +134,17 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
   if (!m_details || plain != m_details->plain) {
     line worked = step_line(plain);
     std::string markup = line_html(worked, mg_resFormat, 0);  // step lines hold no messages
-    m_details = step_details{std::move(plain), std::move(worked), std::move(markup)};
+    std::string meaning = meaning_of(worked);
+    m_details =
+        step_details{std::move(plain), std::move(worked), std::move(markup), std::move(meaning)};
   }
   // Nor is the caller's input, which comes as working text.
-  if (m_details->markup == m_result_new ||
-      meaning_of(m_details->pieces) == meaning_of_text(m_result_new))
-    return;
+  if (m_details->markup == m_result_new) return;
+  if (m_result_new != m_meaning_of_result_new_text) {
+    m_meaning_of_result_new = meaning_of_text(m_result_new);
+    m_meaning_of_result_new_text = m_result_new;
+  }
+  if (m_details->meaning == m_meaning_of_result_new) return;
   line pieces = m_details->pieces;
   m_result_old = std::move(m_result_new);
   m_result_new = m_details->markup;
@@ -134,9 +153,13 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
   // A line that says what the line before it says, in other markup ("(3/2)" typed by the
   // caller, a fraction block here), is not written again.
   line written;
-  if (m_show_variable) written = text_line(m_variable + " = ");
+  std::string key;  // meaning_of(written), from the meaning of its pieces
+  if (m_show_variable) {
+    written = text_line(m_variable + " = ");
+    key = meaning_of_text(m_variable) + "=";
+  }
+  key += m_details->meaning;
   append(written, std::move(pieces));
-  std::string key = meaning_of(written);
   if (key == m_written_key) return;
   m_written_key = std::move(key);
   mg_result.append(std::move(written));

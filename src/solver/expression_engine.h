@@ -106,8 +106,12 @@ class expression_engine {
     std::string plain;
     line pieces;
     std::string markup;
+    std::string meaning;  // meaning_of(pieces)
   };
   std::optional<step_details> m_details;
+  // What m_result_new says, worked out again only when m_result_new changes.
+  std::string m_meaning_of_result_new_text;
+  std::string m_meaning_of_result_new;
 };
 
 }  // namespace trivelda
