@@ -7,7 +7,7 @@ import * as e2e from './support.mjs';
 const cases = [
   { device: e2e.devices.phone, method: 'Elimination', step: '(2′) = (2) · 5:', shot: 'elimination',
     answer: 'x = 37/6 = 6 1/6 (x ≈ 6.1666667)' },
-  { device: e2e.devices.tablet, method: 'Gaussian elimination', step: '(3′) = (3) - ', shot: 'gauss',
+  { device: e2e.devices.tablet, method: 'Gaussian elimination', step: '(3″) = (3′) ', shot: 'gauss',
     answer: 'x = - 473/743 ≈ - 0.6366083' },
 ];
 
