@@ -220,8 +220,9 @@ TEST(DecimalText, DecimalsAreTheExactValueOrItsCorrectRounding) {
     if (written.exact) {  // the value itself
       testing::exact_field field;
       const testing::rational decimal = read_decimal(written.text, field);
-      const testing::rational exact = field.make(static_cast<testing::exact_int>(value.numerator),
-                                                 static_cast<testing::exact_int>(value.denominator));
+      const testing::rational exact =
+          field.make(static_cast<testing::exact_int>(value.numerator),
+                     static_cast<testing::exact_int>(value.denominator));
       ASSERT_TRUE(decimal.n == exact.n && decimal.d == exact.d);
     }
     const int places = any_places(rng);

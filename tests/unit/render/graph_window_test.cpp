@@ -147,10 +147,8 @@ TEST(ChooseWindow, EveryAxisHasAScale) {
       testing::input_of(solve_method::cramer, {{"-3.64334", "3", "-123456789"}, {"-5", "2", "0"}}));
   ASSERT_EQ(solved.outcome, solve_outcome::solved);
   const graph_window w = choose_window(solved);
-  expect_inside_with_margin(approximate_value(solved.values[0]), w.x_min,
-                            w.x_max, "x");
-  expect_inside_with_margin(approximate_value(solved.values[1]), w.y_min,
-                            w.y_max, "y");
+  expect_inside_with_margin(approximate_value(solved.values[0]), w.x_min, w.x_max, "x");
+  expect_inside_with_margin(approximate_value(solved.values[1]), w.y_min, w.y_max, "y");
   expect_round_axis(w.x_min, w.x_max, w.x_step, kGraphWidth, true, "x axis");
   expect_round_axis(w.y_min, w.y_max, w.y_step, kGraphHeight, false, "y axis");
 }
