@@ -225,6 +225,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     type("3");
     tap({"Solve"});
     EXPECT_TRUE(result_view().attached);
+    EXPECT_EQ(result_view().loads, 1) << "the view is given its document once";
     EXPECT_FALSE(shown(key("7")));
     EXPECT_TRUE(shown("show_hide"));
     EXPECT_EQ(text("show_hide"), "5");

@@ -185,7 +185,10 @@ void headless_platform::attach_html_view(node_id view, bool attached) {
 }
 
 void headless_platform::load_html(node_id view, std::string_view document) {
-  if (headless_node* n = live(view)) n->document = std::string(document);
+  if (headless_node* n = live(view)) {
+    n->document = std::string(document);
+    ++n->loads;
+  }
 }
 
 std::filesystem::path headless_platform::file_path(std::string_view name) const {

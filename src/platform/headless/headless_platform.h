@@ -27,6 +27,7 @@ struct headless_node {
   bool open = false;
   bool attached = false;  // html_view only
   std::string document;   // html_view only: the last loaded document
+  int loads = 0;          // html_view only: how many documents it was given
 };
 
 struct opened_url {
