@@ -10,19 +10,11 @@
 
 #include "core/fraction.h"
 #include "render/pieces.h"
+#include "solver/methods.h"
 
 namespace trivelda {
 
 // --- The system and its solution ---
-
-// The methods: substitution, Cramer's rule and elimination for two equations; Cramer's rule
-// and Gaussian elimination for three.
-enum class solve_method { substitution, cramer, elimination, gauss };
-
-// The name of a method in trivelda-solve and the JSON form: "substitution", "cramer",
-// "elimination", "gauss"; and the method of a name.
-std::string_view method_name(solve_method method);
-std::optional<solve_method> method_named(std::string_view name);
 
 enum class solve_outcome {
   solved,           // one solution: values holds it
