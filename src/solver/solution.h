@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,8 +47,9 @@ struct general_solution {
 };
 
 struct system_input {
-  int equations = 2;                                 // 2 or 3
-  solve_method method = solve_method::substitution;  // two equations; three use Cramer's rule
+  int equations = 2;  // 2 or 3
+  // The chosen method; one that does not serve the count gives way to its default (methods.h).
+  solve_method method = solve_method::substitution;
   // The grid's texts [row][column]: the coefficients, then the right-hand side.
   std::array<std::array<std::string, kMaxEquations + 1>, kMaxEquations> entries;
   // The sign choice [row][gap] between columns gap and gap + 1: 0 "+", 1 "-".
