@@ -42,6 +42,7 @@
 #include "render/solution_html.h"
 #include "render/solution_json.h"
 #include "render/solution_text.h"
+#include "solver/methods.h"
 #include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "ui/settings/colour_themes.h"
@@ -51,10 +52,17 @@ namespace {
 using trivelda::solution;
 using trivelda::system_input;
 
-constexpr std::string_view kUsage =
-    "usage: trivelda-solve [--method substitution|cramer|elimination|gauss] [--lang CODE] "
-    "[--format html|text|json] [--batch] [--] ROW ROW [ROW]   (ROW: entries separated by "
-    "commas, e.g. 2,3,7)";
+// The usage line, the methods named as the table of methods names them.
+std::string usage() {
+  std::string methods;
+  for (const trivelda::method_record& record : trivelda::all_methods()) {
+    if (!methods.empty()) methods += '|';
+    methods += record.name;
+  }
+  return "usage: trivelda-solve [--method " + methods +
+         "] [--lang CODE] [--format html|text|json] [--batch] [--] ROW ROW [ROW]   (ROW: "
+         "entries separated by commas, e.g. 2,3,7)";
+}
 
 // The result format table's row the app shows results in (mg_resFormat).
 constexpr int kResultFormat = 2;
@@ -224,7 +232,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);  // only the streams write; a batch writes megabytes
   const std::optional<options> chosen = read_options(argc, argv);
   if (!chosen) {
-    std::cerr << kUsage << '\n';
+    std::cerr << usage() << '\n';
     return 2;
   }
 

@@ -270,7 +270,7 @@ class document_class final : public platform::listener {
   int mg_sys_num = 3;
   int mg_max_sys_num = 3;
   int mg_sys_l_num = 3;
-  int mg_method = 0;  // 0 substitution, 1 Cramer's rule, 2 elimination, 3 Gaussian elimination
+  solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
   int mg_history_max = kHistoryMax;
   int mg_maxChars = 7;
   int mg_maxChars2 = 9;

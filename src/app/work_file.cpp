@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,15 @@ std::optional<int> number_in(std::string_view text, int lowest, int highest) {
   if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
     return std::nullopt;
   return value;
+}
+
+// The method of a stored number: a number no method has is read as the default method of the
+// equation count, so a file from a version with other methods keeps all the rest.
+std::optional<solve_method> stored_method(std::string_view text, int equations) {
+  const auto number =
+      number_in(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  if (!number) return std::nullopt;
+  return method_numbered(*number).value_or(default_method(equations));
 }
 
 std::optional<bool> flag(std::string_view text) {
@@ -91,9 +101,10 @@ constexpr std::array kLastKeys{kNothingTyped, kKeyDigit,      kKeyPoint,
                                kKeyBar,       kKeyUnderscore, kKeySign};
 
 void append_record(std::string& out, const history& record) {
-  for (const int value : {record.mg_sys_num, record.mg_format, record.mg_method, record.mg_LastKey,
-                          int{record.mg_period}, int{record.mg_slash}, int{record.mg_underline},
-                          record.mg_selected_index1, record.mg_selected_index2}) {
+  for (const int value :
+       {record.mg_sys_num, record.mg_format, method_number(record.mg_method), record.mg_LastKey,
+        int{record.mg_period}, int{record.mg_slash}, int{record.mg_underline},
+        record.mg_selected_index1, record.mg_selected_index2}) {
     out += std::to_string(value);
     out += '|';
   }
@@ -110,7 +121,7 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   history record;
   const auto count = number_in(parts[0], 2, 3);
   const auto format = number_in(parts[1], 0, 1);
-  const auto method = number_in(parts[2], 0, 3);
+  const auto method = count ? stored_method(parts[2], *count) : std::nullopt;
   const auto last_key = number_in(parts[3], 0, kKeySign);
   const auto period = flag(parts[4]);
   const auto slash = flag(parts[5]);
@@ -155,7 +166,7 @@ std::string write_work(const saved_work& work) {
   out += '|';
   out += std::to_string(work.landscape_equations);
   out += "\nmethod|";
-  out += std::to_string(work.method);
+  out += std::to_string(method_number(work.method));
   out += "\ngrid|";
   append_rows(out, work.entries);
   out += '|';
@@ -192,6 +203,7 @@ saved_work read_work(std::string_view text, saved_work current) {
   const std::vector<std::string_view> lines = split_text(text, '\n');
   if (lines.front() != kFirstLine) return current;
   saved_work work = std::move(current);
+  std::optional<std::string_view> method;  // read once the equation count is known
   // Written only while there are any: a work file without them holds none.
   work.last_solve = history{};
   work.records.clear();
@@ -208,7 +220,7 @@ saved_work read_work(std::string_view text, saved_work current) {
         work.landscape_equations = *landscape;
       }
     } else if (name == "method" && values.size() == 1) {
-      if (const auto method = number_in(values[0], 0, 3)) work.method = *method;
+      method = values[0];
     } else if (name == "grid" && values.size() == 2) {
       const auto entries = entry_rows(values[0], 4);
       const auto signs = sign_rows(values[1], 2);
@@ -250,6 +262,7 @@ saved_work read_work(std::string_view text, saved_work current) {
         work.undo = std::move(*record);
     }
   }
+  if (method) work.method = stored_method(*method, work.equations).value_or(work.method);
   if (work.records.size() > std::size_t{kHistoryMax})
     work.records.erase(work.records.begin(), work.records.end() - kHistoryMax);
   return work;

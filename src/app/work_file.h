@@ -20,7 +20,7 @@ enum class shown_result { none, solution, notice };
 struct saved_work {
   int equations = 3;                                  // mg_sys_num
   int landscape_equations = 3;                        // mg_sys_l_num
-  int method = 0;                                     // mg_method
+  solve_method method = solve_method::substitution;   // mg_method
   std::array<std::array<std::string, 4>, 3> entries;  // the entry store, [row][column]
   std::array<std::array<int, 2>, 3> signs{};          // and its sign choices, [row][gap]
   int selected_row = 0;
@@ -56,7 +56,10 @@ saved_work read_work(std::string_view text, saved_work current);
 //   record|RECORD                    (one line each, oldest first)
 //   undo|RECORD                      (only while a snapshot is held)
 // where RECORD is the history record's count|format|method|last key|period|slash|underline|
-// row|column|selected text|entries|signs.
+// row|column|selected text|entries|signs. A method is stored as its number (solve_method's
+// value, solver/methods.h: 0 substitution, 1 Cramer's rule, 2 elimination, 3 Gaussian
+// elimination); a number no method has is read as the default method of the equation count
+// (of the record, or of the "equations" line), and the rest of the line as it stands.
 std::string write_work(const saved_work& work);
 
 }  // namespace trivelda

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods.h"
+
 namespace trivelda {
 
 // The most records the history keeps; the oldest go first.
@@ -13,7 +15,7 @@ inline constexpr int kHistoryMax = 25;
 struct history {
   int mg_sys_num = 0;
   int mg_format = -1;  // -1 marks a fresh record: an empty snapshot
-  int mg_method = 0;   // the method chosen for the solve (a history record)
+  solve_method mg_method = solve_method::substitution;  // the method chosen for the solve
   int mg_LastKey = 0;
   bool mg_period = false;
   bool mg_slash = false;

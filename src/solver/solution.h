@@ -4,25 +4,16 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/fraction.h"
 #include "render/pieces.h"
+#include "solver/methods.h"
 
 namespace trivelda {
 
 // --- The system and its solution ---
-
-// The methods: substitution, Cramer's rule and elimination for two equations; Cramer's rule
-// and Gaussian elimination for three.
-enum class solve_method { substitution, cramer, elimination, gauss };
-
-// The name of a method in trivelda-solve and the JSON form: "substitution", "cramer",
-// "elimination", "gauss"; and the method of a name.
-std::string_view method_name(solve_method method);
-std::optional<solve_method> method_named(std::string_view name);
 
 enum class solve_outcome {
   solved,           // one solution: values holds it
@@ -56,8 +47,9 @@ struct general_solution {
 };
 
 struct system_input {
-  int equations = 2;                                 // 2 or 3
-  solve_method method = solve_method::substitution;  // two equations; three use Cramer's rule
+  int equations = 2;  // 2 or 3
+  // The chosen method; one that does not serve the count gives way to its default (methods.h).
+  solve_method method = solve_method::substitution;
   // The grid's texts [row][column]: the coefficients, then the right-hand side.
   std::array<std::array<std::string, kMaxEquations + 1>, kMaxEquations> entries;
   // The sign choice [row][gap] between columns gap and gap + 1: 0 "+", 1 "-".

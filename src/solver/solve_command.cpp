@@ -1,6 +1,5 @@
 // The Solve command of the app: the entry store handed to the solver library, the result
 // shown, and a solved system recorded in the history with its plain text for the mail.
-#include <array>
 #include <string>
 #include <utility>
 
@@ -17,12 +16,6 @@ namespace {
 
 // Between two entries of the history text.
 constexpr std::string_view kEntrySeparator = "<br><br>";
-
-solve_method method_of(int mg_method) {
-  constexpr std::array<solve_method, 4> kByIndex{solve_method::substitution, solve_method::cramer,
-                                                 solve_method::elimination, solve_method::gauss};
-  return mg_method >= 0 && mg_method < 4 ? kByIndex[mg_method] : solve_method::substitution;
-}
 
 }  // namespace
 
@@ -57,7 +50,7 @@ std::string document_class::result_html(const solution& solved) const {
 system_input document_class::solve_input() const {
   system_input input;
   input.equations = mg_sys_num;
-  input.method = method_of(mg_method);
+  input.method = mg_method;
   for (std::size_t r = 0; r < input.entries.size(); ++r) {
     for (std::size_t c = 0; c < input.entries[r].size(); ++c)
       input.entries[r][c] = ma_mg_Coefficients[r][c];
@@ -109,7 +102,7 @@ void document_class::record_history(const solution& solved, history record) {
 solution document_class::solve_again(const history& system) const {
   system_input input = solve_input();  // the language and the settings
   input.equations = system.mg_sys_num;
-  input.method = method_of(system.mg_method);
+  input.method = system.mg_method;
   input.entries = {};
   input.signs = {};
   for (std::size_t r = 0; r < system.ma_fields.size() && r < input.entries.size(); ++r) {

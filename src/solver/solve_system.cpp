@@ -23,29 +23,6 @@ namespace trivelda {
 
 // --- The entry point ---
 
-namespace {
-
-constexpr std::array<std::pair<solve_method, std::string_view>, 4> kMethodNames{{
-    {solve_method::substitution, "substitution"},
-    {solve_method::cramer, "cramer"},
-    {solve_method::elimination, "elimination"},
-    {solve_method::gauss, "gauss"},
-}};
-
-}  // namespace
-
-std::string_view method_name(solve_method method) {
-  for (const auto& [named, name] : kMethodNames)
-    if (named == method) return name;
-  return {};
-}
-
-std::optional<solve_method> method_named(std::string_view name) {
-  for (const auto& [method, named] : kMethodNames)
-    if (named == name) return method;
-  return std::nullopt;
-}
-
 solution solve_system(const system_input& input) {
   return system_solver(input).run();
 }
@@ -53,12 +30,8 @@ solution solve_system(const system_input& input) {
 system_solver::system_solver(const system_input& input)
     : m_input(input), mg_sys_num(input.equations), mg_result(m_out.steps) {
   m_out.equations = input.equations;
-  // Each equation count has methods of its own; another asks for the default.
-  const bool two = input.equations == 2;
-  const solve_method method = input.method;
-  const bool fits = two ? method != solve_method::gauss
-                        : method == solve_method::cramer || method == solve_method::gauss;
-  m_out.method = fits ? method : two ? solve_method::substitution : solve_method::cramer;
+  // Each equation count has methods of its own; another asks for the count's default.
+  m_out.method = fitting_method(input.method, input.equations);
   m_out.language = input.language;
   m_out.decimal_sign = decimal_sign_of(input.language);
   m_out.format = input.format;
@@ -66,23 +39,11 @@ system_solver::system_solver(const system_input& input)
 }
 
 solution system_solver::run() {
-  if (mg_sys_num < 2 || mg_sys_num > kMaxEquations) {
+  const method_record& method = record_of(m_out.method);
+  if (method.serves(mg_sys_num)) {
+    (this->*method.steps)();
+  } else {  // a count no method serves
     end_with_message(kIncorrectCoefficientsRow);
-  } else {
-    switch (m_out.method) {
-      case solve_method::substitution:
-        solve_equation_2x2();
-        break;
-      case solve_method::elimination:
-        solve_by_elimination();
-        break;
-      case solve_method::gauss:
-        solve_by_gaussian_elimination();
-        break;
-      case solve_method::cramer:
-        solve_equation();
-        break;
-    }
   }
   return std::move(m_out);
 }

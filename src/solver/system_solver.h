@@ -24,6 +24,13 @@ class system_solver {
 
   solution run();
 
+  // The steps of each method, as the table of methods (methods.h) names them; each reads the
+  // entered system first.
+  void solve_equation();                 // Cramer's rule (cramer.cpp)
+  void solve_equation_2x2();             // substitution (substitution.cpp)
+  void solve_by_elimination();           // elimination of two equations (elimination.cpp)
+  void solve_by_gaussian_elimination();  // Gaussian elimination (gaussian_elimination.cpp)
+
  private:
   // --- Shared steps (solve_system.cpp) ---
   // Reads the entered system and writes it, reduced, times each row's common denominator
@@ -44,23 +51,15 @@ class system_solver {
   void write_check_of_values();
 
   // --- Cramer's rule (cramer.cpp) ---
-  void solve_equation();
   line display_matrix(std::string_view index) const;
   // An answer line of a value in lowest terms: "x = 37/6 = 6 1/6 = 6.16666667".
   static line value_line(std::string_view letter, const fraction& x);
 
   // --- Substitution (substitution.cpp) ---
-  void solve_equation_2x2();
   // Whether the normalised two equations have one solution (a determinant other than 0);
   // otherwise the solve has ended: with the elimination of a singular system, or with the
   // message that the determinant leaves the range.
   bool has_single_solution();
-
-  // --- Elimination of two equations (elimination.cpp) ---
-  void solve_by_elimination();
-
-  // --- Gaussian elimination of three equations (gaussian_elimination.cpp) ---
-  void solve_by_gaussian_elimination();
 
   // --- A zero determinant (singular_system.cpp) ---
   // The normalised system eliminated until it shows no solution or infinitely many.

@@ -17,10 +17,6 @@ inline constexpr int kAboutRow = 12;                    // "About": the tab
 inline constexpr int kSolveKeyRow = 25;                 // "Solve"
 inline constexpr int kDecimalPlacesHeadingRow = 27;     // the hidden decimal-places list
 inline constexpr int kFractionRoundingHeadingRow = 28;  // the hidden fraction-rounding list
-inline constexpr int kSubstitutionRow = 29;             // the method names of the method list
-inline constexpr int kCramerRow = 30;
-inline constexpr int kEliminationRow = 43;
-inline constexpr int kGaussianEliminationRow = 44;
 
 // What a screen reader says for a control whose label says little read aloud.
 inline constexpr int kBackspaceKeyRow = 45;     // "←"

@@ -263,7 +263,7 @@ TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   tap({"Solve"});
   EXPECT_NE(inside::mg_result(*app).find("∆"), std::string::npos);  // Cramer's rule, the default
   ASSERT_TRUE(device().choose("btn_Method", 1));
-  EXPECT_EQ(inside::mg_method(*app), 3);
+  EXPECT_EQ(inside::mg_method(*app), solve_method::gauss);
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::mg_result(*app).find("(3) - "), std::string::npos);  // a row operation
   EXPECT_EQ(inside::mg_result(*app).find("∆"), std::string::npos);
@@ -272,6 +272,43 @@ TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   tap({"show_hide", "btn_2x2"});
   EXPECT_EQ(node("btn_Method").items.size(), 3u);
   EXPECT_EQ(node("btn_Method").selected, 0);
+}
+
+// The method list offers exactly the methods of the shown equation count, each under its name
+// and its stored number, and choosing one makes it the method of the next solve.
+TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
+  struct offered {
+    const char* label;
+    const char* data;
+    solve_method method;
+  };
+  struct count_case {
+    platform::size screen;  // portrait shows two equations, landscape three
+    std::vector<offered> methods;
+  };
+  const count_case cases[] = {
+      {kPhonePortrait,
+       {{"Substitution ", "0", solve_method::substitution},
+        {"Cramer's rule ", "1", solve_method::cramer},
+        {"Elimination ", "2", solve_method::elimination}}},
+      {kPhoneLandscape,
+       {{"Cramer's rule ", "1", solve_method::cramer},
+        {"Gaussian elimination ", "3", solve_method::gauss}}},
+  };
+  for (const count_case& c : cases) {
+    start(c.screen);
+    SCOPED_TRACE(inside::mg_sys_num(*app));
+    ASSERT_EQ(node("btn_Method").items.size(), c.methods.size());
+    for (std::size_t i = 0; i < c.methods.size(); ++i) {
+      EXPECT_EQ(node("btn_Method").items[i].label, c.methods[i].label);
+      EXPECT_EQ(node("btn_Method").items[i].data, c.methods[i].data);
+      ASSERT_TRUE(device().choose("btn_Method", static_cast<int>(i)));
+      EXPECT_EQ(inside::mg_method(*app), c.methods[i].method);
+      tap({"Solve"});
+      EXPECT_EQ(inside::m_last_solution(*app).method, c.methods[i].method);
+      tap({"show_hide"});
+    }
+  }
 }
 
 TEST_F(MainScreen, MethodListArrowsFollowTheList) {

@@ -21,10 +21,10 @@
 
 namespace trivelda::testing {
 
-inline constexpr int kSubstitution = 0;
-inline constexpr int kCramer = 1;
-inline constexpr int kElimination = 2;
-inline constexpr int kGauss = 3;
+inline constexpr solve_method kSubstitution = solve_method::substitution;
+inline constexpr solve_method kCramer = solve_method::cramer;
+inline constexpr solve_method kElimination = solve_method::elimination;
+inline constexpr solve_method kGauss = solve_method::gauss;
 
 // One equation as the grid holds it: the texts of its columns (the coefficients, then the
 // right-hand side) and the sign choices between neighbouring terms (0 "+", 1 "-").
@@ -59,12 +59,10 @@ class solve_fixture : public ::testing::Test {
   // chooses the method and presses Solve as after a change of the entries. The same system
   // goes through the solver library alone (`library`), which must write the same result.
   // Returns mg_result.
-  const std::string& solve(const std::vector<grid_row>& rows, int method) {
+  const std::string& solve(const std::vector<grid_row>& rows, solve_method method) {
     system_input input;
     input.equations = static_cast<int>(rows.size());
-    constexpr solve_method kMethods[] = {solve_method::substitution, solve_method::cramer,
-                                         solve_method::elimination, solve_method::gauss};
-    input.method = kMethods[method];
+    input.method = method;
     input.language = inside::mg_language(app);
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].texts.size(); ++c) input.entries[r][c] = rows[r].texts[c];

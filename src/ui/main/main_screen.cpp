@@ -5,8 +5,6 @@
 // Sections: building (init_app, update_screen), taking down (clear_screen), toolbar,
 // method list, equation count, settings.
 #include <algorithm>
-#include <array>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -273,30 +271,10 @@ void document_class::update_toolbar() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Method list: substitution, Cramer's rule and elimination for two equations; Cramer's rule
-// and Gaussian elimination for three.
-
-namespace {
-
-struct method_entry {
-  int row;        // the name in the message table
-  int mg_method;  // the value of mg_method it stands for
-};
-
-constexpr std::array<method_entry, 3> kTwoEquationMethods{
-    {{kSubstitutionRow, 0}, {kCramerRow, 1}, {kEliminationRow, 2}}};
-constexpr std::array<method_entry, 2> kThreeEquationMethods{
-    {{kCramerRow, 1}, {kGaussianEliminationRow, 3}}};
-
-std::span<const method_entry> methods_for(int equations) {
-  if (equations == 3) return kThreeEquationMethods;
-  return kTwoEquationMethods;
-}
-
-}  // namespace
+// Method list: the methods that serve the equation count (solver/methods.h)
 
 void document_class::build_method_list() {
-  const std::span<const method_entry> methods = methods_for(mg_sys_num);
+  const std::vector<solve_method> methods = methods_serving(mg_sys_num);
   const layout_row& row = scene1(kRowMethod);
   node_style face;
   face.fill = readable("bgcolor", neutral().on_accent);
@@ -329,8 +307,9 @@ void document_class::build_method_list() {
   std::vector<platform::dropdown_item> items;
   int selected = 0;  // a method of the other count stands for the default, the first entry
   for (std::size_t i = 0; i < methods.size(); ++i) {
-    items.push_back({std::string(text(methods[i].row)), std::to_string(methods[i].mg_method)});
-    if (methods[i].mg_method == mg_method) selected = static_cast<int>(i);
+    items.push_back({std::string(text(record_of(methods[i]).name_row)),
+                     std::to_string(method_number(methods[i]))});
+    if (methods[i] == mg_method) selected = static_cast<int>(i);
   }
   m_platform.set_items(btn_Method, items, selected);
   m_platform.set_behaviour(btn_Method, spoken_as(text(kMethodListRow)));
@@ -360,9 +339,9 @@ void document_class::btn_MethodDeactivate() {
 }
 
 void document_class::btn_MethodClick(int index) {
-  const std::span<const method_entry> methods = methods_for(mg_sys_num);
+  const std::vector<solve_method> methods = methods_serving(mg_sys_num);
   if (index < 0 || index >= static_cast<int>(methods.size())) return;
-  mg_method = methods[static_cast<std::size_t>(index)].mg_method;
+  mg_method = methods[static_cast<std::size_t>(index)];
   mg_is_solved = false;
 }
 

@@ -14,7 +14,7 @@ history recorded() {
   history record;
   record.mg_sys_num = 2;
   record.mg_format = 1;
-  record.mg_method = 1;
+  record.mg_method = solve_method::cramer;
   record.mg_LastKey = 1;
   record.mg_selected = "-1";
   record.mg_selected_index1 = 1;
@@ -28,7 +28,7 @@ saved_work some_work() {
   saved_work work;
   work.equations = 2;
   work.landscape_equations = 3;
-  work.method = 2;
+  work.method = solve_method::elimination;
   work.entries = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
   work.signs = {{{0, 1}, {1, 0}, {0, 0}}};
   work.selected_row = 1;
@@ -106,7 +106,8 @@ TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
   const Case cases[] = {
       {"equations|4|3", "equations|2|3"},
       {"equations|2", "equations|2|3"},
-      {"method|9", "method|2"},
+      {"method|x", "method|2"},
+      {"method|", "method|2"},
       {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,x|0,1;1,0;0,0",  // a letter
        "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0"},
       {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/-2,4|0,1;1,0;0,0",  // "3/-2" cannot be typed
@@ -141,6 +142,43 @@ TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
     const saved_work read = read_work(text, current);
     ASSERT_EQ(read.records.size(), 1u);
     EXPECT_EQ(read.records[0], current.records[1]);
+  }
+}
+
+// A method number no method has (a file of a version with other methods) comes back as the
+// default method of the equation count it stands with, and nothing else of the file is lost.
+TEST(WorkFile, AnUnknownMethodComesBackAsTheDefaultOfItsCount) {
+  const std::string good = write_work(some_work());
+  struct Case {
+    const char* line;     // the line's start as written
+    const char* unknown;  // the same with an unknown method
+    void (*expected)(saved_work&);
+  };
+  const Case cases[] = {
+      {"\nmethod|2\n", "\nmethod|9\n",
+       [](saved_work& work) { work.method = solve_method::substitution; }},
+      {"\nequations|2|3\nmethod|2\n", "\nequations|3|2\nmethod|-1\n",
+       [](saved_work& work) {
+         work.equations = 3;
+         work.landscape_equations = 2;
+         work.method = solve_method::cramer;
+       }},
+      {"\nlast|2|1|1|", "\nlast|2|1|4|",
+       [](saved_work& work) { work.last_solve.mg_method = solve_method::substitution; }},
+      {"\nrecord|2|1|1|", "\nrecord|2|1|77|",
+       [](saved_work& work) { work.records[0].mg_method = solve_method::substitution; }},
+      {"\nundo|3|1|0|", "\nundo|3|1|5|",
+       [](saved_work& work) { work.undo.mg_method = solve_method::cramer; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unknown);
+    std::string text = good;
+    const std::size_t at = text.find(c.line);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string_view(c.line).size(), c.unknown);
+    saved_work expected = some_work();
+    c.expected(expected);
+    expect_same(read_work(text, saved_work{}), expected);
   }
 }
 

@@ -93,7 +93,7 @@ class entry_maker {
 // y and z.
 struct method_case {
   const char* name;
-  int method;
+  solve_method method;
   std::vector<int> equation_counts;
 };
 

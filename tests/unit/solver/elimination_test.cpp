@@ -42,7 +42,7 @@ class Elimination : public testing::solve_fixture {
 TEST_F(Elimination, WorkedSystemsLineByLine) {
   struct worked_case {
     const char* name;
-    int method;
+    solve_method method;
     std::vector<grid_row> rows;
     std::vector<std::string> lines;
   };
@@ -147,8 +147,8 @@ TEST_F(Elimination, AnswerBlocksAndAZeroDeterminant) {
   solve({{{"1", "1", "1", "6"}}, {{"1", "-1", "2", "5"}}, {{"2", "1", "-1", "1"}}}, kGauss);
   EXPECT_EQ(library.method, solve_method::gauss);
   EXPECT_EQ(answer(), "x = 1<br>y = 2<br>z = 3<br>");
-  for (int method : {kElimination, kGauss}) {
-    SCOPED_TRACE(method);
+  for (solve_method method : {kElimination, kGauss}) {
+    SCOPED_TRACE(method_name(method));
     std::vector<grid_row> singular = {{{"1", "1", "3"}}, {{"2", "2", "7"}}};
     if (method == kGauss)
       singular = {{{"1", "1", "1", "1"}}, {{"2", "2", "2", "3"}}, {{"1", "0", "0", "0"}}};

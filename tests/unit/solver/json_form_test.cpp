@@ -25,7 +25,7 @@ namespace trivelda {
 
 // The method's name in test names and messages (found by argument-dependent lookup).
 [[maybe_unused]] static void PrintTo(solve_method method, std::ostream* out) {
-  *out << (method == solve_method::cramer ? "cramer" : "substitution");
+  *out << method_name(method);
 }
 
 namespace {

@@ -125,9 +125,10 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
   for (int language : {kEnglish, kGerman}) {
     inside::mg_language(app) = language;
     for (const singular_case& c : cases) {
-      const std::vector<int> methods =
-          c.rows.size() == 2 ? std::vector<int>{kSubstitution, kCramer} : std::vector<int>{kCramer};
-      for (int method : methods) {
+      const std::vector<solve_method> methods =
+          c.rows.size() == 2 ? std::vector<solve_method>{kSubstitution, kCramer}
+                             : std::vector<solve_method>{kCramer};
+      for (solve_method method : methods) {
         SCOPED_TRACE(std::string(c.name) + (method == kCramer ? ", Cramer" : ", substitution") +
                      ", language " + std::to_string(language));
         solve(c.rows, method);
@@ -201,8 +202,8 @@ TEST_F(SingularSystem, RandomSystemsTellTheCaseAndTheirGeneralSolutionsHold) {
     exact_field field;
     const int rank = rank_of(m, n, field);
     const int augmented_rank = rank_of(m, n + 1, field);
-    for (int method :
-         n == 2 ? std::vector<int>{kSubstitution, kCramer} : std::vector<int>{kCramer}) {
+    for (solve_method method : n == 2 ? std::vector<solve_method>{kSubstitution, kCramer}
+                                      : std::vector<solve_method>{kCramer}) {
       SCOPED_TRACE(describe(grid) + (method == kCramer ? " Cramer" : " substitution"));
       solve(grid, method);
       if (augmented_rank > rank) {
