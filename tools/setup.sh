@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure what building, testing and serving Trivelda needs is there: the Debian packages
-# (installed when run as root, otherwise the apt-get line to run is printed) and the browser
-# tests' npm packages, installed from the lock file when node_modules is missing or older.
+# (installed when run as root, otherwise the apt-get line to run is printed) and the npm
+# packages of the browser tests and of ESLint, installed from the lock file when node_modules
+# is missing or older.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +39,6 @@ fi
 
 # npm keeps a copy of the lock file it installed from in node_modules/.package-lock.json.
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  echo "Installing the browser tests' npm packages"
+  echo "Installing the npm packages of the browser tests and of ESLint"
   npm ci --no-audit --no-fund
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test of Trivelda: after checking that every C++ file is formatted as .clang-format
-# says and that the release tools and the WebAssembly app still build, a short seeded run (at
+# says, that ESLint finds nothing in the JavaScript, and that the release tools and the WebAssembly app still build, a short seeded run (at
 # most 20 s) of each fuzz target from its stored corpus, the native tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and then the browser tests of the web app in
 # Chromium and a smoke session of it in WebKit and Firefox. The native builds treat every
@@ -34,6 +34,11 @@ fi
 echo "Checking the format of the C++ files"
 find src tests tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -P "$jobs" -n 16 clang-format --dry-run --Werror
+
+# ESLint's recommended rules over the shell, the service worker and the Node scripts and tests
+# (eslint.config.mjs), at the version package-lock.json pins.
+echo "Checking the JavaScript with ESLint"
+node_modules/.bin/eslint --max-warnings 0
 
 native=(-DTRIVELDA_WERROR=ON)
 cmake --preset release "${native[@]}" >/dev/null
