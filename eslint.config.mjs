@@ -9,7 +9,10 @@ export default [
   // What the builds write (the compiled app among it) is not ours to lint.
   { ignores: ['build/'] },
   {
-    files: ['web/*.js', 'web/**/*.mjs', 'tests/e2e/*.mjs', 'tests/engines/*.mjs', 'tools/*.mjs'],
+    files: [
+      'web/*.js', 'web/**/*.mjs', 'tests/e2e/*.mjs', 'tests/engines/*.mjs', 'tools/*.mjs',
+      'eslint.config.mjs',
+    ],
     ...js.configs.recommended,
     languageOptions: { ecmaVersion: 2022, sourceType: 'module' },
   },
@@ -25,7 +28,10 @@ export default [
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   // The icon drawer is a Node script kept beside the icons it writes.
-  { files: ['web/icons/*.mjs', 'tools/*.mjs'], languageOptions: { globals: globals.node } },
+  {
+    files: ['web/icons/*.mjs', 'tools/*.mjs', 'eslint.config.mjs'],
+    languageOptions: { globals: globals.node },
+  },
   // The tests run in Node and hand functions to the page they drive (page.evaluate), which
   // run there: both sets of names are theirs.
   {

@@ -10,8 +10,9 @@ cd "$(dirname "$0")/.."
 # WebDriver on a virtual X display, and Firefox; the CJK font draws the language list's
 # Japanese, Korean and Chinese names in their screenshots.
 # Boost's headers (libboost-dev) give the exact arithmetic its whole numbers of any length.
-packages=(cmake ninja-build g++ clang libboost-dev libgtest-dev libbenchmark-dev emscripten nodejs
-  chromium webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
+# clang-tidy checks the C++ sources for faults.
+packages=(cmake ninja-build g++ clang clang-tidy libboost-dev libgtest-dev libbenchmark-dev
+  emscripten nodejs chromium webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
 
 missing=()
 for package in "${packages[@]}"; do
