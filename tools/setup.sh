@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure what building, testing and serving Trivelda needs is there: the Debian packages
-# (installed when run as root, otherwise the apt-get line to run is printed) and the browser
-# tests' npm packages, installed from the lock file when node_modules is missing or older.
+# (installed when run as root, otherwise the apt-get line to run is printed) and the npm
+# packages of the browser tests and of ESLint, installed from the lock file when node_modules
+# is missing or older.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,8 +10,9 @@ cd "$(dirname "$0")/.."
 # WebDriver on a virtual X display, and Firefox; the CJK font draws the language list's
 # Japanese, Korean and Chinese names in their screenshots.
 # Boost's headers (libboost-dev) give the exact arithmetic its whole numbers of any length.
-packages=(cmake ninja-build g++ clang libboost-dev libgtest-dev libbenchmark-dev emscripten nodejs
-  chromium webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
+# clang-tidy checks the C++ sources for faults.
+packages=(cmake ninja-build g++ clang clang-tidy libboost-dev libgtest-dev libbenchmark-dev
+  emscripten nodejs chromium webkit2gtk-driver xvfb firefox-esr fonts-noto-cjk)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -38,6 +40,6 @@ fi
 
 # npm keeps a copy of the lock file it installed from in node_modules/.package-lock.json.
 if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  echo "Installing the browser tests' npm packages"
+  echo "Installing the npm packages of the browser tests and of ESLint"
   npm ci --no-audit --no-fund
 fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs every test of Trivelda: after checking that every C++ file is formatted as .clang-format
-# says and that the release tools and the WebAssembly app still build, a short seeded run (at
-# most 20 s) of each fuzz target from its stored corpus, the native tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and then the browser tests of the web app in
-# Chromium and a smoke session of it in WebKit and Firefox. The native builds treat every
-# compiler warning as an error.
+# Runs every test of Trivelda: first the checks that need no build (every C++ file formatted
+# as .clang-format says, ESLint over the JavaScript, clang-tidy over the C++ sources), then
+# that the release tools and the WebAssembly app still build, a short seeded run (at most
+# 20 s) of each fuzz target from its stored corpus, the native tests under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and then the browser tests of the web app in Chromium and a
+# smoke session of it in WebKit and Firefox. The native presets treat every compiler warning
+# as an error.
 #
 # Usage: tools/test.sh [-j N]   (or TRIVELDA_JOBS=N): N parallel jobs, the processor count if
 # not given; a small machine runs out of memory with too many.
@@ -25,6 +26,8 @@ if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 tools/setup.sh
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 if ! command -v clang-format >/dev/null; then
   echo "The format check needs clang-format. Install it with:" >&2
@@ -35,16 +38,26 @@ echo "Checking the format of the C++ files"
 find src tests tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -P "$jobs" -n 16 clang-format --dry-run --Werror
 
-native=(-DTRIVELDA_WERROR=ON)
-cmake --preset release "${native[@]}" >/dev/null
+# ESLint's recommended rules over the shell, the service worker and the Node scripts and tests
+# (eslint.config.mjs), at the version package-lock.json pins.
+echo "Checking the JavaScript with ESLint"
+node_modules/.bin/eslint --max-warnings 0
+
+# clang-tidy's checks (.clang-tidy) over the sources of src/ and tools/ that the release build
+# compiles, from its compile commands; a finding is an error.
+cmake --preset release >/dev/null
+echo "Checking the C++ sources with clang-tidy"
+# Its log names every file it runs on and counts the warnings it hid in system headers; only
+# the findings are shown, without colours.
+run-clang-tidy -p build/release -j "$jobs" -quiet '/(src|tools)/' >"$scratch/clang-tidy.log" 2>&1 ||
+  { sed 's/\x1b\[[0-9;]*m//g' "$scratch/clang-tidy.log" |
+      grep -v -e '^clang-tidy-14 ' -e '^[0-9]* warnings\? generated\.$'; exit 1; }
 cmake --build --preset release -j "$jobs"
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm -j "$jobs"
 
-cmake --preset fuzz "${native[@]}" >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 for target in build/fuzz/tools/*_fuzz; do
   name=$(basename "$target" _fuzz)
   mkdir -p "$scratch/$name"
@@ -53,7 +66,7 @@ for target in build/fuzz/tools/*_fuzz; do
     { cat "$scratch/$name.log"; exit 1; }
 done
 
-cmake --preset debug "${native[@]}" >/dev/null
+cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 

@@ -18,7 +18,7 @@ void BM_Prepare3TypicalEntries(benchmark::State& state) {
       benchmark::DoNotOptimize(trivelda::prepare3(entry, true));
     }
   }
-  state.SetItemsProcessed(state.iterations() * std::size(kEntries));
+  state.SetItemsProcessed(state.iterations() * std::ssize(kEntries));
 }
 BENCHMARK(BM_Prepare3TypicalEntries);
 
@@ -40,7 +40,7 @@ void BM_ConvertFraction(benchmark::State& state) {
       benchmark::DoNotOptimize(trivelda::convert_fraction(value));
     }
   }
-  state.SetItemsProcessed(state.iterations() * std::size(kFractions));
+  state.SetItemsProcessed(state.iterations() * std::ssize(kFractions));
 }
 BENCHMARK(BM_ConvertFraction);
 

@@ -14,7 +14,7 @@ using trivelda::platform::headless_platform;
 
 // A storage folder of its own, emptied, so that no work an earlier run kept is taken up.
 std::filesystem::path empty_storage() {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "trivelda-bench";
+  std::filesystem::path path = std::filesystem::temp_directory_path() / "trivelda-bench";
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;

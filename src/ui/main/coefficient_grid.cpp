@@ -14,7 +14,6 @@
 namespace trivelda {
 namespace {
 
-using platform::frame;
 using platform::node_kind;
 
 // An entry as its field shows it: with the decimal sign of the language, as the decimal key
