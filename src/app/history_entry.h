@@ -1,6 +1,6 @@
 // One entry of the history's document: its markup and its plain text for the mail, or, for a
 // system taken up from the work file and not shown yet, what solving it needs to give them.
-// A start with a full history so solves none of its systems until the history is shown.
+// A start with a full history thus solves none of its systems until the history is shown.
 #pragma once
 
 #include <optional>
