@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/history_entry.h"
 #include "app/screen_geometry.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
@@ -105,7 +106,7 @@ class document_class final : public platform::listener {
   // --- Result view and mail (result_view.cpp) ---
   void update_header_font();
   void show_results(std::string_view text, int reason);
-  std::string shown_text() const;  // what the view shows, as plain text for mail and clipboard
+  std::string shown_text();  // what the view shows, as plain text for mail and clipboard
   void btn_emailClick();
   void btn_copyClick();
   void btn_shareClick();
@@ -223,9 +224,13 @@ class document_class final : public platform::listener {
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
   void compose_and_record();         // the solved system into the history
-  void record_history(const solution& solved, history record);  // its entry and its record
-  solution solve_again(const history& system) const;  // a kept system, as solving it now gives
-  std::string history_mail_text() const;
+  void record_history(const solution& solved, history record);      // its entry and its record
+  void drop_oldest_records();                                       // beyond mg_history_max
+  system_input kept_system_input(const history& system) const;      // with the settings in force
+  void keep_unsolved_records(const std::vector<history>& records);  // solved when first shown
+  void solve_history();                                             // every entry not solved yet
+  std::string history_html();       // every recorded solution, newest first
+  std::string history_mail_text();  // the same as plain text
 
   // --- Snapshots for the history and undo (solver/snapshots.cpp) ---
   history entry_snapshot() const;  // the equation count, mg_format and the entry state
@@ -304,8 +309,7 @@ class document_class final : public platform::listener {
   // --- Result and its document ---
   std::string mg_result;
   bool mg_is_solved = false;
-  std::string mg_history;                    // every recorded solution, newest first
-  std::vector<std::string> m_history_texts;  // and each as plain text, oldest first
+  std::vector<history_entry> m_history_entries;  // each record's entry, oldest first
   bool mg_ishistory = false;
   std::string m_header;
   std::array<int, 3> m_header_made_for{};  // format, orientation and theme of the frame

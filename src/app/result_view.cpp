@@ -46,7 +46,7 @@ void document_class::show_results(std::string_view text, int reason) {
   m_platform.load_html(m_result_view, document);
 }
 
-std::string document_class::shown_text() const {
+std::string document_class::shown_text() {
   if (mg_ishistory) return history_mail_text();
   if (mg_result == result_html(m_last_solution)) return render_text(m_last_solution, mg_show_graph);
   // A notice of the keypad (kFieldLengthExceeded), or nothing.

@@ -18,6 +18,7 @@
 #include "app/document_class.h"
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
+#include "solver/solve_system.h"
 
 namespace trivelda {
 namespace {
@@ -305,8 +306,10 @@ void document_class::save_work() {
 // ---------------------------------------------------------------------------------------------
 // Taking it up
 
-// The kept work in the state fields. The history and the last result are solved again, in the
-// language and with the settings in force now; a record that no longer solves is left out.
+// The kept work in the state fields. The last result is solved again, in the language and with
+// the settings in force now; the history's systems keep them to be solved the same way when the
+// history is first shown (a start solves none of them unless the history is on show), and a
+// record that no longer solves is left out then.
 void document_class::apply_work(const saved_work& work) {
   mg_sys_num = work.equations;
   mg_sys_l_num = work.landscape_equations;
@@ -320,19 +323,11 @@ void document_class::apply_work(const saved_work& work) {
   mg_keyboard = work.keypad;
   mg_ishistory = work.history_view && !work.keypad;
   mg_undo = work.undo;
-  if (work.records != ma_mg_history) {
-    mg_history.clear();
-    m_history_texts.clear();
-    ma_mg_history.clear();
-    mg_history_count = 0;
-    for (const history& record : work.records) {
-      const solution solved = solve_again(record);
-      if (solved.outcome == solve_outcome::solved) record_history(solved, record);
-    }
-  }
+  if (work.records != ma_mg_history) keep_unsolved_records(work.records);
   mg_h_postion = std::clamp(work.position, -1, mg_history_count);
   m_last_solve = work.last_solve;
-  m_last_solution = m_last_solve.mg_sys_num != 0 ? solve_again(m_last_solve) : solution{};
+  m_last_solution =
+      m_last_solve.mg_sys_num != 0 ? solve_system(kept_system_input(m_last_solve)) : solution{};
   mg_result.clear();
   if (work.result == shown_result::notice) mg_result = kFieldLengthExceeded;
   if (work.result == shown_result::solution && m_last_solve.mg_sys_num != 0)

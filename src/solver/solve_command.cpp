@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/document_class.h"
+#include "app/history_entry.h"
 #include "render/piece_text.h"
 #include "render/result_document.h"
 #include "render/solution_html.h"
@@ -72,34 +73,25 @@ void document_class::compose_and_record() {
   show_results(mg_result, kShowResult);
 }
 
-// The entry of a solution at the front of the history text, its plain text for the mail and
-// its record; the oldest go once there are more than mg_history_max.
+// The entry of a solution in the history, its record and its plain text for the mail; the
+// oldest go once there are more than mg_history_max.
 void document_class::record_history(const solution& solved, history record) {
-  const std::string colour = graph_colour();
-  std::string entry = render_history_entry_html(solved, mg_delimiter, {.graph_colour = colour});
-  if (!mg_history.empty()) {
-    entry += kEntrySeparator;
-    entry += mg_history;
-  }
-  mg_history = std::move(entry);
-  m_history_texts.push_back(render_history_entry_text(solved, mg_delimiter, mg_show_graph));
+  m_history_entries.push_back(solved_entry(solved, mg_delimiter, graph_colour(), mg_show_graph));
   ma_mg_history.push_back(std::move(record));
   ++mg_history_count;
-
-  if (mg_history_count > mg_history_max) {
-    // Every entry opens with a grey block, so the oldest one starts at the last separator
-    // followed by it, even if a solution line itself holds an empty line.
-    std::string oldest_start(kEntrySeparator);
-    oldest_start += ml_font2;
-    const std::size_t cut = mg_history.rfind(oldest_start);
-    if (cut != std::string::npos) mg_history.erase(cut);
-    ma_mg_history.erase(ma_mg_history.begin());
-    m_history_texts.erase(m_history_texts.begin());
-    --mg_history_count;
-  }
+  drop_oldest_records();
 }
 
-solution document_class::solve_again(const history& system) const {
+void document_class::drop_oldest_records() {
+  if (mg_history_count <= mg_history_max) return;
+  const auto surplus = static_cast<std::ptrdiff_t>(mg_history_count - mg_history_max);
+  ma_mg_history.erase(ma_mg_history.begin(), ma_mg_history.begin() + surplus);
+  m_history_entries.erase(m_history_entries.begin(), m_history_entries.begin() + surplus);
+  mg_history_count = mg_history_max;
+}
+
+// A kept system, to be solved in the language and with the settings in force now.
+system_input document_class::kept_system_input(const history& system) const {
   system_input input = solve_input();  // the language and the settings
   input.equations = system.mg_sys_num;
   input.method = system.mg_method;
@@ -113,18 +105,55 @@ solution document_class::solve_again(const history& system) const {
     for (std::size_t g = 0; g < system.ma_operators[r].size() && g < input.signs[r].size(); ++g)
       input.signs[r][g] = system.ma_operators[r][g];
   }
-  return solve_system(input);
+  return input;
+}
+
+// The records taken up from the work file, each solved when the history is first shown.
+void document_class::keep_unsolved_records(const std::vector<history>& records) {
+  m_history_entries.clear();
+  ma_mg_history = records;
+  const std::string colour = graph_colour();
+  for (const history& record : records) {
+    history_entry& entry = m_history_entries.emplace_back();
+    entry.unsolved = {kept_system_input(record), colour, mg_show_graph};
+  }
+  mg_history_count = static_cast<int>(records.size());
+  drop_oldest_records();
+}
+
+// Every entry solved that is not yet; one that no longer solves leaves the history, and a
+// position past it moves with the records.
+void document_class::solve_history() {
+  for (std::size_t i = m_history_entries.size(); i-- > 0;) {
+    if (solve_entry(m_history_entries[i], mg_delimiter)) continue;
+    m_history_entries.erase(m_history_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    ma_mg_history.erase(ma_mg_history.begin() + static_cast<std::ptrdiff_t>(i));
+    --mg_history_count;
+    if (mg_h_postion > static_cast<int>(i)) --mg_h_postion;
+  }
+}
+
+// Every recorded solution, newest first, an empty line between two.
+std::string document_class::history_html() {
+  solve_history();
+  std::string text;
+  for (auto entry = m_history_entries.rbegin(); entry != m_history_entries.rend(); ++entry) {
+    if (!text.empty()) text += kEntrySeparator;
+    text += entry->html;
+  }
+  return text;
 }
 
 // The history as plain text, newest first, each entry after an empty line.
-std::string document_class::history_mail_text() const {
+std::string document_class::history_mail_text() {
+  solve_history();
   std::string text(kCrLf);
-  for (auto entry = m_history_texts.rbegin(); entry != m_history_texts.rend(); ++entry) {
+  for (auto entry = m_history_entries.rbegin(); entry != m_history_entries.rend(); ++entry) {
     text += kCrLf;
-    text += *entry;
+    text += entry->text;
     text += kCrLf;
   }
-  if (!m_history_texts.empty()) text.resize(text.size() - kCrLf.size());
+  if (!m_history_entries.empty()) text.resize(text.size() - kCrLf.size());
   return text;
 }
 

@@ -1,7 +1,9 @@
-// Measures the built web app: the gzipped size of what a first visit fetches, and the time
-// from navigation to the first drawn main screen in headless Chromium with the CPU slowed
-// down four times. Prints the figures; asserts nothing.
+// Measures the built web app: the gzipped size of what a first visit fetches, the time from
+// navigation to the first drawn main screen in headless Chromium with the CPU slowed down four
+// times, and that start-up with a work file of 25 kept results beside one with none. Prints the
+// figures; asserts nothing.
 // Usage: node tests/e2e/measure.mjs [RUNS]   (the app folder as in the tests: build/wasm/app)
+import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -39,9 +41,14 @@ async function firstVisit() {
   return sent;
 }
 
-// One cold start (a fresh context: no HTTP cache, no service worker) with 4x CPU throttling.
-async function coldStart() {
+// One cold start (a fresh context: no HTTP cache, no service worker) with 4x CPU throttling;
+// `work`, if given, is the work file the app finds in storage.
+async function coldStart(work) {
   const context = await browser.newContext(e2e.devices.phone.options);
+  if (work !== undefined) {
+    await context.addInitScript((text) => localStorage.setItem(
+      `${new URL('./', window.location.href).pathname}systems_work.txt`, text), work);
+  }
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
@@ -81,6 +88,41 @@ for (const [key, what] of [['built', 'main screen built'], ['drawn', 'first fram
   const each = times.map((time) => time.toFixed(0)).join(', ');
   console.log(`  ${`${what}:`.padEnd(24)} median ${median(times).toFixed(0)} (${each})`);
 }
+
+// The work file after `count` solves of different systems, the keypad back in sight after each.
+async function workAfterSolves(count) {
+  const { context, page } = await e2e.openApp(browser, e2e.devices.phone, served.url);
+  for (let solve = 1; solve <= count; ++solve) {
+    await e2e.tap(page, 'Coeff_0_1');
+    await e2e.type(page, ['CE', ...String(solve)]);
+    await e2e.tap(page, 'Solve');
+    await e2e.tap(page, 'show_hide');
+  }
+  await e2e.drawn(page);
+  const work = await e2e.savedFile(page, 'systems_work.txt');
+  await context.close();
+  return work;
+}
+
+// The same work with and without its history: the grid and the last solve stay, the kept
+// results go.
+const keptWork = await workAfterSolves(25);
+const recordLine = /^record\|/;
+assert.equal(keptWork.split('\n').filter((line) => recordLine.test(line)).length, 25);
+const noKeptWork = keptWork.split('\n').filter((line) => !recordLine.test(line)).join('\n');
+const withKept = { 0: [], 25: [] };
+for (let run = 0; run < runs; ++run) {
+  withKept[0].push((await coldStart(noKeptWork)).drawn);
+  withKept[25].push((await coldStart(keptWork)).drawn);
+}
+console.log(`Start-up with kept results, 4x CPU throttling, ${runs} runs, ms from navigation ` +
+  'to the first frame drawn:');
+for (const count of [0, 25]) {
+  const each = withKept[count].map((time) => time.toFixed(0)).join(', ');
+  console.log(`  ${`${count} kept results:`.padEnd(24)} median ${median(withKept[count]).toFixed(0)} ` +
+    `(${each})`);
+}
+console.log(`  ${'25 against 0:'.padEnd(24)} ${(median(withKept[25]) / median(withKept[0])).toFixed(2)} times`);
 
 await browser.close();
 await served.stop();

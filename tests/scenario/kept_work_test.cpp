@@ -4,6 +4,7 @@
 // reload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -74,6 +75,62 @@ TEST_F(KeptWork, TheHistoryViewAndTheLengthNoticeComeBackAsShown) {
   restart();
   EXPECT_NE(result_view().document.find("MAXIMUM FIELD LENGTH EXCEEDED"), std::string::npos);
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
+}
+
+// A start with a full history solves none of its systems: browsing puts them into the grid
+// unsolved, and the history, first shown, is what it was before the restart, in the language
+// of the start even when another was chosen since; with the history on show, a start shows it.
+TEST_F(KeptWork, AKeptHistoryIsSolvedWhenShownNotAtStart) {
+  const auto unsolved = [this] {
+    const auto& entries = inside::history_entries(*app);
+    return std::count_if(entries.begin(), entries.end(),
+                         [](const history_entry& entry) { return entry.unsolved.has_value(); });
+  };
+  // The copied text without the closing lines, which are in the language of the moment.
+  const auto copied_history = [this] {
+    tap({"copy"});
+    const std::string& body = device().clipboard();
+    return body.substr(0, body.rfind("\r\n\r\n"));
+  };
+  start();
+  for (int solve = 1; solve <= kHistoryMax; ++solve) {
+    tap({"Coeff_0_1", key("CE")});
+    type(std::to_string(solve));
+    tap({"Solve", "show_hide"});
+  }
+  tap({"btn_history"});
+  const std::string history = result_view().document;
+  const std::string mailed = copied_history();
+  tap({"btn_history"});
+
+  restart();
+  EXPECT_EQ(inside::mg_history_count(*app), kHistoryMax);
+  EXPECT_EQ(unsolved(), kHistoryMax);
+  for (int solve = kHistoryMax; solve >= 1; --solve) {
+    tap({"btn_back"});
+    EXPECT_EQ(text("Coeff_0_1"), std::to_string(solve));
+  }
+  EXPECT_EQ(unsolved(), kHistoryMax);
+  tap({"btn_history"});
+  EXPECT_EQ(unsolved(), 0);
+  EXPECT_EQ(result_view().document, history);
+  EXPECT_EQ(copied_history(), mailed);
+
+  restart();
+  EXPECT_EQ(result_view().document, history);
+  tap({"btn_history"});
+
+  restart();
+  constexpr int kGerman = 3;
+  tap({"btn_info", "btn_settings"});
+  ASSERT_TRUE(device().open_dropdown("btn_language"));
+  ASSERT_TRUE(device().choose("btn_language", kGerman));
+  ASSERT_TRUE(device().close_dropdown("btn_language"));
+  tap({"btn_ok"});
+  EXPECT_EQ(unsolved(), kHistoryMax);
+  tap({"btn_history"});
+  EXPECT_EQ(result_view().document, history);
+  EXPECT_EQ(copied_history(), mailed);
 }
 
 // A three-equation grid restarted in portrait shows two rows, its third kept for landscape.

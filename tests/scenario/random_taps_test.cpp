@@ -48,7 +48,7 @@ bool key_allowed(int type, const document_class& app) {
 class RandomTaps : public testing::app_fixture {
  protected:
   void check_invariants(bool after_key) {
-    const document_class& a = *app;
+    document_class& a = *app;  // reading the history solves what is not solved yet
     ASSERT_LE(inside::ma_mg_history(a).size(), 25u);
     ASSERT_EQ(static_cast<int>(inside::ma_mg_history(a).size()), inside::mg_history_count(a));
     if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;

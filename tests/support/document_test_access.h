@@ -65,7 +65,8 @@ struct document_test_access {
   // --- Result and its document ---
   static auto& mg_result(document auto& app) { return app.mg_result; }
   static auto& mg_is_solved(document auto& app) { return app.mg_is_solved; }
-  static auto& mg_history(document auto& app) { return app.mg_history; }
+  static std::string mg_history(document_class& app) { return app.history_html(); }  // solves it
+  static auto& history_entries(document auto& app) { return app.m_history_entries; }
   static auto& mg_ishistory(document auto& app) { return app.mg_ishistory; }
   static auto& m_header(document auto& app) { return app.m_header; }
   static auto& m_header1(document auto& app) { return app.m_header1; }

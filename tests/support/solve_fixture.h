@@ -123,7 +123,7 @@ class solve_fixture : public ::testing::Test {
   // Nothing is in the history.
   bool history_empty() const {
     return inside::mg_history_count(app) == 0 && inside::ma_mg_history(app).empty() &&
-           inside::mg_history(app).empty();
+           inside::history_entries(app).empty();
   }
 
   solution library;  // the last system solved by the library alone

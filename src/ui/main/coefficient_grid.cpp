@@ -172,7 +172,7 @@ void document_class::update_fields(bool show) {
   update_frames();
   build_method_list();
   if (show) {
-    show_results(mg_ishistory ? mg_history : mg_result, kShowAgain);
+    show_results(mg_ishistory ? history_html() : mg_result, kShowAgain);
     update_toolbar();
   }
 }

@@ -10,7 +10,7 @@ void document_class::history_button() {
   } else {
     button_show();
     mg_ishistory = true;
-    show_results(mg_history, kShowHistory);
+    show_results(history_html(), kShowHistory);
   }
   update_toolbar();
 }
@@ -57,8 +57,7 @@ void document_class::show_instance() {
 }
 
 void document_class::clear_history() {
-  mg_history.clear();
-  m_history_texts.clear();
+  m_history_entries.clear();
   mg_h_postion = 0;
   mg_history_count = 0;
   ma_mg_history.clear();

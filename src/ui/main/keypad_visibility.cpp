@@ -83,7 +83,7 @@ void document_class::update_show_hide_button() {
   m_platform.set_enabled(btn_email, true);
   m_platform.set_visible(btn_clearhistory, mg_ishistory);
   m_platform.set_enabled(btn_clearhistory, mg_ishistory);
-  show_results(mg_ishistory ? mg_history : mg_result, kShowAgain);
+  show_results(mg_ishistory ? history_html() : mg_result, kShowAgain);
 }
 
 }  // namespace trivelda

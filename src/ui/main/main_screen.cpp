@@ -260,7 +260,7 @@ void document_class::clear_screen(bool detach_result_view) {
 // Toolbar
 
 void document_class::update_toolbar() {
-  const bool has_history = !mg_history.empty();
+  const bool has_history = mg_history_count > 0;
   m_platform.set_enabled(btn_history, has_history);
   const bool back = has_history && !(mg_h_postion == 1 && mg_is_solved) && mg_h_postion > 0;
   m_platform.set_enabled(btn_back, back);

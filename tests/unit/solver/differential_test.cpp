@@ -119,7 +119,7 @@ class Differential : public testing::solve_fixture {
   void clear_history() {
     inside::ma_mg_history(app).clear();
     inside::mg_history_count(app) = 0;
-    inside::mg_history(app).clear();
+    inside::history_entries(app).clear();
   }
 
   // Solves `per_count` random systems of each equation count and compares every value with
