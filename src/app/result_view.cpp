@@ -26,9 +26,11 @@ void document_class::update_header_font() {
 void document_class::show_results(std::string_view text, int reason) {
   // Hiding the keypad places the view and gives it the shown text itself; the view gets the
   // document once.
-  const bool hiding_loads = m_current_screen == screen::main && mg_keyboard && mg_done &&
-                            (reason == kShowResult || reason == kShowHistory) &&
-                            text == (mg_ishistory ? mg_history : mg_result);
+  const bool shows_the_same = reason == kShowHistory
+                                  ? mg_ishistory
+                                  : reason == kShowResult && !mg_ishistory && text == mg_result;
+  const bool hiding_loads =
+      m_current_screen == screen::main && mg_keyboard && mg_done && shows_the_same;
   if (m_current_screen == screen::main && (reason == kShowResult || reason == kShowHistory))
     button_hide();
   // A new result or message is said at once, wherever the focus is.
