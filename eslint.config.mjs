@@ -10,15 +10,15 @@ export default [
   { ignores: ['build/'] },
   {
     files: [
-      'web/*.js', 'web/**/*.mjs', 'tests/e2e/*.mjs', 'tests/engines/*.mjs', 'tools/*.mjs',
-      'eslint.config.mjs',
+      'web/*.js', 'web/shell/*.js', 'web/**/*.mjs', 'tests/e2e/*.mjs', 'tests/engines/*.mjs',
+      'tools/*.mjs', 'eslint.config.mjs',
     ],
     ...js.configs.recommended,
     languageOptions: { ecmaVersion: 2022, sourceType: 'module' },
   },
   // The shell's modules run in the page.
   {
-    files: ['web/*.js', 'web/**/*.mjs'],
+    files: ['web/*.js', 'web/shell/*.js', 'web/**/*.mjs'],
     ignores: ['web/service-worker.js', 'web/icons/*.mjs'],
     languageOptions: { globals: globals.browser },
   },

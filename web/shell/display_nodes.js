@@ -1,0 +1,176 @@
+// The display tree as the module builds it: each node an absolutely positioned element
+// carrying `data-name`, made, placed, styled, given its behaviour (a tap on touch-down, Enter,
+// a keyboard key, a spoken name, an entry field, the current one of its kind, its place in the
+// reading order, a view that a print gives whole), its text and its state, and removed, each
+// when the module says so.
+import { border, colour, px } from './drawing_units.js';
+import { drawLabel, fitLabel, paintText } from './labels.js';
+import { closeList } from './lists.js';
+import { focusable, kind, nodes, putInReadingOrder, usable } from './node_records.js';
+import { attach, prepareView, updatePrintCopy } from './result_view.js';
+
+const kindClass = ['rectangle', 'triangle', 'text', 'html-text', 'button', 'dropdown', 'link',
+  'html-view'];
+// What a node does beyond its kind, until the module sets its behaviour (setBehaviour).
+const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: false,
+  spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false };
+
+export function create(id, nodeKind, name) {
+  const element = document.createElement(nodeKind === kind.htmlView ? 'iframe' : 'div');
+  element.className = `node ${kindClass[nodeKind]}`;
+  element.dataset.name = name;
+  element.hidden = true;
+  const node = {
+    id, kind: nodeKind, name, element, style: null, behaviour: noBehaviour, text: '',
+    enabled: true, items: [], selected: -1, list: null,
+  };
+  if (nodeKind === kind.htmlView) {
+    prepareView(element);
+  } else {
+    node.label = element.appendChild(document.createElement('span'));
+    node.label.className = 'label';
+    if (nodeKind === kind.button) element.setAttribute('role', 'button');
+    // A list's arrow opens it like its face does; the face alone is named to screen readers.
+    if (nodeKind === kind.triangle) element.setAttribute('aria-hidden', 'true');
+    if (nodeKind === kind.link) element.setAttribute('role', 'link');
+    if (nodeKind === kind.dropdown) {
+      element.setAttribute('role', 'combobox');
+      element.setAttribute('aria-expanded', 'false');
+    }
+  }
+  element.nodeRecord = node;
+  nodes.set(id, node);
+  focusable(node);
+  // A frame costs a browsing context: the view joins the page only when first shown.
+  if (nodeKind !== kind.htmlView) putInReadingOrder(node);
+}
+
+export function place(id, x, y, width, height) {
+  const node = nodes.get(id);
+  if (!node) return;
+  node.frame = { x, y, width, height };
+  Object.assign(node.element.style,
+    { left: px(x), top: px(y), width: px(width), height: px(height) });
+  if (node.label) fitLabel(node);
+}
+
+// The fields of a style record that setStyle reads. The module names the fields it sends at
+// start-up (web_platform.cpp); any difference and the app does not start.
+const styleFields = ['fill', 'borderColor', 'borderWidth', 'opacity', 'font', 'fontSize',
+  'textColor', 'align', 'bold', 'textTop', 'point', 'pressedOpacity', 'pressedBorderColor',
+  'pressedBorderWidth', 'disabledTextColor', 'visibleItems', 'itemTextColor', 'itemHeight',
+  'labelInset', 'listFill', 'fitLabel'];
+
+export function readsStyleFields(sent) {
+  const key = (fields) => [...fields].sort().join(',');
+  if (key(sent) === key(styleFields)) return true;
+  console.error(`Trivelda does not start: the module sends the style fields ${sent.join(', ')}` +
+    `, the shell reads ${styleFields.join(', ')}`);
+  return false;
+}
+
+export function setStyle(id, style) {
+  const node = nodes.get(id);
+  if (!node) return;
+  node.style = style;
+  const css = node.element.style;
+  css.backgroundColor = style.fill >= 0 ? colour(style.fill) : 'transparent';
+  css.border = border(style.borderWidth, style.borderColor);
+  css.opacity = String(style.opacity);
+  css.fontSize = style.fontSize > 0 ? px(style.fontSize) : '';
+  css.fontWeight = style.bold ? '700' : '';
+  css.justifyContent = ['flex-start', 'center', 'flex-end'][style.align];
+  css.textAlign = ['left', 'center', 'right'][style.align];
+  css.alignItems = style.textTop > 0 ? 'flex-start' : 'center';
+  css.paddingTop = style.textTop > 0 ? px(style.textTop) : '';
+  css.paddingRight = style.labelInset > 0 ? px(style.labelInset) : '';
+  if (node.kind === kind.triangle) {
+    css.clipPath = style.point === 0 ? 'polygon(50% 0, 100% 100%, 0 100%)'
+      : 'polygon(0 0, 100% 0, 50% 100%)';
+  }
+  paintText(node);
+  drawLabel(node);
+}
+
+export function setBehaviour(id, behaviour) {
+  const node = nodes.get(id);
+  if (!node) return;
+  const reordered = behaviour.readingOrder !== node.behaviour.readingOrder;
+  node.behaviour = behaviour;
+  const element = node.element;
+  element.toggleAttribute('data-keypad-key', behaviour.keypadKey);
+  if (behaviour.current) element.setAttribute('aria-current', 'true');
+  else element.removeAttribute('aria-current');
+  if (behaviour.entryField) element.setAttribute('role', 'button');
+  focusable(node);
+  if (reordered && element.isConnected) putInReadingOrder(node);
+  if (node.kind === kind.htmlView) element.title = behaviour.spokenName;
+  else drawLabel(node);
+}
+
+export function setText(id, text) {
+  const node = nodes.get(id);
+  if (!node) return;
+  node.text = text;
+  drawLabel(node);
+}
+
+export function setVisible(id, visible) {
+  const node = nodes.get(id);
+  if (!node) return;
+  if (node.kind === kind.htmlView) {
+    attach(id, visible);
+    return;
+  }
+  node.element.hidden = !visible;
+  if (!visible) closeList(node);
+}
+
+export function setEnabled(id, enabled) {
+  const node = nodes.get(id);
+  if (!node) return;
+  node.enabled = enabled;
+  node.element.classList.toggle('disabled', !enabled);
+  node.element.setAttribute('aria-disabled', String(!enabled));
+  focusable(node);
+  paintText(node);
+}
+
+export function clearItems(id) {
+  const node = nodes.get(id);
+  if (node) node.items = [];
+}
+
+export function addItem(id, label) {
+  nodes.get(id)?.items.push(label);
+}
+
+export function setSelected(id, index) {
+  const node = nodes.get(id);
+  if (!node) return;
+  node.selected = index;
+  drawLabel(node);
+}
+
+export function remove(id) {
+  const node = nodes.get(id);
+  if (!node) return;
+  closeList(node);
+  if (node.element.contains(document.activeElement)) keepFocusOn(node.name);
+  node.element.remove();
+  nodes.delete(id);
+  if (node.kind === kind.htmlView) {
+    node.element.hidden = true;
+    updatePrintCopy(node);
+  }
+}
+
+// A screen is rebuilt whole, its nodes removed and made anew under the same names; the focus
+// goes on to the new node of the name that had it, once the module has finished.
+function keepFocusOn(name) {
+  queueMicrotask(() => {
+    if (document.activeElement && document.activeElement !== document.body) return;
+    const heir = [...nodes.values()].find((node) => node.name === name && usable(node));
+    if (heir) heir.element.focus({ preventScroll: true });
+  });
+}

@@ -1,0 +1,184 @@
+// Touches and keys, turned into the taps, touch ends, keys and focus changes the module hears.
+// The module's own focus calls (focus) are told apart from the keyboard's.
+import { goBack } from './back.js';
+import { border } from './drawing_units.js';
+import { chooseItem, dismissList, listKey, openDropdown, openList } from './lists.js';
+import { send } from './module_calls.js';
+import { controls, kind, live, nodeAt, nodes, screen, tappable, usable } from './node_records.js';
+import { scrollResult } from './result_view.js';
+
+// ---------------------------------------------------------------------------------------------
+// Touches. A tap reaches the module when the finger is lifted inside the node that it went
+// down on (already on touch-down where the node's behaviour says so); the node shows its
+// pressed look meanwhile.
+
+function showPressed(node, pressed) {
+  const style = node.style;
+  if (!style || nodes.get(node.id) !== node) return;
+  const css = node.element.style;
+  css.opacity = String(pressed ? style.pressedOpacity : style.opacity);
+  const wider = pressed && style.pressedBorderWidth > 0;
+  const recoloured = pressed && style.pressedBorderColor >= 0;
+  css.border = border(wider ? style.pressedBorderWidth : style.borderWidth,
+    recoloured ? style.pressedBorderColor : style.borderColor);
+}
+
+function tap(node) {
+  const label = node.kind === kind.dropdown ? (node.items[node.selected] ?? '') : node.text;
+  send('_trivelda_tap', node.name, label);
+  if (node.kind === kind.dropdown && usable(node) && !node.list) {
+    openList(node);
+    send('_trivelda_dropdown_opened', node.name);
+  }
+}
+
+let pressed = null;  // { node, pointerId, tapped }
+
+screen.addEventListener('pointerdown', (event) => {
+  if (pressed || (event.pointerType === 'mouse' && event.button !== 0)) return;
+  const owner = event.target.closest?.('.backdrop')?.listOwner;
+  if (owner) {  // a touch beside an open list closes it and does nothing else
+    event.preventDefault();
+    dismissList(owner);
+    return;
+  }
+  if (event.target.closest?.('.list')) return;
+  const node = nodeAt(event.target);
+  if (!node || !tappable.has(node.kind) || !usable(node)) return;
+  event.preventDefault();
+  pressed = { node, pointerId: event.pointerId, tapped: node.behaviour.tapsOnTouchDown };
+  showPressed(node, true);
+  if (pressed.tapped) tap(node);
+});
+
+function inside(element, event) {
+  const box = element.getBoundingClientRect();
+  return event.clientX >= box.left && event.clientX <= box.right &&
+    event.clientY >= box.top && event.clientY <= box.bottom;
+}
+
+function lift(event, cancelled) {
+  if (!pressed || event.pointerId !== pressed.pointerId) return;
+  const { node, tapped } = pressed;
+  pressed = null;
+  showPressed(node, false);
+  if (!cancelled && !tapped && usable(node) && inside(node.element, event)) tap(node);
+  send('_trivelda_touch_end', node.name);
+}
+
+window.addEventListener('pointerup', (event) => lift(event, false));
+window.addEventListener('pointercancel', (event) => lift(event, true));
+
+// An entry of an open list is chosen when the finger is lifted on it without scrolling.
+let itemDown = null;
+screen.addEventListener('pointerdown', (event) => {
+  const item = event.target.closest?.('.list .item');
+  itemDown = item ? { item, x: event.clientX, y: event.clientY } : null;
+});
+screen.addEventListener('pointerup', (event) => {
+  const item = event.target.closest?.('.list .item');
+  if (!item || !itemDown || itemDown.item !== item ||
+      Math.hypot(event.clientX - itemDown.x, event.clientY - itemDown.y) > 10) return;
+  itemDown = null;
+  chooseItem(item);
+});
+
+// Screen readers activate elements with a click that no pointer made: a node as if tapped, an
+// entry of an open list as if chosen.
+screen.addEventListener('click', (event) => {
+  if (event.detail !== 0) return;
+  const item = event.target.closest?.('.list .item');
+  if (item) {
+    chooseItem(item);
+    return;
+  }
+  const node = nodeAt(event.target);
+  if (!node || !tappable.has(node.kind) || !usable(node)) return;
+  press(node);
+});
+
+// ---------------------------------------------------------------------------------------------
+// Keys. A physical keyboard presses the keypad key with the same label, so every entry rule of
+// the keypad applies to it too, also while the result hides the keys; "-" changes the sign.
+// Enter and Space press the control that has the focus, and Enter elsewhere the node that is
+// the default action (Solve). The arrow keys on an entry field go to the module, which moves
+// the selection; Page Up and Page Down scroll the result; Escape takes one step back.
+
+const keyLabels = { Backspace: '←', Delete: 'C', '-': '+/-' };
+// The decimal key shows the language's sign; either sign on the keyboard presses it.
+const decimalSigns = ['.', ','];
+
+function keypadKey(label) {
+  for (const node of nodes.values()) {
+    if (node.behaviour.keypadKey && node.text === label) return node;
+  }
+  return null;
+}
+
+const defaultAction = () => [...nodes.values()].find((node) => node.behaviour.defaultAction);
+
+// A tap and its end at once, as the keyboard and a screen reader's activation press a node.
+function press(node) {
+  tap(node);
+  send('_trivelda_touch_end', node.name);
+}
+
+const arrows = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+
+function pressKey(event) {
+  if (event.ctrlKey || event.metaKey || event.altKey) return;
+  const open = openDropdown();
+  if (open) {
+    listKey(open, event);
+    return;
+  }
+  const focused = nodeAt(document.activeElement);
+  let handled = true;
+  if (event.key === 'Escape') {
+    if (!goBack()) handled = pressLabel('CE');
+  } else if (event.key === 'PageUp' || event.key === 'PageDown') {
+    scrollResult(event.key === 'PageUp' ? -1 : 1);
+  } else if (arrows.has(event.key) && focused?.behaviour.entryField) {
+    send('_trivelda_key', focused.name, event.key);
+  } else if ((event.key === 'Enter' || event.key === ' ') && focused &&
+             controls.has(focused.kind)) {
+    if (usable(focused)) tap(focused);
+    send('_trivelda_touch_end', focused.name);
+  } else if (event.key === 'Enter') {
+    const solve = defaultAction();
+    if (live(solve)) press(solve);
+  } else if (decimalSigns.includes(event.key)) {
+    handled = decimalSigns.some((sign) => pressLabel(sign));
+  } else {
+    const label = keyLabels[event.key] ?? (/^[0-9/_]$/.test(event.key) ? event.key : null);
+    handled = label !== null && pressLabel(label);
+  }
+  if (handled) event.preventDefault();
+}
+
+function pressLabel(label) {
+  const key = keypadKey(label);
+  if (!live(key)) return false;
+  press(key);
+  return true;
+}
+
+window.addEventListener('keydown', pressKey);
+
+// The module's own focus calls are not reported back to it as the keyboard's.
+let focusingForModule = false;
+
+export function focus(id) {
+  focusingForModule = true;
+  try {
+    nodes.get(id)?.element.focus({ preventScroll: true });
+  } finally {
+    focusingForModule = false;
+  }
+}
+
+// Tab, or a screen reader's cursor, onto an entry field selects it.
+screen.addEventListener('focusin', (event) => {
+  const node = nodeAt(event.target);
+  if (node?.behaviour.entryField && !focusingForModule) send('_trivelda_focus', node.name);
+});

@@ -1,0 +1,42 @@
+// The records of the display tree's nodes, by the id the module gives each: its kind, name,
+// element, style, behaviour, text, entries and state. The page holds their elements in reading
+// order. Which node is which is the module's to know; the shell only passes the names back.
+
+export const screen = document.getElementById('screen');
+export const nodes = new Map();  // node id -> node record
+
+export const kind = {
+  rectangle: 0, triangle: 1, text: 2, htmlText: 3, button: 4, dropdown: 5, link: 6, htmlView: 7,
+};
+export const tappable = new Set([kind.triangle, kind.text, kind.button, kind.dropdown, kind.link]);
+// Controls: named to screen readers, their labels drawn smaller where too wide for them.
+export const controls = new Set([kind.button, kind.dropdown, kind.link]);
+
+// A node still on the screen and enabled; usable by touch too when it is not hidden (the
+// keyboard presses keypad keys that the result hides).
+export const live = (node) => node && nodes.get(node.id) === node && node.enabled;
+export const usable = (node) => live(node) && !node.element.hidden;
+
+// The node whose element holds the target of an event, if any.
+export function nodeAt(target) {
+  return target instanceof Element ? target.closest('.node')?.nodeRecord ?? null : null;
+}
+
+// The page holds the nodes in reading order, which Tab and screen readers follow: by the order
+// the module gives, and by creation within an order.
+export function putInReadingOrder(node) {
+  const order = node.behaviour.readingOrder;
+  for (let element = screen.firstElementChild; element; element = element.nextElementSibling) {
+    if (element !== node.element && (element.nodeRecord?.behaviour.readingOrder ?? -1) > order) {
+      screen.insertBefore(node.element, element);
+      return;
+    }
+  }
+  screen.appendChild(node.element);
+}
+
+// Tab reaches the controls and the entry fields that can be used now.
+export function focusable(node) {
+  if (!controls.has(node.kind) && !node.behaviour.entryField) return;
+  node.element.tabIndex = node.enabled ? 0 : -1;
+}
