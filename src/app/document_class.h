@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
 #include "app/work_file.h"
@@ -22,12 +23,6 @@
 namespace trivelda {
 
 inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
-
-// Device kinds of mg_device.
-inline constexpr int kDeviceIPhone = 0;
-inline constexpr int kDeviceIPod = 1;
-inline constexpr int kDeviceIPad = 2;
-inline constexpr int kDeviceOther = 3;
 
 // Reasons for showing a text in the result view.
 inline constexpr int kShowAgain = 0;    // a rebuild re-shows what was shown; the keypad stays
@@ -258,8 +253,6 @@ class document_class final : public platform::listener {
   double mg_number = 0;  // mgDevice as a number; 0 when it is none
 
   // --- Screen and lifecycle ---
-  int mg_initial_width = 640;
-  int mg_initial_height = 410;
   int mg_screen_width = 640;
   int mg_screen_height = 410;
   int mg_orientation = 0;  // 0 portrait, 1 landscape
@@ -273,7 +266,6 @@ class document_class final : public platform::listener {
 
   // --- Working defaults ---
   int mg_sys_num = 3;
-  int mg_max_sys_num = 3;
   int mg_sys_l_num = 3;
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
   int mg_history_max = kHistoryMax;
@@ -320,14 +312,10 @@ class document_class final : public platform::listener {
   // --- Screen geometry ---
   int mg_LEFT = 0;  // offset of the usable area from the screen's top left corner
   int mg_TOP = 0;
-  int mg_marginTop = 0;  // safe-area margins of a notched iPhone
-  int mg_marginBottom = 0;
   int m_full_width = 640;  // the display surface before any safe-area cut
-  static constexpr int mg_style0_size = 48;
   static constexpr int mg_style1_size = 32;
   static constexpr int mg_btns_e_size = 24;
   static constexpr int mg_btns_clear_size = 28;
-  int mgl_style0_size = 48;
   int mgl_style1_size = 32;
   int mgl_btns_e_size = 24;
   int mgl_btns_clear_size = 28;

@@ -28,7 +28,6 @@ int document_class::recalculate(int value, int axis, bool portrait) const {
 
 void document_class::resize_elements() {
   const screen_area area = usable_area();
-  mgl_style0_size = scale_font(mg_style0_size, area);
   mgl_style1_size = scale_font(mg_style1_size, area);
   mgl_btns_e_size = scale_font(mg_btns_e_size, area);
   mgl_btns_clear_size = scale_font(mg_btns_clear_size, area);
@@ -57,12 +56,8 @@ int document_class::processResize(double ticket) {
 
   mg_LEFT = 0;
   mg_TOP = 0;
-  mg_marginTop = 0;
-  mg_marginBottom = 0;
   if (mg_device == kDeviceIPhone) {
     if (const auto margins = is_safe_area(mg_number, mgDevice, width, height)) {
-      mg_marginTop = margins->top;
-      mg_marginBottom = margins->bottom;
       if (mg_orientation == 0) {
         mg_TOP = margins->top;
         height -= margins->top + margins->bottom;

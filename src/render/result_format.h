@@ -14,8 +14,6 @@ namespace trivelda {
 inline constexpr int kResultFormatRows = 21;
 
 // Rows of the result-format table by the piece they hold.
-inline constexpr int kTermOpen = 2;  // empty in every format, like kTermClose
-inline constexpr int kTermClose = 3;
 inline constexpr int kNumeratorOpen = 4;
 inline constexpr int kNumeratorClose = 5;
 inline constexpr int kFractionBar = 6;
