@@ -238,8 +238,8 @@ class document_class final : public platform::listener {
   int mg_bgcolor = 1;         // colour theme 0..6
   int mg_textcolor = 1;       // second colour index: written, never read back
   int mg_language = 1;        // 0..18; English until the device language is detected
-  int mg_DP_max = 3;          // decimal places, carried through the file only
-  int mg_RF_max = 3;          // fraction-rounding step, carried through the file only
+  int mg_DP_max = 3;          // decimal places: carried through the file, never shown or used
+  int mg_RF_max = 3;          // fraction-rounding step: carried through the file, never shown
   int mg_format = 1;          // 1: entry length limits in force; 0: lifted
   bool mg_show_check = true;  // the check at the end of a solved result
   bool mg_show_graph = true;  // the graph of two equations
@@ -321,8 +321,8 @@ class document_class final : public platform::listener {
   int mgl_btns_clear_size = 28;
   layout_table<13> mga_scene1;   // the main screen's design table
   layout_table<13> mgla_scene1;  // and scaled to the screen
-  layout_table<15> mga_scene2;   // the settings screen's
-  layout_table<15> mgla_scene2;
+  layout_table<13> mga_scene2;   // the settings screen's
+  layout_table<13> mgla_scene2;
 
   // --- Main screen: keypad ---
   std::array<keypad_table, 2> mg_buttons_data;
