@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,7 +118,7 @@ class document_class final : public platform::listener {
   int recalculate(int value, int axis, bool portrait) const;
   void resize_elements();
   void resize_elements2();
-  int processResize(double ticket);
+  void processResize();  // one layout pass, unless one is running
   void handleResize();
   void layout_request();
   void reset_solution_state();  // solver/solution_state.cpp
@@ -255,10 +254,9 @@ class document_class final : public platform::listener {
   // --- Screen and lifecycle ---
   int mg_screen_width = 640;
   int mg_screen_height = 410;
-  int mg_orientation = 0;  // 0 portrait, 1 landscape
-  bool mg_done = false;    // the current screen has been built in this visit
-  bool mg_resizing = false;
-  std::deque<double> mga_stack;  // layout-request tickets, each a time in milliseconds
+  int mg_orientation = 0;    // 0 portrait, 1 landscape
+  bool mg_done = false;      // the current screen has been built in this visit
+  bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
   bool mg_settings = false;  // settings screen page: false About, true Settings
   screen m_current_screen = screen::main;
