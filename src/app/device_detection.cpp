@@ -8,13 +8,13 @@ namespace trivelda {
 device_facts detect_device(std::string_view os_string) {
   device_facts facts;
   if (os_string.find("iPad") != std::string_view::npos) {
-    facts.kind = 2;
+    facts.kind = kDeviceIPad;
   } else if (os_string.find("iPod") != std::string_view::npos) {
-    facts.kind = 1;
+    facts.kind = kDeviceIPod;
   } else if (os_string.find("iPhone") != std::string_view::npos) {
-    facts.kind = 0;
+    facts.kind = kDeviceIPhone;
   }
-  if (facts.kind != 0) return facts;
+  if (facts.kind != kDeviceIPhone) return facts;
 
   facts.model_text = std::string(os_string);
   const std::size_t last = os_string.rfind("iPhone");

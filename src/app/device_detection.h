@@ -6,8 +6,14 @@
 
 namespace trivelda {
 
+// Device kinds of device_facts::kind and mg_device.
+inline constexpr int kDeviceIPhone = 0;
+inline constexpr int kDeviceIPod = 1;
+inline constexpr int kDeviceIPad = 2;
+inline constexpr int kDeviceOther = 3;
+
 struct device_facts {
-  int kind = 3;            // 0 iPhone, 1 iPod, 2 iPad, 3 any other device
+  int kind = kDeviceOther;
   std::string model_text;  // an iPhone's model as "major.minor", else the OS string or ""
   double model_number = 0;
 };

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
 #include "app/work_file.h"
@@ -22,12 +22,6 @@
 namespace trivelda {
 
 inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
-
-// Device kinds of mg_device.
-inline constexpr int kDeviceIPhone = 0;
-inline constexpr int kDeviceIPod = 1;
-inline constexpr int kDeviceIPad = 2;
-inline constexpr int kDeviceOther = 3;
 
 // Reasons for showing a text in the result view.
 inline constexpr int kShowAgain = 0;    // a rebuild re-shows what was shown; the keypad stays
@@ -124,7 +118,7 @@ class document_class final : public platform::listener {
   int recalculate(int value, int axis, bool portrait) const;
   void resize_elements();
   void resize_elements2();
-  int processResize(double ticket);
+  void processResize();  // one layout pass, unless one is running
   void handleResize();
   void layout_request();
   void reset_solution_state();  // solver/solution_state.cpp
@@ -243,8 +237,8 @@ class document_class final : public platform::listener {
   int mg_bgcolor = 1;         // colour theme 0..6
   int mg_textcolor = 1;       // second colour index: written, never read back
   int mg_language = 1;        // 0..18; English until the device language is detected
-  int mg_DP_max = 3;          // decimal places, carried through the file only
-  int mg_RF_max = 3;          // fraction-rounding step, carried through the file only
+  int mg_DP_max = 3;          // decimal places: carried through the file, never shown or used
+  int mg_RF_max = 3;          // fraction-rounding step: carried through the file, never shown
   int mg_format = 1;          // 1: entry length limits in force; 0: lifted
   bool mg_show_check = true;  // the check at the end of a solved result
   bool mg_show_graph = true;  // the graph of two equations
@@ -258,14 +252,11 @@ class document_class final : public platform::listener {
   double mg_number = 0;  // mgDevice as a number; 0 when it is none
 
   // --- Screen and lifecycle ---
-  int mg_initial_width = 640;
-  int mg_initial_height = 410;
   int mg_screen_width = 640;
   int mg_screen_height = 410;
-  int mg_orientation = 0;  // 0 portrait, 1 landscape
-  bool mg_done = false;    // the current screen has been built in this visit
-  bool mg_resizing = false;
-  std::deque<double> mga_stack;  // layout-request tickets, each a time in milliseconds
+  int mg_orientation = 0;    // 0 portrait, 1 landscape
+  bool mg_done = false;      // the current screen has been built in this visit
+  bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
   bool mg_settings = false;  // settings screen page: false About, true Settings
   screen m_current_screen = screen::main;
@@ -273,7 +264,6 @@ class document_class final : public platform::listener {
 
   // --- Working defaults ---
   int mg_sys_num = 3;
-  int mg_max_sys_num = 3;
   int mg_sys_l_num = 3;
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
   int mg_history_max = kHistoryMax;
@@ -320,21 +310,17 @@ class document_class final : public platform::listener {
   // --- Screen geometry ---
   int mg_LEFT = 0;  // offset of the usable area from the screen's top left corner
   int mg_TOP = 0;
-  int mg_marginTop = 0;  // safe-area margins of a notched iPhone
-  int mg_marginBottom = 0;
   int m_full_width = 640;  // the display surface before any safe-area cut
-  static constexpr int mg_style0_size = 48;
   static constexpr int mg_style1_size = 32;
   static constexpr int mg_btns_e_size = 24;
   static constexpr int mg_btns_clear_size = 28;
-  int mgl_style0_size = 48;
   int mgl_style1_size = 32;
   int mgl_btns_e_size = 24;
   int mgl_btns_clear_size = 28;
   layout_table<13> mga_scene1;   // the main screen's design table
   layout_table<13> mgla_scene1;  // and scaled to the screen
-  layout_table<15> mga_scene2;   // the settings screen's
-  layout_table<15> mgla_scene2;
+  layout_table<13> mga_scene2;   // the settings screen's
+  layout_table<13> mgla_scene2;
 
   // --- Main screen: keypad ---
   std::array<keypad_table, 2> mg_buttons_data;

@@ -1,6 +1,6 @@
 // Layout passes: finding the usable screen area (orientation, iPhone safe area, Android
-// visible area), scaling the layout tables to it and rebuilding the current screen. Passes are
-// serialised by a busy flag and a queue of time-stamp tickets.
+// visible area), scaling the layout tables to it and rebuilding the current screen. A busy flag
+// keeps a pass from starting while another one runs.
 //
 // Everything runs on the one event thread, so a request that cannot run now (a pass already
 // running, or a screen of 100 pixels or less) cannot be helped by waiting: blocking would
@@ -28,16 +28,14 @@ int document_class::recalculate(int value, int axis, bool portrait) const {
 
 void document_class::resize_elements() {
   const screen_area area = usable_area();
-  mgl_style0_size = scale_font(mg_style0_size, area);
   mgl_style1_size = scale_font(mg_style1_size, area);
   mgl_btns_e_size = scale_font(mg_btns_e_size, area);
   mgl_btns_clear_size = scale_font(mg_btns_clear_size, area);
   scale_table(mga_scene1, mgla_scene1, area, true);
 }
 
-int document_class::processResize(double ticket) {
-  if (mg_resizing) return -1;
-  if (mga_stack.empty() || mga_stack.front() != ticket) return 0;
+void document_class::processResize() {
+  if (mg_resizing) return;
   mg_resizing = true;
   m_resize_attached = false;
 
@@ -50,19 +48,15 @@ int document_class::processResize(double ticket) {
   if (width <= 100 || height <= 100) {
     mg_resizing = false;
     m_resize_attached = true;
-    return -2;
+    return;
   }
   mg_orientation = width > height ? 1 : 0;
   m_full_width = full.width;
 
   mg_LEFT = 0;
   mg_TOP = 0;
-  mg_marginTop = 0;
-  mg_marginBottom = 0;
   if (mg_device == kDeviceIPhone) {
     if (const auto margins = is_safe_area(mg_number, mgDevice, width, height)) {
-      mg_marginTop = margins->top;
-      mg_marginBottom = margins->bottom;
       if (mg_orientation == 0) {
         mg_TOP = margins->top;
         height -= margins->top + margins->bottom;
@@ -100,16 +94,12 @@ int document_class::processResize(double ticket) {
     resize_elements2();
     init_app2();
   }
+  mg_resizing = false;
   m_resize_attached = true;
-  return 1;
 }
 
 void document_class::layout_request() {
-  const double ticket = m_platform.now_ms();
-  mga_stack.push_back(ticket);
-  processResize(ticket);
-  mg_resizing = false;
-  if (!mga_stack.empty()) mga_stack.pop_front();
+  processResize();
   m_resize_attached = true;
 }
 

@@ -17,8 +17,6 @@ struct fraction {
   whole_number denominator = 1;
   fraction_state state = fraction_state::value;
 
-  // Copies every field from another fraction.
-  void eq(const fraction& other) { *this = other; }
   bool is_valid() const { return state == fraction_state::value; }
 };
 

@@ -201,9 +201,6 @@ class platform {
   // Starts the app anew, in its newest version.
   virtual void reload() = 0;
 
-  // Milliseconds from an arbitrary start; never goes backwards.
-  virtual double now_ms() = 0;
-
   // Where events go; set once by the app.
   virtual void set_listener(listener* events) = 0;
 };

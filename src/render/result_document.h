@@ -11,7 +11,6 @@ inline constexpr std::string_view ml_font1 = "<div class=\"font1\">";
 inline constexpr std::string_view ml_font1e = "</div>";
 inline constexpr std::string_view ml_font2 = "<div class=\"font2\">";
 inline constexpr std::string_view ml_font2e = "</div>";
-inline constexpr std::string_view ml_font3 = "<div class=\"font3\">";
 
 struct document_frame {
   std::string header;   // m_header: "<!DOCTYPE HTML><head><style ...>" through "</style></head>"

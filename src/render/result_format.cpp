@@ -2,6 +2,7 @@
 // written here, as an integer, a fraction block, a mixed number or a decimal.
 #include "render/result_format.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/decimal_text.h"
@@ -11,26 +12,17 @@ namespace trivelda {
 
 namespace {
 
-constexpr result_format_table kTable = {{
-    {"", "", "<div class=\"math\">"},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", ""},
+// ma_mg_resFormat: row = markup piece, column = output format.
+constexpr std::array<std::array<std::string_view, kResultFormats>, kResultFormatRows> kTable = {{
     {"", "<sup>", "<div class=\"fraction\"><div class=\"numerator\">"},
     {"", "</sup>", "</div>"},
     {"/", "&frasl;", "<div class=\"divider\">/</div>"},
     {"", "<sub>", "<div class=\"denominator\">"},
     {"", "</sub>", "</div></div>"},
-    {"  ", " ", ""},
     {"<div class=\"wholenumber\">", "<div class=\"wholenumber\">", "<div class=\"wholenumber\">"},
     {" </div>", "</div>", "<span class=\"divider\"> </span></div>"},
     {"<sup>", "<sup>", "<sup>"},
     {"</sup>", "</sup>", "</sup>"},
-    {"<div class=\"operator\">", "<div class=\"operator\">", "<div class=\"operator\">"},
-    {"</div>", "</div>", "</div>"},
-    {"<div class=\"matrix\">", "<div class=\"matrix\">", "<div class=\"matrix\">"},
-    {"<div class=\"row\">", "<div class=\"row\">", "<div class=\"row\">"},
-    {"<div class=\"cell\">", "<div class=\"cell\">", "<div class=\"cell\">"},
     {"<sub>", "<sub>", "<sub>"},
     {"</sub>", "</sub>", "</sub>"},
 }};
@@ -56,10 +48,6 @@ void append_fraction_magnitude(line& out, whole_number magnitude, whole_number d
 }
 
 }  // namespace
-
-const result_format_table& ma_mg_resFormat() {
-  return kTable;
-}
 
 std::string_view res_format(int row, int format) {
   if (row < 0 || row >= kResultFormatRows || format < 0 || format >= kResultFormats) return "";

@@ -2,7 +2,6 @@
 // display_value1, the one term formatter for every number written into a result.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,31 +10,25 @@
 
 namespace trivelda {
 
-inline constexpr int kResultFormatRows = 21;
-
 // Rows of the result-format table by the piece they hold.
-inline constexpr int kTermOpen = 2;  // empty in every format, like kTermClose
-inline constexpr int kTermClose = 3;
-inline constexpr int kNumeratorOpen = 4;
-inline constexpr int kNumeratorClose = 5;
-inline constexpr int kFractionBar = 6;
-inline constexpr int kDenominatorOpen = 7;
-inline constexpr int kDenominatorClose = 8;
-inline constexpr int kWholeOpen = 10;
-inline constexpr int kWholeClose = 11;
-inline constexpr int kExponentOpen = 12;
-inline constexpr int kExponentClose = 13;
-inline constexpr int kSubscriptOpen = 19;
-inline constexpr int kSubscriptClose = 20;
+inline constexpr int kNumeratorOpen = 0;
+inline constexpr int kNumeratorClose = 1;
+inline constexpr int kFractionBar = 2;
+inline constexpr int kDenominatorOpen = 3;
+inline constexpr int kDenominatorClose = 4;
+inline constexpr int kWholeOpen = 5;
+inline constexpr int kWholeClose = 6;
+inline constexpr int kExponentOpen = 7;
+inline constexpr int kExponentClose = 8;
+inline constexpr int kSubscriptOpen = 9;
+inline constexpr int kSubscriptClose = 10;
+inline constexpr int kResultFormatRows = 11;
+// The output formats, the table's columns: 0 plain text, 1 superscript and subscript,
+// 2 stacked block markup.
 inline constexpr int kResultFormats = 3;
-using result_format_table =
-    std::array<std::array<std::string_view, kResultFormats>, kResultFormatRows>;
 
-// ma_mg_resFormat: row = markup piece, column = output format (0 plain text, 1 superscript
-// and subscript, 2 stacked block markup).
-const result_format_table& ma_mg_resFormat();
-
-// The markup piece `row` in output format `format`.
+// The markup piece `row` of the result-format table (ma_mg_resFormat) in output format
+// `format`; empty outside the table.
 std::string_view res_format(int row, int format);
 
 // Where a term is put in parentheses.

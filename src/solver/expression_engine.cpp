@@ -146,7 +146,6 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
   }
   if (m_details->meaning == m_meaning_of_result_new) return;
   line pieces = m_details->pieces;
-  m_result_old = std::move(m_result_new);
   m_result_new = m_details->markup;
   m_result_new_line = pieces;
   m_equation1 = pieces;
@@ -506,7 +505,6 @@ void expression_engine::calculate_expression(bool expression_only, step_lines& m
   ma_data.clear();
   ma_parts = {};
   ma_var_array = {};
-  m_result_old.clear();
   if (!expression_only) m_solution.clear();
   if (mg_text.empty()) return;
   // The caller hands its input over as the line written last; a first step line that

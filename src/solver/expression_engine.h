@@ -35,7 +35,6 @@ class expression_engine {
   std::string m_variable;        // the name written in step lines and answers
   bool m_show_variable = false;  // step lines are written as m_variable, " = ", the line
   std::string m_result_new;   // markup of the last written step line; the caller sets it to mg_text
-  std::string m_result_old;   // the step line before it
   line m_equation1;           // the last written step line, repeated before "| * " and "| ÷ "
   std::string m_written_key;  // what the line written last says; the caller sets it to its own
   int mg_resFormat = 2;       // output format of the markup

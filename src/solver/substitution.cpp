@@ -300,7 +300,6 @@ void system_solver::solve_equation_2x2() {
 
   // Second engine call: v's expression evaluated.
   engine.mg_text = working_text(m_expression, fraction_form::bar);
-  engine.m_result_old.clear();
   engine.m_result_new = engine.mg_text;
   engine.m_equation1 = text_line(engine.mg_text);
   engine.m_show_variable = true;

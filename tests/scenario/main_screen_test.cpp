@@ -382,7 +382,7 @@ TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
 TEST_F(MainScreen, TooSmallAScreenWaitsForTheNextSizeWithoutFreezing) {
   start({100, 1334});
   EXPECT_FALSE(exists("Coeff_0_0"));
-  EXPECT_TRUE(inside::mga_stack(*app).empty());
+  EXPECT_FALSE(inside::mg_resizing(*app));  // no pass is left running
   device().resize(kPhonePortrait);
   EXPECT_TRUE(exists("Coeff_0_0"));
 }

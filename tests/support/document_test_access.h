@@ -33,7 +33,7 @@ struct document_test_access {
   static auto& mg_screen_height(document auto& app) { return app.mg_screen_height; }
   static auto& mg_orientation(document auto& app) { return app.mg_orientation; }
   static auto& mg_done(document auto& app) { return app.mg_done; }
-  static auto& mga_stack(document auto& app) { return app.mga_stack; }
+  static auto& mg_resizing(document auto& app) { return app.mg_resizing; }
   static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
 
   // --- Working defaults ---

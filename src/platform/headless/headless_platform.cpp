@@ -223,10 +223,4 @@ void headless_platform::open_url(std::string_view url, std::string_view target) 
   opened_.push_back({std::string(url), std::string(target)});
 }
 
-double headless_platform::now_ms() {
-  const double now = clock_;
-  clock_ += clock_step_;
-  return now;
-}
-
 }  // namespace trivelda::platform

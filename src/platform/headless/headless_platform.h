@@ -51,9 +51,6 @@ class headless_platform final : public platform {
   void set_surface_ready(bool ready) { surface_ready_ = ready; }
   void set_dark_look(bool dark) { dark_ = dark; }
   void set_can_share(bool can) { can_share_ = can; }
-  void set_time(double ms) { clock_ = ms; }
-  // Every read of the clock moves it on by this many milliseconds, so that waits end.
-  void set_clock_step(double ms) { clock_step_ = ms; }
 
   // --- what a test reads and does ---
   // The live node with this name (the newest if several share it), or nullptr.
@@ -130,7 +127,6 @@ class headless_platform final : public platform {
   bool can_share() override { return can_share_; }
   void share_text(std::string_view, std::string_view text) override { shared_ = std::string(text); }
   void reload() override { ++reloads_; }
-  double now_ms() override;
   void set_listener(listener* events) override { listener_ = events; }
 
  private:
@@ -160,8 +156,6 @@ class headless_platform final : public platform {
   int reloads_ = 0;
   std::string page_language_;
   std::vector<std::string> announcements_;
-  double clock_ = 0;
-  double clock_step_ = 1;
 };
 
 }  // namespace trivelda::platform

@@ -91,7 +91,6 @@ EM_JS(int, js_write_file, (const char* name, int name_size, const char* content,
 EM_JS(void, js_open_url, (const char* url, int url_size, const char* target, int target_size), {
   Module.shell.openUrl(UTF8ToString(url, url_size), UTF8ToString(target, target_size));
 });
-EM_JS(double, js_now, (), { return performance.now(); });
 EM_JS(void, js_set_back_steps, (int steps), { Module.shell.setBackSteps(steps); });
 EM_JS(void, js_copy_text, (const char* text, int size), {
   Module.shell.copyText(UTF8ToString(text, size));
@@ -338,10 +337,6 @@ void web_platform::share_text(std::string_view title, std::string_view text) {
 
 void web_platform::reload() {
   js_reload();
-}
-
-double web_platform::now_ms() {
-  return js_now();
 }
 
 }  // namespace trivelda::platform

@@ -51,7 +51,6 @@ class web_platform final : public platform {
   bool can_share() override;
   void share_text(std::string_view title, std::string_view text) override;
   void reload() override;
-  double now_ms() override;
   void set_listener(listener* events) override { listener_ = events; }
 
  private:

@@ -27,28 +27,6 @@ constexpr std::uint32_t kSwatchCurrent = 0xff6fcd;
 constexpr std::uint32_t kSwatchOther = 0xb7b7b7;
 constexpr int kGreek = 11;
 
-// mg_dp_data and mg_rf_data: the entries of the two hidden lists.
-std::vector<platform::dropdown_item> decimal_place_items() {
-  std::vector<platform::dropdown_item> items;
-  for (int places = 0; places <= 8; ++places)
-    items.push_back({std::to_string(places), std::to_string(places)});
-  return items;
-}
-
-std::vector<platform::dropdown_item> fraction_rounding_items() {
-  static constexpr std::array<std::string_view, 9> labels = {
-      "-", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128", "1/256"};
-  std::vector<platform::dropdown_item> items;
-  for (std::size_t i = 0; i < labels.size(); ++i)
-    items.push_back({std::string(labels[i]), std::to_string(i)});
-  return items;
-}
-
-// The entry of a list to preselect for a setting read from the file: none when it is outside.
-int list_choice(int value, std::size_t entries) {
-  return value >= 0 && static_cast<std::size_t>(value) < entries ? value : -1;
-}
-
 }  // namespace
 
 const layout_row& document_class::scene2(std::size_t row) const {
@@ -184,39 +162,15 @@ void document_class::init_app2() {
   m_Triangle22 =
       add_settings_node(node_kind::triangle, "m_Triangle22", arrow_frame, triangle, {}, false);
 
-  // The decimal-places and fraction-rounding lists are laid out but never shown: their values
-  // only travel through the settings file.
-  add_settings_node(node_kind::text, "m_DecimalTxt", frame_of(scene2(kRowDecimalHeading)), heading,
-                    text(kDecimalPlacesHeadingRow), false);
-  const platform::node_id decimals = add_settings_node(
-      node_kind::dropdown, "btn_decimal", frame_of(scene2(kRowDecimalPlaces)), list, {}, false);
-  const auto decimal_items = decimal_place_items();
-  m_platform.set_items(decimals, decimal_items, list_choice(mg_DP_max, decimal_items.size()));
-  const layout_row& rounding = scene2(kRowFractionRounding);
-  add_settings_node(node_kind::text, "m_RoundingTxt",
-                    {rounding.x, rounding.y - heading_height, rounding.width, heading_height},
-                    heading, text(kFractionRoundingHeadingRow), false);
-  const platform::node_id fractions =
-      add_settings_node(node_kind::dropdown, "btn_rounding", frame_of(rounding), list, {}, false);
-  const auto rounding_items = fraction_rounding_items();
-  m_platform.set_items(fractions, rounding_items, list_choice(mg_RF_max, rounding_items.size()));
-  for (std::size_t row : {kRowDecimalArrow, kRowRoundingArrow}) {
-    const layout_row& anchor = scene2(row);
-    triangle.point = platform::triangle_point::down;
-    add_settings_node(
-        node_kind::triangle, row == kRowDecimalArrow ? "m_Triangle31" : "m_Triangle41",
-        {anchor.x, anchor.y, arrow_frame.width, arrow_frame.height}, triangle, {}, false);
-  }
-
-  // The parts of a solved result that can be left out: a heading and a switch for each, where
-  // the lists above would stand.
+  // The parts of a solved result that can be left out: a heading and a switch for each.
   add_settings_node(node_kind::text, "m_SolutionTxt", frame_of(scene2(kRowDecimalHeading)), heading,
                     text(kSolutionSettingsRow), !about);
   btn_show_check =
       add_settings_node(node_kind::button, "btn_show_check", frame_of(scene2(kRowDecimalPlaces)),
                         list, switch_label(kShowCheckRow, mg_show_check), !about);
-  btn_show_graph = add_settings_node(node_kind::button, "btn_show_graph", frame_of(rounding), list,
-                                     switch_label(kShowGraphRow, mg_show_graph), !about);
+  btn_show_graph =
+      add_settings_node(node_kind::button, "btn_show_graph", frame_of(scene2(kRowFractionRounding)),
+                        list, switch_label(kShowGraphRow, mg_show_graph), !about);
 
   // Appearance heading, sitting on the swatches.
   const layout_row& swatches = scene2(kRowSwatches);

@@ -16,13 +16,11 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {0, 260, 50, 50, 0},      // colour swatches
           {0, 0, 0, 40, 18},        // tab bar
           {105, 210, 200, 44, 18},  // Our Apps
-          {55, 400, 300, 40, 18},   // decimal places list
-          {55, 480, 300, 40, 18},   // fraction rounding heading and list
-          {55, 375, 300, 25, 18},   // decimal places heading
+          {55, 400, 300, 40, 18},   // the check's switch
+          {55, 480, 300, 40, 18},   // the graph's switch
+          {55, 375, 300, 25, 18},   // the heading of the two switches
           {55, 80, 300, 90, 22},    // version line
           {335, 117, 0, 0, 0},      // language list arrow
-          {335, 417, 0, 0, 0},      // decimal places arrow
-          {335, 497, 0, 0, 0},      // fraction rounding arrow
       }},
       {{
           {0, 360, 640, 50, 12},
@@ -38,8 +36,6 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {20, 275, 200, 25, 16},
           {170, 45, 300, 60, 20},
           {268, 96, 0, 0, 0},
-          {208, 316, 0, 0, 0},
-          {528, 316, 0, 0, 0},
       }},
   }};
   return table;

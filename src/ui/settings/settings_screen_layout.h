@@ -5,7 +5,7 @@
 
 namespace trivelda {
 
-inline constexpr std::size_t kSettingsScreenRows = 15;
+inline constexpr std::size_t kSettingsScreenRows = 13;
 
 inline constexpr std::size_t kRowFooter = 0;  // footer band and copyright notice (About)
 inline constexpr std::size_t kRowTerms = 1;   // its size is the size of every button face
@@ -15,13 +15,11 @@ inline constexpr std::size_t kRowLanguage = 4;  // heading and list; the Appeara
 inline constexpr std::size_t kRowSwatches = 5;
 inline constexpr std::size_t kRowTabs = 6;
 inline constexpr std::size_t kRowOurApps = 7;
-inline constexpr std::size_t kRowDecimalPlaces = 8;     // hidden
-inline constexpr std::size_t kRowFractionRounding = 9;  // hidden heading and list
-inline constexpr std::size_t kRowDecimalHeading = 10;   // hidden
+inline constexpr std::size_t kRowDecimalPlaces = 8;     // the check's switch
+inline constexpr std::size_t kRowFractionRounding = 9;  // the graph's switch
+inline constexpr std::size_t kRowDecimalHeading = 10;   // the heading of the two switches
 inline constexpr std::size_t kRowVersion = 11;
 inline constexpr std::size_t kRowLanguageArrow = 12;  // anchor point
-inline constexpr std::size_t kRowDecimalArrow = 13;   // anchor point, hidden
-inline constexpr std::size_t kRowRoundingArrow = 14;  // anchor point, hidden
 
 // mga_scene2.
 const layout_table<kSettingsScreenRows>& settings_screen_design();

@@ -37,21 +37,13 @@ void check_terms(const std::vector<term_case>& cases, int format) {
 }
 
 TEST(ResultFormat, TableHoldsTheBlanksOfThePlainFormats) {
-  EXPECT_EQ(res_format(9, 0), "  ");
-  EXPECT_EQ(res_format(9, 1), " ");
-  EXPECT_EQ(res_format(9, 2), "");
-  EXPECT_EQ(res_format(11, 0), " </div>");
-  EXPECT_EQ(res_format(11, 2), "<span class=\"divider\"> </span></div>");  // read, not drawn
-  EXPECT_EQ(res_format(0, 2), "<div class=\"math\">");
-  EXPECT_EQ(res_format(19, 1), "<sub>");
-  EXPECT_EQ(ma_mg_resFormat()[20][0], "</sub>");
-  for (int format = 0; format < kResultFormats; ++format) {
-    SCOPED_TRACE(format);
-    EXPECT_EQ(res_format(2, format), "");
-    EXPECT_EQ(res_format(3, format), "");
-  }
-  EXPECT_EQ(res_format(21, 2), "");
-  EXPECT_EQ(res_format(4, 3), "");
+  EXPECT_EQ(res_format(kWholeClose, 0), " </div>");
+  EXPECT_EQ(res_format(kWholeClose, 2),
+            "<span class=\"divider\"> </span></div>");  // read, not drawn
+  EXPECT_EQ(res_format(kSubscriptOpen, 1), "<sub>");
+  EXPECT_EQ(res_format(kSubscriptClose, 0), "</sub>");
+  EXPECT_EQ(res_format(kResultFormatRows, 2), "");
+  EXPECT_EQ(res_format(kNumeratorOpen, kResultFormats), "");
   EXPECT_EQ(res_format(-1, 0), "");
 }
 
