@@ -371,18 +371,24 @@ fraction random_fraction(std::mt19937_64& rng, std::int64_t limit) {
   return fraction{numerator(rng), denominator(rng)};
 }
 
+// Every operation of a and b, reduced and not, against the exact value; the reduced one in
+// lowest terms.
+void expect_every_operation_exact(const fraction& a, const fraction& b) {
+  for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
+    if (op == Op::kQuotient && b.numerator == 0) continue;
+    SCOPED_TRACE(describe(op, a, b, true));
+    const exact_fraction expected = exact(op, a, b);
+    expect_lowest(apply(op, a, b, true), expected);
+    expect_value(apply(op, a, b, false), expected);
+  }
+}
+
 TEST(FractionOperations, SmallOperandsAgreeWithExactArithmetic) {
   std::mt19937_64 rng(20240611);
   for (int i = 0; i < 20000; ++i) {
     const fraction a = random_fraction(rng, 1000);
     const fraction b = random_fraction(rng, 1000);
-    for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
-      if (op == Op::kQuotient && b.numerator == 0) continue;
-      SCOPED_TRACE(describe(op, a, b, true));
-      const exact_fraction expected = exact(op, a, b);
-      expect_lowest(apply(op, a, b, true), expected);
-      expect_value(apply(op, a, b, false), expected);
-    }
+    expect_every_operation_exact(a, b);
   }
 }
 
@@ -422,13 +428,7 @@ TEST(FractionOperations, WideOperandsGiveExactResults) {
   for (int i = 0; i < 300; ++i) {
     const fraction a{rng() % 2 == 0 ? random_whole() : -random_whole(), random_whole() + 1};
     const fraction b{rng() % 2 == 0 ? random_whole() : -random_whole(), random_whole() + 1};
-    for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
-      if (op == Op::kQuotient && b.numerator == 0) continue;
-      SCOPED_TRACE(describe(op, a, b, true));
-      const exact_fraction expected = exact(op, a, b);
-      expect_lowest(apply(op, a, b, true), expected);
-      expect_value(apply(op, a, b, false), expected);
-    }
+    expect_every_operation_exact(a, b);
   }
 }
 
