@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -12,25 +13,25 @@ namespace {
 constexpr std::array<method_record, 4> kMethods{{
     {.method = solve_method::substitution,
      .name = "substitution",
-     .name_row = 29,
+     .name_row = kSubstitutionNameRow,
      .fewest_equations = 2,
      .most_equations = 2,
      .steps = &system_solver::solve_equation_2x2},
     {.method = solve_method::cramer,
      .name = "cramer",
-     .name_row = 30,
+     .name_row = kCramerNameRow,
      .fewest_equations = 2,
      .most_equations = 3,
      .steps = &system_solver::solve_equation},
     {.method = solve_method::elimination,
      .name = "elimination",
-     .name_row = 43,
+     .name_row = kEliminationNameRow,
      .fewest_equations = 2,
      .most_equations = 2,
      .steps = &system_solver::solve_by_elimination},
     {.method = solve_method::gauss,
      .name = "gauss",
-     .name_row = 44,
+     .name_row = kGaussianEliminationNameRow,
      .fewest_equations = 3,
      .most_equations = 3,
      .steps = &system_solver::solve_by_gaussian_elimination},

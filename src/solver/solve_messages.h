@@ -29,6 +29,12 @@ inline constexpr int kCheckHeadingRow = 37;       // "Check:" above the values p
 inline constexpr int kCheckFailedRow = 38;        // a check that does not come out
 inline constexpr int kParallelLinesNoteRow = 42;  // in the graph of two parallel lines
 
+// The names of the methods, as the method list shows them.
+inline constexpr int kSubstitutionNameRow = 29;
+inline constexpr int kCramerNameRow = 30;
+inline constexpr int kEliminationNameRow = 43;
+inline constexpr int kGaussianEliminationNameRow = 44;
+
 // The settings of the parts of a result.
 inline constexpr int kSolutionSettingsRow = 39;  // "Solution", their heading
 inline constexpr int kShowCheckRow = 40;         // "Show the check"
