@@ -35,6 +35,7 @@
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
 #include "i18n/languages.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "render/mail_export.h"
 #include "render/result_document.h"
@@ -43,7 +44,6 @@
 #include "render/solution_json.h"
 #include "render/solution_text.h"
 #include "solver/methods.h"
-#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "ui/settings/colour_themes.h"
 
@@ -219,7 +219,8 @@ bool solve_and_print(const system_input& input, output_format format) {
       std::cout << trivelda::render_json(
           solved, mail_text(solved), html,
           trivelda::render_graph_svg(
-              solved, colour, trivelda::message(input.language, trivelda::kParallelLinesNoteRow)));
+              solved, colour,
+              trivelda::message(input.language, trivelda::message_id::parallel_lines_note)));
       break;
   }
   std::cout << '\n';

@@ -13,6 +13,7 @@
 #include "app/screen_geometry.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
+#include "i18n/message_id.h"
 #include "platform/platform.h"
 #include "solver/history_record.h"
 #include "solver/solution.h"
@@ -144,7 +145,7 @@ class document_class final : public platform::listener {
   // label of that colour).
   std::uint32_t readable(std::string_view key, std::uint32_t background) const;
   const neutral_colours& neutral() const;           // of the look
-  std::string_view text(int row) const;             // message row in the current language
+  std::string_view text(message_id id) const;       // a message in the current language
   const layout_row& scene1(std::size_t row) const;  // scaled main-screen row
   int keypad_top() const;
   int safe_foot() const;  // the bottom of the usable area
@@ -204,7 +205,7 @@ class document_class final : public platform::listener {
   void btn_triangle21Click();
   void btn_colorClick(std::string_view name);
   void process_color(std::string_view name, std::string_view label);
-  std::string switch_label(int row, bool on) const;
+  std::string switch_label(message_id name, bool on) const;
   void switch_part(std::string_view name);  // the check or the graph on or off
   const layout_row& scene2(std::size_t row) const;
   platform::node_id add_settings_node(platform::node_kind kind, std::string_view name,

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "solver/solve_messages.h"
+#include "i18n/message_id.h"
 
 namespace trivelda {
 namespace {
@@ -45,7 +45,7 @@ bool graph_notes_parallel_lines(const solution& solved, bool steps_shown) {
   // The steps of two parallel lines end with the sentence that the lines are parallel.
   for (const line& step : solved.steps.lines()) {
     for (const piece& p : step)
-      if (p.kind == piece_kind::message && p.row == kParallelLinesRow) return false;
+      if (p.kind == piece_kind::message && p.message == message_id::parallel_lines) return false;
   }
   return true;
 }

@@ -12,9 +12,6 @@ namespace trivelda {
 
 namespace {
 
-constexpr int kClosingFirstRow = 71;
-constexpr int kClosingSecondRow = 72;
-
 bool is_unreserved(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   return std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos;
@@ -25,8 +22,8 @@ bool is_unreserved(unsigned char c) {
 closing_lines mail_closing_lines(int language) {
   const std::string_view first = build_settings::mail_signature1;
   const std::string_view second = build_settings::mail_signature2;
-  return {first.empty() ? message(language, kClosingFirstRow) : first,
-          second.empty() ? message(language, kClosingSecondRow) : second};
+  return {first.empty() ? message(language, message_id::closing_title) : first,
+          second.empty() ? message(language, message_id::closing_motto) : second};
 }
 
 std::string mail_body(std::string_view text, const closing_lines& closing) {

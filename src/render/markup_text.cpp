@@ -9,23 +9,6 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-std::string remove_tags(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (true) {
-    const std::size_t start = text.find('<', pos);
-    if (start == std::string_view::npos) break;
-    const std::size_t end = text.find('>', start + 2);
-    // No later "<" can find a ">" beyond this point either.
-    if (end == std::string_view::npos) break;
-    out += text.substr(pos, start - pos);
-    pos = end + 1;
-  }
-  out += text.substr(pos);
-  return out;
-}
-
 std::string replace_all(std::string_view text, std::initializer_list<text_replacement> pieces,
                         letter_case match_case) {
   std::string out;

@@ -38,9 +38,6 @@ constexpr bool is_white_space(char c) {
 // The text without white space at its ends.
 std::string_view trimmed(std::string_view text);
 
-// The text without its tags: every "<", at least one character, and the nearest ">" after it.
-std::string remove_tags(std::string_view text);
-
 // Every occurrence of each `from` replaced by its `to`, left to right in one pass. The
 // pieces must not overlap one another and no `to` may form a `from` with its neighbours, so
 // the result is the same as replacing them one after the other.

@@ -40,6 +40,12 @@ void append_fraction(std::string& out, const piece& p, int format, writing in) {
   out += res_format(kDenominatorClose, format);
 }
 
+// The colours the result documents set errors and notices in (result_document.cpp gives them
+// their shades in the dark theme).
+constexpr std::string_view kErrorOpening = "<font color='#E51B16'>";
+constexpr std::string_view kNoticeOpening = "<font color='#00688B'>";
+constexpr std::string_view kColourClosing = "</font>";
+
 void append_piece(std::string& out, const piece& p, int format, writing in) {
   switch (p.kind) {
     case piece_kind::text:
@@ -82,12 +88,43 @@ void append_piece(std::string& out, const piece& p, int format, writing in) {
       out += res_format(kSubscriptClose, format);
       return;
     case piece_kind::message:
-      out += message(in.language, p.row);
+      append_message_html(out, in.language, p.message);
       return;
   }
 }
 
 }  // namespace
+
+void append_message_html(std::string& out, int language, message_id id) {
+  const message_kind kind = kind_of(id);
+  if (kind == message_kind::error) out += kErrorOpening;
+  if (kind == message_kind::notice) out += kNoticeOpening;
+  for (const char c : message(language, id)) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '\n':
+        out += "<br>";
+        break;
+      default:
+        out += c;
+    }
+  }
+  if (kind != message_kind::plain) out += kColourClosing;
+}
+
+std::string message_html(int language, message_id id) {
+  std::string out;
+  append_message_html(out, language, id);
+  return out;
+}
 
 void append_html(std::string& out, const line& pieces, int format, writing in) {
   for (const piece& p : pieces) append_piece(out, p, format, in);

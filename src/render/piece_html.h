@@ -4,9 +4,15 @@
 
 #include <string>
 
+#include "i18n/message_id.h"
 #include "render/pieces.h"
 
 namespace trivelda {
+
+// The markup of a message in `language`: its text with "&", "<" and ">" written as character
+// references and its line breaks as "<br>", an error in red and a notice in blue.
+void append_message_html(std::string& out, int language, message_id id);
+std::string message_html(int language, message_id id);
 
 // The markup of a line of pieces, written for `in`: its messages and decimal sign.
 void append_html(std::string& out, const line& pieces, int format, writing in);

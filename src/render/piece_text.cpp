@@ -68,7 +68,7 @@ void append_piece(std::string& out, const piece& p, writing in) {
       out += p.text;
       return;
     case piece_kind::message:
-      out += message_text(in.language, p.row);
+      out += message_text(in.language, p.message);
       return;
   }
 }
@@ -98,8 +98,8 @@ void append_number(std::string& out, std::string_view number, char decimal_sign)
   out.append(number.substr(0, point)).append(1, decimal_sign).append(number.substr(point + 1));
 }
 
-std::string message_text(int language, int row) {
-  return remove_tags(replace_all(message(language, row), {{"<br>", kCrLf}}, letter_case::any));
+std::string message_text(int language, message_id id) {
+  return replace_all(message(language, id), {{"\n", kCrLf}}, letter_case::exact);
 }
 
 void append_text(std::string& out, const line& pieces, writing in) {

@@ -5,15 +5,15 @@
 
 #include <string>
 
+#include "i18n/message_id.h"
 #include "render/pieces.h"
 
 namespace trivelda {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 
-// The plain text of a message-table row: its line breaks as CR LF, its markup (colours)
-// dropped.
-std::string message_text(int language, int row);
+// The plain text of a message: its line breaks as CR LF.
+std::string message_text(int language, message_id id);
 
 // A number with its decimal point written as `decimal_sign`: "2.5" as "2,5".
 void append_number(std::string& out, std::string_view number, char decimal_sign);

@@ -112,9 +112,9 @@ piece subscript_piece(std::string_view text) {
   return of_kind(piece_kind::subscript, text);
 }
 
-piece message_piece(int row) {
+piece message_piece(message_id id) {
   piece p = of_kind(piece_kind::message, {});
-  p.row = row;
+  p.message = id;
   return p;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "i18n/languages.h"
+#include "i18n/message_id.h"
 
 namespace trivelda {
 
@@ -21,17 +22,17 @@ enum class piece_kind {
   variable,   // a variable (text) with its power
   exponent,   // a raised text: the exponent of a power
   subscript,  // a lowered text: the index of a determinant
-  message,    // a row of the message table, in the solution's language
+  message,    // a message of the message table, in the solution's language
   separator,  // between listed values: "," or, beside a decimal comma, "; "
 };
 
 struct piece {
   piece_kind kind = piece_kind::text;
   std::string text;
-  int power = 1;                   // variable: 1 "x", 2 "x²", 3 and more "x^3"
-  int row = 0;                     // message: the message-table row
-  std::vector<piece> numerator;    // fraction and mixed
-  std::vector<piece> denominator;  // fraction and mixed
+  int power = 1;                                      // variable: 1 "x", 2 "x²", 3 and more "x^3"
+  message_id message = message_id::solution_heading;  // message: which one
+  std::vector<piece> numerator;                       // fraction and mixed
+  std::vector<piece> denominator;                     // fraction and mixed
 };
 
 using line = std::vector<piece>;
@@ -45,10 +46,10 @@ piece mixed_piece(std::string_view whole, line numerator, line denominator);
 piece variable_piece(std::string_view name, int power = 1);
 piece exponent_piece(std::string_view text);
 piece subscript_piece(std::string_view text);
-piece message_piece(int row);
+piece message_piece(message_id id);
 piece separator_piece();
 
-// How pieces are written for a reader: the message rows in `language`, the numbers with
+// How pieces are written for a reader: the messages in `language`, the numbers with
 // `decimal_sign`, the language's own unless the reader is a program (the JSON form keeps the
 // point). A language alone writes with its own sign.
 struct writing {

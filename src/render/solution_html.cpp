@@ -2,12 +2,12 @@
 // and the steps, in the shape the solve ended with.
 #include "render/solution_html.h"
 
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "render/graph_lines.h"
 #include "render/piece_html.h"
 #include "render/result_document.h"
 #include "render/solution_graph.h"
-#include "solver/solve_messages.h"
 
 namespace trivelda {
 
@@ -18,11 +18,11 @@ void append_graph(std::string& out, const solution& solved, const html_options& 
                   bool steps_shown) {
   if (options.graph_colour.empty()) return;
   // The note of parallel lines only where the steps shown do not say it.
-  const std::string graph =
-      render_graph_svg(solved, options.graph_colour,
-                       graph_notes_parallel_lines(solved, steps_shown)
-                           ? std::string_view(message(solved.language, kParallelLinesNoteRow))
-                           : std::string_view());
+  const std::string graph = render_graph_svg(
+      solved, options.graph_colour,
+      graph_notes_parallel_lines(solved, steps_shown)
+          ? std::string_view(message(solved.language, message_id::parallel_lines_note))
+          : std::string_view());
   if (graph.empty()) return;
   out += "<br>";
   out += graph;
@@ -38,7 +38,7 @@ std::string render_html(const solution& solved, const html_options& options) {
   auto lines = [&](const step_lines& part) { append_html(out, part, format, written_in(solved)); };
   auto titled_steps = [&]() {
     out += ml_font2;
-    out += message(language, solved.title_row);
+    append_message_html(out, language, solved.title);
     out += "<br>";
     lines(solved.steps);
     if (!solved.check.empty()) {

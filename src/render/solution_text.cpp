@@ -2,11 +2,11 @@
 // empty lines that set the entered system and the title off.
 #include "render/solution_text.h"
 
+#include "i18n/message_id.h"
 #include "render/graph_lines.h"
 #include "render/markup_text.h"
 #include "render/piece_text.h"
 #include "render/solution_graph.h"
-#include "solver/solve_messages.h"
 
 namespace trivelda {
 
@@ -23,7 +23,7 @@ void append_graph_line(std::string& out, const solution& solved, bool graph_line
     out += kCrLf;
   } else if (graph_notes_parallel_lines(solved, steps_shown)) {
     out += kCrLf;
-    out += message_text(solved.language, kParallelLinesNoteRow);
+    out += message_text(solved.language, message_id::parallel_lines_note);
     out += kCrLf;
   }
 }
@@ -35,7 +35,7 @@ std::string render_text(const solution& solved, bool graph_line) {
   std::string out(kCrLf);
   auto lines = [&](const step_lines& part) { append_text(out, part, written_in(solved)); };
   auto titled_steps = [&]() {
-    out += message_text(language, solved.title_row);
+    out += message_text(language, solved.title);
     out += kCrLf;
     lines(solved.steps);
     if (!solved.check.empty()) {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/decimal_text.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "render/piece_html.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -142,7 +142,7 @@ void system_solver::solve_equation() {
 
   std::optional<determinant> system = expand(ma_Fractions, n, 0, display_matrix(""));
   if (!system) {
-    end_with_message(kValueOutOfRangeRow);
+    end_with_message(message_id::value_out_of_range);
     return;
   }
   mg_result.end_line();
@@ -157,7 +157,7 @@ void system_solver::solve_equation() {
     const std::string index = std::to_string(k);
     std::optional<determinant> variable = expand(ma_Fractions, n, k, display_matrix(index));
     if (!variable) {
-      end_with_message(kValueOutOfRangeRow);
+      end_with_message(message_id::value_out_of_range);
       return;
     }
     mg_result.append(std::move(variable->lines));

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "i18n/message_id.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
 #include "solver/row_lines.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -60,7 +60,7 @@ void system_solver::solve_by_elimination() {
     // Opposite coefficients: both made ±L, L the least common multiple.
     const whole_number common = multiple(eliminated);
     if (common == 0) {  // the multiple does not fit
-      end_with_message(kValueOutOfRangeRow);
+      end_with_message(message_id::value_out_of_range);
       return;
     }
     const whole_number a1 = rows[0][eliminated].numerator;
@@ -72,7 +72,7 @@ void system_solver::solve_by_elimination() {
       for (fraction& value : rows[r]) {
         value = multiplication(value, fraction{factors[r], 1}, true);
         if (!value.is_valid()) {
-          end_with_message(kValueOutOfRangeRow);
+          end_with_message(message_id::value_out_of_range);
           return;
         }
       }
@@ -82,7 +82,7 @@ void system_solver::solve_by_elimination() {
     for (int c = 0; c < 3; ++c) {
       single[c] = summa(rows[0][c], rows[1][c], true);
       if (!single[c].is_valid()) {
-        end_with_message(kValueOutOfRangeRow);
+        end_with_message(message_id::value_out_of_range);
         return;
       }
     }
@@ -101,7 +101,7 @@ void system_solver::solve_by_elimination() {
   engine.m_variable = std::string(mga_variables[solved_for]);
   engine.m_equation1 = single_line;
   if (engine.line_exact(single[solved_for], fraction{}, fraction{}, single[2], mg_result) != 1) {
-    end_with_message(kValueOutOfRangeRow);
+    end_with_message(message_id::value_out_of_range);
     return;
   }
   const fraction first_value = engine.x1;
@@ -118,7 +118,7 @@ void system_solver::solve_by_elimination() {
   const fraction& b = equation[solved_for];
   const fraction known = multiplication(b, first_value, true);
   if (!known.is_valid()) {
-    end_with_message(kValueOutOfRangeRow);
+    end_with_message(message_id::value_out_of_range);
     return;
   }
   mg_result.end_paragraph();
@@ -160,7 +160,7 @@ void system_solver::solve_by_elimination() {
   engine.m_equation1 = known_line;
   engine.m_solution.clear();
   if (engine.line_exact(other_coefficient, known, fraction{}, equation[2], mg_result) != 1) {
-    end_with_message(kValueOutOfRangeRow);
+    end_with_message(message_id::value_out_of_range);
     return;
   }
   if (!mg_result.lines().back().empty()) mg_result.end_line();

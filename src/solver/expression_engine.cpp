@@ -166,12 +166,12 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
 }
 
 line error_line(std::string_view error) {
-  if (error == kValueOutOfRange) return {message_piece(kValueOutOfRangeRow)};
+  if (error == kValueOutOfRange) return {message_piece(message_id::value_out_of_range)};
   return text_line(error);
 }
 
 std::string error_message(std::string_view error, int language) {
-  if (error == kValueOutOfRange) return message_text(language, kValueOutOfRangeRow);
+  if (error == kValueOutOfRange) return message_text(language, message_id::value_out_of_range);
   return std::string(error);
 }
 
@@ -488,7 +488,7 @@ void expression_engine::finish_equation(step_lines& mg_result) {
   if (a.numerator == 0) {
     // The variable cancelled as well: no value solves the equation, or every value does.
     if (b.numerator != 0) {
-      m_solution = {message_piece(kNoSolutionsRow)};
+      m_solution = {message_piece(message_id::no_solutions)};
       mg_result.append(m_solution);
       x1 = invalid_fraction();
     } else {

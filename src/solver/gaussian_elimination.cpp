@@ -3,10 +3,10 @@
 // then back-substitution from the last equation up; the answer block of Cramer's rule.
 #include <string>
 
+#include "i18n/message_id.h"
 #include "render/piece_html.h"
 #include "render/result_format.h"
 #include "solver/row_lines.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -52,7 +52,7 @@ void system_solver::solve_by_gaussian_elimination() {
       if (rows[r][k].numerator == 0) continue;
       const fraction factor = division(rows[r][k], rows[k][k], true);
       if (!factor.is_valid() || !subtract_multiple(rows[r], rows[k], factor)) {
-        end_with_message(kValueOutOfRangeRow);
+        end_with_message(message_id::value_out_of_range);
         return;
       }
       mg_result.append(combination_step(labels[r], labels[k], factor, rows[r], n));
@@ -94,7 +94,7 @@ void system_solver::solve_by_gaussian_elimination() {
       if (bracketed) put_in.push_back(text_piece(")"));
       known = summa(known, multiplication(coefficient, value, true), true);
       if (!known.is_valid()) {
-        end_with_message(kValueOutOfRangeRow);
+        end_with_message(message_id::value_out_of_range);
         return;
       }
     }
@@ -124,7 +124,7 @@ void system_solver::solve_by_gaussian_elimination() {
     engine.m_solution.clear();
     // A non-zero pivot leaves line_exact no way to fail but a value beyond the range.
     if (engine.line_exact(rows[k][k], known, fraction{}, rows[k][n], mg_result) != 1) {
-      end_with_message(kValueOutOfRangeRow);
+      end_with_message(message_id::value_out_of_range);
       return;
     }
     m_out.values[k] = engine.x1;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "solver/solve_messages.h"
+#include "i18n/message_id.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -13,25 +13,25 @@ namespace {
 constexpr std::array<method_record, 4> kMethods{{
     {.method = solve_method::substitution,
      .name = "substitution",
-     .name_row = kSubstitutionNameRow,
+     .list_name = message_id::substitution_name,
      .fewest_equations = 2,
      .most_equations = 2,
      .steps = &system_solver::solve_equation_2x2},
     {.method = solve_method::cramer,
      .name = "cramer",
-     .name_row = kCramerNameRow,
+     .list_name = message_id::cramer_name,
      .fewest_equations = 2,
      .most_equations = 3,
      .steps = &system_solver::solve_equation},
     {.method = solve_method::elimination,
      .name = "elimination",
-     .name_row = kEliminationNameRow,
+     .list_name = message_id::elimination_name,
      .fewest_equations = 2,
      .most_equations = 2,
      .steps = &system_solver::solve_by_elimination},
     {.method = solve_method::gauss,
      .name = "gauss",
-     .name_row = kGaussianEliminationNameRow,
+     .list_name = message_id::gaussian_elimination_name,
      .fewest_equations = 3,
      .most_equations = 3,
      .steps = &system_solver::solve_by_gaussian_elimination},

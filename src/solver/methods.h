@@ -1,5 +1,5 @@
 // The methods of solving a system, in one table: each method with its name on the command line
-// and in the JSON form, the message row of its name in the method list, the equation counts it
+// and in the JSON form, the message of its name in the method list, the equation counts it
 // serves and the solver's steps of it. The solver, the method list, the work file, the command
 // line and the JSON form all read this table, and nothing else names a method.
 #pragma once
@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "i18n/message_id.h"
 
 namespace trivelda {
 
@@ -20,7 +22,7 @@ class system_solver;
 struct method_record {
   solve_method method;
   std::string_view name;  // in trivelda-solve and the JSON form: "substitution"
-  int name_row;           // the message row of its name in the method list
+  message_id list_name;   // its name in the method list
   // The equation counts it serves: from fewest_equations to most_equations.
   int fewest_equations;
   int most_equations;

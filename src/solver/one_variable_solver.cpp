@@ -56,8 +56,8 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
     return 0;
   };
   // "(3,4) = 12" after the message of the least common multiple or greatest common divisor.
-  auto explain = [&lines](int row, const line& listed, whole_number value) {
-    lines.append(message_piece(row));
+  auto explain = [&lines](message_id name, const line& listed, whole_number value) {
+    lines.append(message_piece(name));
     lines.append_text("(");
     lines.append(listed);
     lines.append_text(") = ");
@@ -125,7 +125,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
         if (i == 0 || t[i].denominator != t[i - 1].denominator) ++changes;
         list(listed, t[i].denominator);
       }
-      if (changes >= 2) explain(kLcmRow, listed, common);
+      if (changes >= 2) explain(message_id::least_common_multiple, listed, common);
       operation(m_equation1, "   | · ", common);
       for (fraction& value : t) {
         value = multiplication(value, fraction{common, 1}, true);
@@ -158,7 +158,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
         if (magnitude(i) == 1) continue;
         list(listed, magnitude(i));
       }
-      if (changes >= 2) explain(kGcdRow, listed, factor);
+      if (changes >= 2) explain(message_id::greatest_common_divisor, listed, factor);
     }
     operation(cleared_line.empty() ? m_equation1 : cleared_line, "   | / ", factor);
     for (fraction& value : t) {
@@ -191,7 +191,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
       return -1;
     }
     x1 = invalid_fraction();
-    m_solution.push_back(message_piece(kNoSolutionsRow));
+    m_solution.push_back(message_piece(message_id::no_solutions));
     mg_result.append(lines);
     mg_result.append(m_solution);
     mg_result.trim();

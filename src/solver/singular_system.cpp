@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/decimal_text.h"
+#include "i18n/message_id.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
 #include "solver/affine_terms.h"
 #include "solver/row_lines.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -61,7 +61,7 @@ line term(const fraction& value, int power, bool first, bool empty_side,
 void system_solver::solve_singular() {
   // The steps so far stand under the message that the determinant is zero.
   m_out.shape = document_shape::steps_under_title;
-  m_out.title_row = kZeroDeterminantRow;
+  m_out.title = message_id::zero_determinant;
   const int n = mg_sys_num;
   std::array<row, kMaxEquations> rows{};
   for (int r = 0; r < n; ++r)
@@ -95,7 +95,7 @@ void system_solver::solve_singular() {
       if (pivot_row[r] || is_zero(rows[r][c])) continue;
       const fraction factor = division(rows[r][c], rows[pivot][c], true);
       if (!factor.is_valid() || !subtract_multiple(rows[r], rows[pivot], factor)) {
-        end_with_message(kValueOutOfRangeRow);
+        end_with_message(message_id::value_out_of_range);
         return;
       }
       mg_result.append(combination_step(labels[r], labels[pivot], factor, rows[r], n));
@@ -109,26 +109,27 @@ void system_solver::solve_singular() {
     if (!pivot_row[r] && !is_zero(rows[r][n])) contradiction = true;
   mg_result.end_line();
   if (contradiction) {
-    mg_result.append(message_piece(kNoSolutionsRow));
+    mg_result.append(message_piece(message_id::no_solutions));
     mg_result.end_line();
     // Two lines are parallel when both equations have unknowns; "0 = 5" is no line at all.
     const bool parallel =
         n == 2 && !coefficients_zero(entries_row(0), n) && !coefficients_zero(entries_row(1), n);
-    mg_result.append(message_piece(parallel ? kParallelLinesRow : kContradictionRow));
+    mg_result.append(
+        message_piece(parallel ? message_id::parallel_lines : message_id::contradiction));
     mg_result.end_line();
     m_out.outcome = solve_outcome::no_solution;
-    m_out.message = message_text(m_input.language, kNoSolutionsRow);
+    m_out.message = message_text(m_input.language, message_id::no_solutions);
     return;
   }
-  mg_result.append(message_piece(kInfiniteRow));
+  mg_result.append(message_piece(message_id::infinitely_many_solutions));
   mg_result.end_line();
   if (rank == 0) {
-    mg_result.append(message_piece(n == 2 ? kEveryPairRow : kEveryTripleRow));
+    mg_result.append(message_piece(n == 2 ? message_id::every_pair : message_id::every_triple));
     mg_result.end_line();
   } else if (n == 2) {
     // The one line of the plane every solution lies on: the first equation that has one.
     const int first = coefficients_zero(entries_row(0), n) ? 1 : 0;
-    mg_result.append(message_piece(kCommonLineRow));
+    mg_result.append(message_piece(message_id::common_line));
     mg_result.append(text_piece(" "));
     mg_result.append(ma_equations[first]);
     mg_result.end_line();
@@ -138,12 +139,12 @@ void system_solver::solve_singular() {
   const bool back_substituted = n == 3 && rank == 2;
   if (!(back_substituted ? write_back_substitution(rows, pivot_column_of_row)
                          : write_general_solution(ma_Fractions))) {
-    end_with_message(kValueOutOfRangeRow);
+    end_with_message(message_id::value_out_of_range);
     return;
   }
   if (m_input.check) write_check(m_out.general.variables, m_out.general.parameter_count);
   m_out.outcome = solve_outcome::infinitely_many;
-  m_out.message = message_text(m_input.language, kInfiniteRow);
+  m_out.message = message_text(m_input.language, message_id::infinitely_many_solutions);
 }
 
 // --- The back-substitution of rank two ---
@@ -338,7 +339,7 @@ bool system_solver::write_general_solution(const std::array<std::array<fraction,
 void system_solver::write_general_solution_lines() {
   const int n = mg_sys_num;
   const general_solution& general = m_out.general;
-  mg_result.append(message_piece(kGeneralSolutionRow));
+  mg_result.append(message_piece(message_id::general_solution));
   mg_result.end_line();
   for (int c = 0; c < n; ++c) {
     const affine_value& value = general.variables[c];

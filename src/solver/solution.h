@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/fraction.h"
+#include "i18n/message_id.h"
 #include "render/pieces.h"
 #include "solver/methods.h"
 
@@ -74,7 +75,7 @@ struct solution {
   std::array<std::array<fraction, kMaxEquations + 1>, kMaxEquations> normalised{};
 
   document_shape shape = document_shape::steps_only;
-  int title_row = 0;          // message row above the steps (shapes with a title)
+  message_id title = message_id::solution_heading;  // above the steps (shapes with a title)
   bool delimiter = false;     // the history entry ends with the delimiter line
   step_lines entered;         // the system as entered, a line each
   step_lines answer;          // the answer block

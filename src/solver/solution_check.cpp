@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "i18n/message_id.h"
 #include "render/piece_html.h"
 #include "render/result_format.h"
 #include "solver/affine_terms.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -30,7 +30,7 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
                                 int parameters) {
   const int n = mg_sys_num;
   step_lines check;
-  check.append(message_piece(kCheckHeadingRow));
+  check.append(message_piece(message_id::check_heading));
   check.end_line();
   for (int r = 0; r < n; ++r) {
     const auto& texts = m_input.entries[r];
@@ -86,7 +86,7 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
       written.push_back(op_piece(" ≠ "));
       append(written, std::move(right_side));
       written.push_back(text_piece(" "));
-      written.push_back(message_piece(kCheckFailedRow));
+      written.push_back(message_piece(message_id::check_failed));
       m_out.check_failed = true;
     }
     single_blanks(written);

@@ -13,10 +13,10 @@
 
 #include "core/decimal_text.h"
 #include "core/entry_parsing.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -43,7 +43,7 @@ solution system_solver::run() {
   if (method.serves(mg_sys_num)) {
     (this->*method.steps)();
   } else {  // a count no method serves
-    end_with_message(kIncorrectCoefficientsRow);
+    end_with_message(message_id::incorrect_coefficients);
   }
   return std::move(m_out);
 }
@@ -80,11 +80,11 @@ line system_solver::equation_line(int row) const {
 
 // --- Endings ---
 
-void system_solver::end_with_message(int row) {
+void system_solver::end_with_message(message_id id) {
   mg_result.clear();
-  mg_result.append(message_piece(row));
+  mg_result.append(message_piece(id));
   m_out.outcome = solve_outcome::error;
-  m_out.message = message_text(m_input.language, row);
+  m_out.message = message_text(m_input.language, id);
   m_out.shape = document_shape::steps_only;
 }
 
@@ -93,7 +93,7 @@ void system_solver::finish_solved(bool with_delimiter) {
   m_out.outcome = solve_outcome::solved;
   m_out.message.clear();
   m_out.shape = document_shape::answer_then_steps;
-  m_out.title_row = kSolutionHeadingRow;
+  m_out.title = message_id::solution_heading;
   m_out.delimiter = with_delimiter;
 }
 
@@ -112,7 +112,7 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
     const std::optional<whole_number> common =
         factor_of(row_entries(ma_Fractions[r].data(), static_cast<std::size_t>(n) + 1));
     if (!common) {  // a common multiple too large to hold
-      end_with_message(kValueOutOfRangeRow);
+      end_with_message(message_id::value_out_of_range);
       return std::nullopt;
     }
     block.append(ma_equations[r]);
@@ -124,7 +124,7 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
         value = scale(value, *common);
         // A long entry can leave the range once scaled; the solve cannot go on with it.
         if (!value.is_valid()) {
-          end_with_message(kValueOutOfRangeRow);
+          end_with_message(message_id::value_out_of_range);
           return std::nullopt;
         }
       }
@@ -149,11 +149,11 @@ bool system_solver::run_shared_steps() {
     for (int c = 0; c <= n; ++c) {
       fraction value = prepare3(m_input.entries[r][c], c < n);
       if (is_out_of_range(value)) {
-        end_with_message(kValueOutOfRangeRow);
+        end_with_message(message_id::value_out_of_range);
         return false;
       }
       if (!value.is_valid()) {
-        end_with_message(kIncorrectCoefficientsRow);
+        end_with_message(message_id::incorrect_coefficients);
         return false;
       }
       // The sign choice between columns c - 1 and c; the right-hand side has none.

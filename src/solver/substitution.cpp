@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "render/piece_html.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 #include "solver/working_text.h"
 
@@ -136,7 +136,7 @@ bool system_solver::has_single_solution() {
   const auto cross = checked_product(first[1].numerator, second[0].numerator);
   const auto determinant = diagonal && cross ? checked_difference(*diagonal, *cross) : std::nullopt;
   if (!determinant) {
-    end_with_message(kValueOutOfRangeRow);
+    end_with_message(message_id::value_out_of_range);
     return false;
   }
   if (*determinant != 0) return true;
@@ -272,10 +272,11 @@ void system_solver::solve_equation_2x2() {
   }
   if (!engine.x1.is_valid()) {
     m_out.outcome = solve_outcome::error;
-    m_out.message = engine.m_solution.empty() ? message_text(language, kIncorrectCoefficientsRow)
-                                              : line_text(engine.m_solution, language);
+    m_out.message = engine.m_solution.empty()
+                        ? message_text(language, message_id::incorrect_coefficients)
+                        : line_text(engine.m_solution, language);
     m_out.shape = document_shape::steps_under_title;
-    m_out.title_row = kSolutionHeadingRow;
+    m_out.title = message_id::solution_heading;
     return;
   }
   const fraction w_value = engine.x1;

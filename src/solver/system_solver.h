@@ -40,7 +40,7 @@ class system_solver {
   template <typename factor_of_row, typename scale_entry>
   std::optional<bool> scale_rows(std::string_view sign, factor_of_row factor_of, scale_entry scale);
   // Ends the solve with a message of the table.
-  void end_with_message(int row);
+  void end_with_message(message_id id);
   // A solved system: the answer block and the steps under the solution heading.
   void finish_solved(bool with_delimiter);
 

@@ -2,9 +2,9 @@
 // has arrived, with a Reload button that starts it and a button that closes the notice. Nothing
 // is lost by the reload: the work and the settings are kept in storage.
 #include "app/document_class.h"
+#include "i18n/message_id.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
-#include "ui/message_rows.h"
 
 namespace trivelda {
 namespace {
@@ -47,7 +47,7 @@ void document_class::build_update_notice() {
   m_notice_nodes[1] =
       add_node(m_platform, node_kind::text, "notice_text",
                {text_x, top, right - close_width - reload_width - 2 * gap - text_x, height}, words,
-               text(kUpdateReadyRow));
+               text(message_id::update_ready));
   node_style button = words;
   button.fill = kBandButton;
   button.align = platform::text_align::center;
@@ -57,11 +57,11 @@ void document_class::build_update_notice() {
   m_notice_nodes[2] = add_node(
       m_platform, node_kind::button, "notice_reload",
       {right - close_width - gap - reload_width, top + inset, reload_width, height - 2 * inset},
-      button, text(kReloadRow));
+      button, text(message_id::reload));
   button.fill = kBand;
   m_notice_nodes[3] = add_node(m_platform, node_kind::button, "notice_close",
                                {right - close_width, top, close_width, height}, button, "\u2715");
-  m_platform.set_behaviour(m_notice_nodes[3], spoken_as(text(kCloseNoticeRow)));
+  m_platform.set_behaviour(m_notice_nodes[3], spoken_as(text(message_id::close_notice)));
 }
 
 void document_class::remove_update_notice() {

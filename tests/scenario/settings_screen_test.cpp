@@ -7,6 +7,7 @@
 
 #include "build_settings.h"
 #include "i18n/message_table.h"
+#include "render/piece_html.h"
 #include "support/app_fixture.h"
 #include "ui/settings/colour_themes.h"
 
@@ -70,17 +71,18 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
   EXPECT_EQ(text("btn_settings"), "Settings ");  // not rebuilt yet
 
   tap({"btn_about"});
-  EXPECT_EQ(text("btn_about"), message(kGerman, 12));
-  EXPECT_EQ(text("btn_terms"), message(kGerman, 5));
+  EXPECT_EQ(text("btn_about"), message(kGerman, message_id::about));
+  EXPECT_EQ(text("btn_terms"), message(kGerman, message_id::terms_of_use));
   tap({"btn_ok"});
-  EXPECT_EQ(text("btn_info"), message(kGerman, 3));
-  EXPECT_EQ(node("btn_Method").items[1].label, message(kGerman, 30));
-  EXPECT_EQ(text("Solve"), message(kGerman, 25));
+  EXPECT_EQ(text("btn_info"), message(kGerman, message_id::settings));
+  EXPECT_EQ(node("btn_Method").items[1].label, message(kGerman, message_id::cramer_name));
+  EXPECT_EQ(text("Solve"), message(kGerman, message_id::solve_key));
   EXPECT_EQ(
       saved(),
       "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find(message(kGerman, 20)), std::string::npos);
+  EXPECT_NE(inside::mg_result(*app).find(message_html(kGerman, message_id::solution_heading)),
+            std::string::npos);
 }
 
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {

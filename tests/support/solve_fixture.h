@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "app/document_class.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "platform/headless/headless_platform.h"
+#include "render/piece_html.h"
 #include "render/result_document.h"
 #include "render/solution_html.h"
-#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/document_test_access.h"
 #include "support/markup_blocks.h"
@@ -90,15 +91,18 @@ class solve_fixture : public ::testing::Test {
   // The answer block of the last solve, as the result shows it.
   std::string answer() const { return html(library.answer); }
 
-  std::string_view message_row(int row) const { return message(inside::mg_language(app), row); }
+  // A message as the result writes it, in the language of the run.
+  std::string message_markup(message_id id) const {
+    return message_html(inside::mg_language(app), id);
+  }
 
   // The steps of the shown result: the text after the "Solution:" heading (or after the
   // zero-determinant message) without the check, the closing of its block and the graph; the
   // whole result otherwise.
   std::string steps() const {
     const std::string& result = inside::mg_result(app);
-    for (int row : {kSolutionHeadingRow, kZeroDeterminantRow}) {
-      const std::string heading = std::string(message_row(row)) + "<br>";
+    for (const message_id title : {message_id::solution_heading, message_id::zero_determinant}) {
+      const std::string heading = message_markup(title) + "<br>";
       const std::size_t at = result.find(heading);
       if (at == std::string::npos) continue;
       std::string rest = result.substr(at + heading.size());
@@ -107,7 +111,8 @@ class solve_fixture : public ::testing::Test {
       if (graph != std::string::npos) rest.resize(graph);
       if (rest.ends_with(ml_font2e)) rest.resize(rest.size() - ml_font2e.size());
       // The check stands after the steps (solution_check_test.cpp).
-      const std::size_t check = rest.find("<br>" + std::string(message_row(kCheckHeadingRow)));
+      const std::size_t check =
+          rest.find("<br>" + std::string(message_markup(message_id::check_heading)));
       if (check != std::string::npos) rest.resize(check);
       return rest;
     }

@@ -5,11 +5,11 @@
 #include <charconv>
 
 #include "app/document_class.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "render/piece_text.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
-#include "ui/message_rows.h"
 
 namespace trivelda {
 namespace {
@@ -163,8 +163,9 @@ void document_class::update_fields(bool show) {
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
             {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
         m_platform.set_items(drop_down, mg_operations, choice);
-        m_platform.set_behaviour(drop_down, spoken_as(filled_message(mg_language, kSignListRow,
-                                                                     mga_variables[c + 1], r + 1)));
+        m_platform.set_behaviour(drop_down,
+                                 spoken_as(filled_message(mg_language, message_id::sign_list,
+                                                          mga_variables[c + 1], r + 1)));
         ma_Operators[r][c] = drop_down;
       }
     }
@@ -228,12 +229,13 @@ void document_class::name_field(int row, int column) {
   behaviour.entry_field = true;
   behaviour.current = row == mg_selected_index1 && column == mg_selected_index2;
   behaviour.spoken_name =
-      column < mg_sys_num
-          ? filled_message(mg_language, kCoefficientFieldRow, mga_variables[column], row + 1)
-          : filled_message(mg_language, kRightHandSideRow, {}, row + 1);
+      column < mg_sys_num ? filled_message(mg_language, message_id::coefficient_field,
+                                           mga_variables[column], row + 1)
+                          : filled_message(mg_language, message_id::right_hand_side, {}, row + 1);
   behaviour.spoken_name += ": ";
   const std::string& shown = m_field_texts[row][column];
-  behaviour.spoken_name += shown.empty() ? text(kEmptyFieldRow) : shown_entry(shown, mg_language);
+  behaviour.spoken_name +=
+      shown.empty() ? text(message_id::empty_field) : shown_entry(shown, mg_language);
   m_platform.set_behaviour(ma_textFields[row][column], behaviour);
 }
 

@@ -2,10 +2,10 @@
 // every key and toolbar button reports to, the editing commands and the enable rules that
 // admit only characters that can continue a well-formed entry.
 #include "app/document_class.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "ui/display_nodes.h"
 #include "ui/main/keypad_tables.h"
-#include "ui/message_rows.h"
 
 namespace trivelda {
 namespace {
@@ -27,16 +27,16 @@ bool is_entry_command(std::string_view command) {
 // them.
 struct spoken_key {
   int type;
-  int row;
+  message_id name;
 };
 constexpr std::array<spoken_key, 7> kSpokenKeys{{
-    {kKeyBackspace, kBackspaceKeyRow},
-    {kKeyClearAll, kClearAllKeyRow},
-    {kKeyClearEntry, kClearEntryKeyRow},
-    {kKeySign, kChangeSignKeyRow},
-    {kKeyUnderscore, kMixedNumberKeyRow},
-    {kKeyBar, kFractionBarKeyRow},
-    {kKeyPoint, kDecimalPointKeyRow},
+    {kKeyBackspace, message_id::backspace_key},
+    {kKeyClearAll, message_id::clear_all_key},
+    {kKeyClearEntry, message_id::clear_entry_key},
+    {kKeySign, message_id::change_sign_key},
+    {kKeyUnderscore, message_id::mixed_number_key},
+    {kKeyBar, message_id::fraction_bar_key},
+    {kKeyPoint, message_id::decimal_point_key},
 }};
 
 // What the platform needs to know of a key: Enter presses Solve, every other key with a label
@@ -54,7 +54,7 @@ platform::node_behaviour key_behaviour(const keypad_key& key, int language) {
       behaviour.spoken_name = key.label;
       behaviour.spoken_name += ", ";
     }
-    behaviour.spoken_name += message(language, spoken.row);
+    behaviour.spoken_name += message(language, spoken.name);
   }
   return behaviour;
 }
@@ -107,7 +107,7 @@ void document_class::build_keypad() {
           style.fill = readable("bgcolor", neutral().on_accent);
           style.text_color = neutral().on_accent;
           style.font_size = recalculate(24, 2, false);
-          label = text(kSolveKeyRow);
+          label = text(message_id::solve_key);
           name = "Solve";
           break;
       }

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/document_class.h"
+#include "i18n/message_id.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
-#include "ui/message_rows.h"
 
 namespace trivelda {
 
@@ -45,9 +45,9 @@ void document_class::show_hide() {
 
 void document_class::update_show_hide_button() {
   const layout_row& bar = scene1(kRowBottomBar);
-  m_platform.set_behaviour(
-      btn_show_hide,
-      spoken_as(text(mg_keyboard ? kHideKeypadRow : kShowKeypadRow), kReadingOrderBottomBar));
+  m_platform.set_behaviour(btn_show_hide, spoken_as(text(mg_keyboard ? message_id::hide_keypad
+                                                                     : message_id::show_keypad),
+                                                    kReadingOrderBottomBar));
   if (mg_keyboard) {
     m_platform.set_text(btn_show_hide, "6");
     m_platform.place(btn_show_hide,

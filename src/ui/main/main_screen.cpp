@@ -10,11 +10,10 @@
 
 #include "app/document_class.h"
 #include "i18n/languages.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
-#include "solver/solve_messages.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
-#include "ui/message_rows.h"
 #include "ui/settings/colour_themes.h"
 
 namespace trivelda {
@@ -40,8 +39,8 @@ const neutral_colours& document_class::neutral() const {
   return neutrals(m_look);
 }
 
-std::string_view document_class::text(int row) const {
-  return message(mg_language, row);
+std::string_view document_class::text(message_id id) const {
+  return message(mg_language, id);
 }
 
 const layout_row& document_class::scene1(std::size_t row) const {
@@ -72,7 +71,8 @@ void document_class::init_app(bool create_result_view) {
     m_result_view = m_platform.create(node_kind::html_view, "result_view");
   }
   if (m_result_view != 0) {
-    platform::node_behaviour behaviour = spoken_as(text(kSolutionSettingsRow), kReadingOrderResult);
+    platform::node_behaviour behaviour =
+        spoken_as(text(message_id::solution_settings), kReadingOrderResult);
     behaviour.printed = true;  // a print of the page gives the whole result, not the screen
     m_platform.set_behaviour(m_result_view, behaviour);
   }
@@ -128,7 +128,7 @@ void document_class::build_toolbar() {
   label.font_size = settings.font;
   label.text_top = recalculate(10, 0, true);
   btn_info = add_node(m_platform, node_kind::button, "btn_info", frame_of(settings), label,
-                      text(kSettingsRow));
+                      text(message_id::settings));
 
   node_style glyph = flat;
   glyph.disabled_text_color = colour("disabledtextcolor");
@@ -151,10 +151,10 @@ void document_class::build_toolbar() {
       add_node(m_platform, node_kind::button, "btn_undo", frame_of(scene1(kRowUndo)), glyph, "O");
   for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
     m_platform.set_enabled(button, false);
-  m_platform.set_behaviour(btn_history, spoken_as(text(kHistoryButtonRow)));
-  m_platform.set_behaviour(btn_back, spoken_as(text(kBackButtonRow)));
-  m_platform.set_behaviour(btn_forward, spoken_as(text(kForwardButtonRow)));
-  m_platform.set_behaviour(btn_undo, spoken_as(text(kUndoButtonRow)));
+  m_platform.set_behaviour(btn_history, spoken_as(text(message_id::history_button)));
+  m_platform.set_behaviour(btn_back, spoken_as(text(message_id::back_button)));
+  m_platform.set_behaviour(btn_forward, spoken_as(text(message_id::forward_button)));
+  m_platform.set_behaviour(btn_undo, spoken_as(text(message_id::undo_button)));
 
   if (mg_orientation == 1) {
     const layout_row& count = scene1(kRowCountButtons);
@@ -197,16 +197,19 @@ void document_class::build_bottom_bar() {
   face.bold = false;
   face.font = "Helvetica";
   face.font_size = scene1(kRowSettings).font;
-  btn_copy = add_node(m_platform, node_kind::button, "copy", {}, face, text(kCopyRow), false);
+  btn_copy =
+      add_node(m_platform, node_kind::button, "copy", {}, face, text(message_id::copy), false);
   m_platform.set_behaviour(btn_copy, spoken_as({}, kReadingOrderBottomBar));
   if (m_platform.can_share()) {
-    btn_share = add_node(m_platform, node_kind::button, "share", {}, face, text(kShareRow), false);
+    btn_share =
+        add_node(m_platform, node_kind::button, "share", {}, face, text(message_id::share), false);
     m_platform.set_behaviour(btn_share, spoken_as({}, kReadingOrderBottomBar));
   }
   // Read after the result above them; the show-keypad bar is named as its glyph turns.
-  m_platform.set_behaviour(btn_email, spoken_as(text(kMailButtonRow), kReadingOrderBottomBar));
+  m_platform.set_behaviour(btn_email,
+                           spoken_as(text(message_id::mail_button), kReadingOrderBottomBar));
   m_platform.set_behaviour(btn_clearhistory,
-                           spoken_as(text(kClearHistoryRow), kReadingOrderBottomBar));
+                           spoken_as(text(message_id::clear_history), kReadingOrderBottomBar));
 }
 
 void document_class::place_result_view() {
@@ -307,12 +310,12 @@ void document_class::build_method_list() {
   std::vector<platform::dropdown_item> items;
   int selected = 0;  // a method of the other count stands for the default, the first entry
   for (std::size_t i = 0; i < methods.size(); ++i) {
-    items.push_back({std::string(text(record_of(methods[i]).name_row)),
+    items.push_back({std::string(text(record_of(methods[i]).list_name)),
                      std::to_string(method_number(methods[i]))});
     if (methods[i] == mg_method) selected = static_cast<int>(i);
   }
   m_platform.set_items(btn_Method, items, selected);
-  m_platform.set_behaviour(btn_Method, spoken_as(text(kMethodListRow)));
+  m_platform.set_behaviour(btn_Method, spoken_as(text(message_id::method_list)));
 
   node_style triangle;
   triangle.fill = neutral().on_accent;

@@ -9,10 +9,9 @@
 
 #include "app/document_class.h"
 #include "i18n/languages.h"
+#include "i18n/message_id.h"
 #include "i18n/message_table.h"
-#include "solver/solve_messages.h"
 #include "ui/display_nodes.h"
-#include "ui/message_rows.h"
 #include "ui/settings/colour_themes.h"
 #include "ui/settings/settings_screen_layout.h"
 
@@ -97,10 +96,10 @@ void document_class::init_app2() {
   shown_tab.current = true;
   btn_about =
       add_settings_node(node_kind::button, "btn_about", {mg_LEFT, tabs.y, half, tabs.height},
-                        tab_style(about), text(kAboutRow));
+                        tab_style(about), text(message_id::about));
   btn_settings = add_settings_node(node_kind::button, "btn_settings",
                                    {mg_LEFT + half, tabs.y, mg_screen_width - half, tabs.height},
-                                   tab_style(!about), text(kSettingsRow));
+                                   tab_style(!about), text(message_id::settings));
   m_platform.set_behaviour(about ? btn_about : btn_settings, shown_tab);
 
   // Footer band and copyright notice (About).
@@ -115,7 +114,7 @@ void document_class::init_app2() {
   notice.font_size = footer.font;
   add_settings_node(node_kind::html_text, "m_CopyrightTxt",
                     {mg_LEFT, footer.y, mg_screen_width, footer.height}, notice,
-                    text(kCopyrightRow), about);
+                    text(message_id::copyright), about);
 
   // Language heading, list and its arrows (Settings).
   const layout_row& language = scene2(kRowLanguage);
@@ -128,7 +127,7 @@ void document_class::init_app2() {
                                   ? frame{mg_LEFT, language.y, mg_screen_width, heading_height}
                                   : frame{language.x, language.y, language.width, heading_height};
   add_settings_node(node_kind::text, "m_LanguageTxt", heading_frame, heading,
-                    text(kLanguageHeadingRow), !about);
+                    text(message_id::language_heading), !about);
   node_style list;
   list.fill = face;
   list.border_color = accent_text;
@@ -148,7 +147,7 @@ void document_class::init_app2() {
   for (const language_entry& entry : mg_lang_data())
     languages.push_back({std::string(entry.label), std::string(entry.data)});
   m_platform.set_items(btn_language, languages, mg_language);
-  m_platform.set_behaviour(btn_language, spoken_as(text(kLanguageHeadingRow)));
+  m_platform.set_behaviour(btn_language, spoken_as(text(message_id::language_heading)));
   m_language_open = false;
 
   const layout_row& arrow = scene2(kRowLanguageArrow);
@@ -164,13 +163,13 @@ void document_class::init_app2() {
 
   // The parts of a solved result that can be left out: a heading and a switch for each.
   add_settings_node(node_kind::text, "m_SolutionTxt", frame_of(scene2(kRowDecimalHeading)), heading,
-                    text(kSolutionSettingsRow), !about);
+                    text(message_id::solution_settings), !about);
   btn_show_check =
       add_settings_node(node_kind::button, "btn_show_check", frame_of(scene2(kRowDecimalPlaces)),
-                        list, switch_label(kShowCheckRow, mg_show_check), !about);
+                        list, switch_label(message_id::show_check, mg_show_check), !about);
   btn_show_graph =
       add_settings_node(node_kind::button, "btn_show_graph", frame_of(scene2(kRowFractionRounding)),
-                        list, switch_label(kShowGraphRow, mg_show_graph), !about);
+                        list, switch_label(message_id::show_graph, mg_show_graph), !about);
 
   // Appearance heading, sitting on the swatches.
   const layout_row& swatches = scene2(kRowSwatches);
@@ -179,7 +178,7 @@ void document_class::init_app2() {
   m_colors =
       add_settings_node(node_kind::text, "m_colors",
                         {mg_LEFT, swatches.y - language.height, mg_screen_width, language.height},
-                        appearance, text(kAppearanceHeadingRow), !about);
+                        appearance, text(message_id::appearance_heading), !about);
 
   // Version line (About).
   node_style version;
@@ -201,15 +200,15 @@ void document_class::init_app2() {
   button.pressed_border_width = 2;
   button.text_color = label_colour;
   button.align = platform::text_align::center;
-  const auto link_button = [&](std::string_view name, std::size_t row, int message_row) {
+  const auto link_button = [&](std::string_view name, std::size_t row, message_id label) {
     const layout_row& place = scene2(row);
     button.font_size = place.font;
     add_settings_node(node_kind::button, name, {place.x, place.y, terms.width, terms.height},
-                      button, text(message_row), about);
+                      button, text(label), about);
   };
-  link_button("btn_terms", kRowTerms, kTermsOfUseRow);
-  link_button("m_HelpBtn", kRowHelp, kHelpRow);
-  link_button("m_OtherBtn", kRowOurApps, kOurAppsRow);
+  link_button("btn_terms", kRowTerms, message_id::terms_of_use);
+  link_button("m_HelpBtn", kRowHelp, message_id::help);
+  link_button("m_OtherBtn", kRowOurApps, message_id::our_apps);
 
   const layout_row& ok = scene2(kRowOk);
   const int distance =
@@ -244,7 +243,7 @@ void document_class::init_app2() {
     // A swatch takes the theme as the finger lands; it has no label to be read aloud, so it
     // is named by its number, counted from 1, and the theme in force is marked.
     platform::node_behaviour behaviour =
-        spoken_as(filled_message(mg_language, kColourThemeRow, {}, theme + 1));
+        spoken_as(filled_message(mg_language, message_id::colour_theme, {}, theme + 1));
     behaviour.taps_on_touch_down = true;
     behaviour.current = theme == mg_bgcolor;
     m_platform.set_behaviour(ma_btn_colors.back(), behaviour);
@@ -281,20 +280,20 @@ void document_class::settings_tap(std::string_view name) {
   if (name == "m_Triangle21") btn_triangle21Click();
   if (name.starts_with("btncolor_")) btn_colorClick(name);
   if (name == "mb_app_version" || name == "m_OtherBtn")
-    m_platform.open_url(text(kLandingPageRow), "_blank");
+    m_platform.open_url(text(message_id::landing_page), "_blank");
   if (name == "m_HelpBtn") {
-    std::string help(text(kSiteBaseRow));
+    std::string help(text(message_id::site_base));
     help += "/en/support/";
     m_platform.open_url(help, "_blank");
   }
-  if (name == "btn_terms") m_platform.open_url(text(kTermsAddressRow), "_blank");
+  if (name == "btn_terms") m_platform.open_url(text(message_id::terms_address), "_blank");
   if (name == "btn_show_check" || name == "btn_show_graph") switch_part(name);
 }
 
 // "☑ Show the check" while on, "☐ Show the check" while off.
-std::string document_class::switch_label(int row, bool on) const {
+std::string document_class::switch_label(message_id name, bool on) const {
   std::string label(on ? "☑ " : "☐ ");
-  label += text(row);
+  label += text(name);
   return label;
 }
 
@@ -304,7 +303,7 @@ void document_class::switch_part(std::string_view name) {
   on = !on;
   mg_is_solved = false;  // the next Solve writes the result with or without the part
   m_platform.set_text(check ? btn_show_check : btn_show_graph,
-                      switch_label(check ? kShowCheckRow : kShowGraphRow, on));
+                      switch_label(check ? message_id::show_check : message_id::show_graph, on));
 }
 
 void document_class::btn_aboutClick() {

@@ -1,5 +1,6 @@
-// The message table: every cell filled and shaped like its English row, the cells that
-// stay English, the web addresses, and the bundled pages those addresses lead to.
+// The message table: every text of every language filled, plain and shaped like its English
+// text, the texts that stay English, the web addresses, and the bundled pages those addresses
+// lead to.
 #include "i18n/message_table.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +30,15 @@ constexpr int kSwedish = 16;
 constexpr int kChinese = 17;
 constexpr int kPolish = 18;
 
-std::vector<std::string> tags_of(std::string_view text) {
-  std::vector<std::string> tags;
-  std::size_t open = text.find('<');
-  while (open != std::string_view::npos) {
-    const std::size_t close = text.find('>', open);
-    if (close == std::string_view::npos) {
-      tags.emplace_back(text.substr(open));  // an unclosed tag never matches a closed one
-      break;
-    }
-    tags.emplace_back(text.substr(open, close - open + 1));
-    open = text.find('<', close);
-  }
-  return tags;
+std::vector<message_id> every_message() {
+  std::vector<message_id> ids;
+  for (std::size_t i = 0; i < kMessageCount; ++i) ids.push_back(static_cast<message_id>(i));
+  return ids;
+}
+
+bool is_address(message_id id) {
+  return id == message_id::site_base || id == message_id::terms_address ||
+         id == message_id::landing_page;
 }
 
 std::size_t trailing_spaces(std::string_view text) {
@@ -49,50 +46,55 @@ std::size_t trailing_spaces(std::string_view text) {
   return last == std::string_view::npos ? text.size() : text.size() - last - 1;
 }
 
-TEST(MessageTable, EveryCellKeepsTheShapeOfItsEnglishRow) {
+std::size_t count_of(std::string_view text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+    ++found;
+  return found;
+}
+
+// Every language has a text for every message, plain (no markup, whose colours the renderers
+// add), with the lines, the places "{v}" and "{n}" and the trailing blanks of its English text.
+TEST(MessageTable, EveryTextKeepsTheShapeOfItsEnglishText) {
   struct spacing_exception {
     int language;
-    int row;
+    message_id id;
     std::size_t spaces;
   };
   const spacing_exception spacing_exceptions[] = {
-      {kPolish, 2, 1},   {kPolish, 4, 1},   {kKorean, 15, 1},  {kNorwegian, 15, 1},
-      {kSwedish, 15, 1}, {kChinese, 15, 1}, {kRussian, 12, 0}, {kItalian, 29, 0},
+      {kPolish, message_id::language_heading, 1},
+      {kRussian, message_id::about, 0},
+      {kItalian, message_id::substitution_name, 0},
   };
   for (int language = 0; language < mg_language_number; ++language) {
-    for (int row = 0; row < kMessageRows; ++row) {
-      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
-      const std::string_view text = message(language, row);
-      const std::string_view english = message(kEnglish, row);
+    for (const message_id id : every_message()) {
+      SCOPED_TRACE("language " + std::to_string(language) + ", message " +
+                   std::to_string(static_cast<int>(id)));
+      const std::string_view text = message(language, id);
+      const std::string_view english = message(kEnglish, id);
       EXPECT_FALSE(text.empty());
-      EXPECT_EQ(tags_of(text), tags_of(english));
+      EXPECT_EQ(text.find_first_of("<>&"), std::string_view::npos) << text;
+      EXPECT_EQ(count_of(text, "\n"), count_of(english, "\n")) << text;
+      for (std::string_view place : {"{v}", "{n}"})
+        EXPECT_EQ(count_of(text, place), count_of(english, place)) << place;
 
       std::size_t spaces = trailing_spaces(english);
       for (const spacing_exception& e : spacing_exceptions) {
-        if (e.language == language && e.row == row) spaces = e.spaces;
+        if (e.language == language && e.id == id) spaces = e.spaces;
       }
       EXPECT_EQ(trailing_spaces(text), spaces);
     }
   }
 }
 
-// The lines a reader sees in a text: the parts between breaks, without markup and the blanks
-// around them.
+// The lines a reader sees in a text, without the blanks around them.
 std::vector<std::string> shown_lines(std::string_view text) {
-  std::string plain;
-  bool in_tag = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i, 4) == "<br>" || text[i] == '\n') plain += '\n';
-    if (text[i] == '<') in_tag = true;
-    if (!in_tag && text[i] != '\n') plain += text[i];
-    if (text[i] == '>') in_tag = false;
-  }
   std::vector<std::string> lines;
   std::size_t from = 0;
-  while (from <= plain.size()) {
-    std::size_t end = plain.find('\n', from);
-    if (end == std::string::npos) end = plain.size();
-    const std::string_view part = std::string_view(plain).substr(from, end - from);
+  while (from <= text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view part = text.substr(from, end - from);
     const std::size_t first = part.find_first_not_of(' ');
     if (first != std::string_view::npos) {
       lines.emplace_back(part.substr(first, part.find_last_not_of(' ') - first + 1));
@@ -119,11 +121,11 @@ TEST(MessageTable, NoLanguageShowsEnglishLines) {
     }
     return false;
   };
-  const std::string_view names[] = {"&#169; 2026 Trivelda"};
+  const std::string_view names[] = {"© 2026 Trivelda"};
   std::set<std::string> english_lines;
-  for (int row = 0; row < kMessageRows; ++row) {
-    if (row == 0 || row == 7 || row == 8) continue;  // web addresses
-    for (std::string& shown : shown_lines(message(kEnglish, row))) {
+  for (const message_id id : every_message()) {
+    if (is_address(id)) continue;
+    for (std::string& shown : shown_lines(message(kEnglish, id))) {
       english_lines.insert(std::move(shown));
     }
   }
@@ -131,10 +133,11 @@ TEST(MessageTable, NoLanguageShowsEnglishLines) {
 
   for (int language = 0; language < mg_language_number; ++language) {
     if (language == kEnglish) continue;
-    for (int row = 0; row < kMessageRows; ++row) {
-      if (row == 0 || row == 7 || row == 8) continue;
-      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
-      for (const std::string& shown : shown_lines(message(language, row))) {
+    for (const message_id id : every_message()) {
+      if (is_address(id)) continue;
+      SCOPED_TRACE("language " + std::to_string(language) + ", message " +
+                   std::to_string(static_cast<int>(id)));
+      for (const std::string& shown : shown_lines(message(language, id))) {
         EXPECT_TRUE(is_same_word(language, shown) || !english_lines.contains(shown)) << shown;
       }
     }
@@ -147,91 +150,77 @@ TEST(MessageTable, FrenchPutsANoBreakSpaceBeforeTwoPartSigns) {
   constexpr std::string_view kNoBreakSpace = "\u00A0";
   constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
   std::size_t signs = 0;
-  for (int row = 0; row < kMessageRows; ++row) {
-    if (row == 0 || row == 7 || row == 8) continue;  // web addresses
-    SCOPED_TRACE("row " + std::to_string(row));
-    const std::string_view text = message(kFrench, row);
+  for (const message_id id : every_message()) {
+    if (is_address(id)) continue;
+    SCOPED_TRACE("message " + std::to_string(static_cast<int>(id)));
+    const std::string_view text = message(kFrench, id);
     for (std::size_t at = text.find_first_of(":;!?"); at != std::string_view::npos;
          at = text.find_first_of(":;!?", at + 1)) {
       const std::string_view before = text.substr(0, at);
-      const std::size_t reference = before.rfind('&');
-      if (reference != std::string_view::npos &&
-          before.find(' ', reference) == std::string_view::npos)
-        continue;  // the ";" that ends a character reference, "&#169;"
       ++signs;
       const std::string_view space = text[at] == ':' ? kNoBreakSpace : kNarrowNoBreakSpace;
       EXPECT_TRUE(before.ends_with(space)) << text;
     }
   }
-  EXPECT_GT(signs, 5u);  // the rows of headings and errors have them
+  EXPECT_GT(signs, 5u);  // the headings and errors have them
 }
 
-// The names a screen reader says (rows 45 to 65): in every language, translated, and with the
-// places "{v}" and "{n}" its English row has, each once, so that filling them in leaves none.
-TEST(MessageTable, SpokenNamesKeepTheirPlacesInEveryLanguage) {
-  const auto count = [](std::string_view text, std::string_view place) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(place); at != std::string_view::npos;
-         at = text.find(place, at + 1))
-      ++found;
-    return found;
-  };
+// The names a screen reader says: translated in every language, and filled in without a place
+// left over.
+TEST(MessageTable, SpokenNamesAreTranslatedAndFilledIn) {
   for (int language = 0; language < mg_language_number; ++language) {
-    for (int row = 45; row <= 65; ++row) {
-      SCOPED_TRACE("language " + std::to_string(language) + ", row " + std::to_string(row));
-      const std::string_view text = message(language, row);
-      for (std::string_view place : {"{v}", "{n}"})
-        EXPECT_EQ(count(text, place), count(message(kEnglish, row), place)) << place;
+    for (auto i = static_cast<std::size_t>(message_id::backspace_key);
+         i <= static_cast<std::size_t>(message_id::method_list); ++i) {
+      const auto id = static_cast<message_id>(i);
+      SCOPED_TRACE("language " + std::to_string(language) + ", message " + std::to_string(i));
+      const std::string_view text = message(language, id);
       if (language != kEnglish) {
-        EXPECT_NE(text, message(kEnglish, row));
+        EXPECT_NE(text, message(kEnglish, id));
       }
-      const std::string filled = filled_message(language, row, "y", 2);
+      const std::string filled = filled_message(language, id, "y", 2);
       EXPECT_EQ(filled.find('{'), std::string::npos);
     }
   }
-  EXPECT_EQ(filled_message(kEnglish, 61, "y", 2), "y coefficient, equation 2");
-  EXPECT_EQ(filled_message(kGerman, 61, "z", 3), "Koeffizient von z, Gleichung 3");
-  EXPECT_EQ(filled_message(kJapanese, 62, {}, 1), "方程式1の右辺");
-  EXPECT_EQ(filled_message(kEnglish, 46, "x", 1), "Clear all");  // a row without places
+  EXPECT_EQ(filled_message(kEnglish, message_id::coefficient_field, "y", 2),
+            "y coefficient, equation 2");
+  EXPECT_EQ(filled_message(kGerman, message_id::coefficient_field, "z", 3),
+            "Koeffizient von z, Gleichung 3");
+  EXPECT_EQ(filled_message(kJapanese, message_id::right_hand_side, {}, 1), "方程式1の右辺");
+  EXPECT_EQ(filled_message(kEnglish, message_id::clear_all_key, "x", 1), "Clear all");  // no places
 }
 
 TEST(MessageTable, CopyrightNoticeHasTwoLines) {
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE(language);
-    const std::string_view notice = message(language, 6);
-    ASSERT_TRUE(notice.starts_with("&#169; 2026 Trivelda\n"));
-    const std::string_view second_line = notice.substr(notice.find('\n') + 1);
-    EXPECT_FALSE(second_line.empty());
-    EXPECT_EQ(second_line.find('\n'), std::string_view::npos);
+    const std::string_view notice = message(language, message_id::copyright);
+    ASSERT_TRUE(notice.starts_with("© 2026 Trivelda\n"));
+    EXPECT_FALSE(notice.ends_with('\n'));
   }
-  EXPECT_EQ(message(kEnglish, 6), "&#169; 2026 Trivelda\nAll rights reserved.");
+  EXPECT_EQ(message(kEnglish, message_id::copyright), "© 2026 Trivelda\nAll rights reserved.");
 }
 
-TEST(MessageTable, EnglishRowsOthersQuote) {
-  EXPECT_EQ(message(kEnglish, 1), "<font color='#E51B16'>Incorrect coefficients!</font>");
-  EXPECT_EQ(message(kEnglish, 18),
-            "<font color='#E51B16'>Error<br>The coefficients of the variable <b>X</b> are zero in "
-            "all equations.<br>There must be at least one non-zero coefficient for "
-            "<b>X</b>.</font>");
-  EXPECT_EQ(message(kEnglish, 20), "<font color='#00688B'>Solution:</font>");
-  EXPECT_EQ(message(kEnglish, 30), "Cramer's rule ");
-  EXPECT_EQ(message(kEnglish, 43), "Elimination ");
-  EXPECT_EQ(message(kEnglish, 44), "Gaussian elimination ");
+TEST(MessageTable, EnglishTextsOthersQuote) {
+  EXPECT_EQ(message(kEnglish, message_id::incorrect_coefficients), "Incorrect coefficients!");
+  EXPECT_EQ(message(kEnglish, message_id::solution_heading), "Solution:");
+  EXPECT_EQ(message(kEnglish, message_id::cramer_name), "Cramer's rule ");
+  EXPECT_EQ(message(kEnglish, message_id::elimination_name), "Elimination ");
+  EXPECT_EQ(message(kEnglish, message_id::gaussian_elimination_name), "Gaussian elimination ");
 }
 
 TEST(MessageTable, AddressesLieBelowTheSiteBase) {
   const std::string base = build_settings::site_base;
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE(language);
-    EXPECT_EQ(message(language, 0), base);
-    EXPECT_EQ(message(language, 7),
+    EXPECT_EQ(message(language, message_id::site_base), base);
+    EXPECT_EQ(message(language, message_id::terms_address),
               base + (language == kCzech ? "/cz/eula.html" : "/en/eula.html"));
     const std::string own_site =
         language == kEnglish ? base : base + "/" + std::string(site_code(language)) + "/";
-    EXPECT_EQ(message(language, 8), own_site);
+    EXPECT_EQ(message(language, message_id::landing_page), own_site);
   }
-  EXPECT_EQ(message(kCzech, 8), base + "/cz/");  // not "/cs/", the device code
-  EXPECT_EQ(message(kEnglish, 8), base);         // not base + "/en/"
+  EXPECT_EQ(message(kCzech, message_id::landing_page),
+            base + "/cz/");                                      // not "/cs/", the device code
+  EXPECT_EQ(message(kEnglish, message_id::landing_page), base);  // not base + "/en/"
 }
 
 // The default addresses lead to the pages bundled with the app; every one must exist.
@@ -244,19 +233,18 @@ TEST(MessageTable, BundledSiteHoldsEveryPageTheAddressesName) {
     if (path.ends_with('/')) path += "index.html";
     return site / path.substr(1);
   };
-  EXPECT_TRUE(std::filesystem::exists(page(std::string(message(kEnglish, 0)) + "/en/support/")));
+  EXPECT_TRUE(std::filesystem::exists(
+      page(std::string(message(kEnglish, message_id::site_base)) + "/en/support/")));
   for (int language = 0; language < mg_language_number; ++language) {
     SCOPED_TRACE(language);
-    EXPECT_TRUE(std::filesystem::exists(page(message(language, 7))));
-    EXPECT_TRUE(std::filesystem::exists(page(message(language, 8))));
+    EXPECT_TRUE(std::filesystem::exists(page(message(language, message_id::terms_address))));
+    EXPECT_TRUE(std::filesystem::exists(page(message(language, message_id::landing_page))));
   }
 }
 
-TEST(MessageTable, OutsideTheTableGivesNoText) {
-  EXPECT_EQ(message(-1, 1), "");
-  EXPECT_EQ(message(mg_language_number, 1), "");
-  EXPECT_EQ(message(kEnglish, -1), "");
-  EXPECT_EQ(message(kEnglish, kMessageRows), "");
+TEST(MessageTable, ALanguageOutsideTheListGivesNoText) {
+  EXPECT_EQ(message(-1, message_id::copy), "");
+  EXPECT_EQ(message(mg_language_number, message_id::copy), "");
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "i18n/languages.h"
+#include "i18n/message_id.h"
 #include "render/piece_text.h"
 #include "render/solution_graph.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
-#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/system_input_of.h"
 
@@ -99,8 +99,9 @@ TEST(DecimalSign, EveryLanguageWritesOnlyItsOwnSign) {
       const bool of_three = method == solve_method::gauss;
       const solution solved = solved_in(language, method, of_three ? three : two);
       std::string written = render_text(solved, true) + graph_labels(solved);
-      for (const int row : {kGcdRow, kLcmRow}) {
-        const std::regex list_line("(^|\n)" + message_text(language, row) + "\\([^\r]*");
+      for (const message_id name :
+           {message_id::greatest_common_divisor, message_id::least_common_multiple}) {
+        const std::regex list_line("(^|\n)" + message_text(language, name) + "\\([^\r]*");
         written = std::regex_replace(written, list_line, "$1");
       }
       std::smatch found;

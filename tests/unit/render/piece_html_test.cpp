@@ -1,7 +1,8 @@
 // The markup of fraction blocks: a numerator or denominator of several terms keeps its grouping
 // in brackets. Where the format writes a fraction on one line (the plain format) they are
 // drawn; the raised and stacked formats show the grouping by their layout, and their brackets
-// are only read aloud and copied.
+// are only read aloud and copied. The markup of messages: errors and notices in their colours,
+// line breaks as "<br>".
 #include "render/piece_html.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,33 @@ TEST(PieceHtml, FractionPartsOfSeveralTermsKeepTheirGrouping) {
     EXPECT_EQ(line_html(c.pieces, 0, language), c.plain);
     EXPECT_EQ(line_html(c.pieces, 1, language), c.superscript);
     EXPECT_EQ(line_html(c.pieces, 2, language), c.stacked);
+  }
+}
+
+// The results carry these bytes (the recorded documents hold them): an error in red, a notice in
+// blue, a line break as "<br>", a plain text as it is, its trailing blank kept.
+TEST(PieceHtml, MessagesAreSetInTheColourOfTheirKind) {
+  struct message_case {
+    message_id id;
+    int language;
+    std::string_view markup;
+  };
+  constexpr int kGerman = 3;
+  const message_case cases[] = {
+      {message_id::no_solutions, kEnglish, "<font color='#E51B16'>No solutions</font>"},
+      {message_id::zero_determinant, kEnglish,
+       "<font color='#E51B16'>The determinant of the coefficient matrix is zero.<br>The system "
+       "has no solution or infinitely many solutions</font>"},
+      {message_id::solution_heading, kEnglish, "<font color='#00688B'>Solution:</font>"},
+      {message_id::solution_heading, kGerman, "<font color='#00688B'>Lösung:</font>"},
+      {message_id::cramer_name, kEnglish, "Cramer's rule "},
+      {message_id::greatest_common_divisor, kGerman, "ggT"},
+  };
+  for (const message_case& c : cases) {
+    SCOPED_TRACE(c.markup);
+    EXPECT_EQ(message_html(c.language, c.id), c.markup);
+    const line pieces = {text_piece("("), message_piece(c.id), text_piece(")")};
+    EXPECT_EQ(line_html(pieces, 2, c.language), "(" + std::string(c.markup) + ")");
   }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "i18n/languages.h"
-#include "solver/solve_messages.h"
+#include "i18n/message_id.h"
 
 namespace trivelda {
 namespace {
@@ -44,7 +44,7 @@ TEST(PieceText, WritesEachPieceOnOneLine) {
        {variable_piece("x", 2), op_piece(" + "), variable_piece("y", 3)},
        "x² + y^3"},
       {"exponent", {number_piece("3"), exponent_piece("2")}, "3^2"},
-      {"coloured message", {message_piece(kNoSolutionsRow)}, "No solutions"},
+      {"coloured message", {message_piece(message_id::no_solutions)}, "No solutions"},
   };
   for (const text_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,7 +53,7 @@ TEST(PieceText, WritesEachPieceOnOneLine) {
 }
 
 TEST(PieceText, MessagesLoseTheirMarkupAndBreakLinesWithCrLf) {
-  EXPECT_EQ(message_text(kEnglish, kZeroDeterminantRow),
+  EXPECT_EQ(message_text(kEnglish, message_id::zero_determinant),
             "The determinant of the coefficient matrix is zero.\r\nThe system has no solution or "
             "infinitely many solutions");
 }

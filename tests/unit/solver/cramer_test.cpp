@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/message_id.h"
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 
@@ -155,8 +155,8 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   const std::string entered = "x + 2y = 3<br>2x + 4y = 5<br>";
   // The steps go on with the elimination (singular_system_test.cpp).
   const std::string expected = entered + "<br><br>" + std::string(ml_font2) +
-                               std::string(message_row(kZeroDeterminantRow)) + "<br>" + entered +
-                               "<br>" + D("") +
+                               std::string(message_markup(message_id::zero_determinant)) + "<br>" +
+                               entered + "<br>" + D("") +
                                " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
   EXPECT_TRUE(inside::mg_result(app).starts_with(expected)) << inside::mg_result(app);
   EXPECT_TRUE(history_empty());
@@ -182,8 +182,9 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::mg_result(app), message_row(kValueOutOfRangeRow));
-    EXPECT_NE(shown_document().find(message_row(kValueOutOfRangeRow)), std::string::npos);
+    EXPECT_EQ(inside::mg_result(app), message_markup(message_id::value_out_of_range));
+    EXPECT_NE(shown_document().find(message_markup(message_id::value_out_of_range)),
+              std::string::npos);
     EXPECT_TRUE(history_empty());
   }
 }

@@ -139,11 +139,11 @@ class Differential : public testing::solve_fixture {
         const std::optional<std::vector<rational>> expected = exact_solution(system.values, field);
         ASSERT_EQ(inside::mg_result(app).find("ERROR"), std::string::npos)
             << inside::mg_result(app);
-        ASSERT_EQ(inside::mg_result(app).find(message_row(kIncorrectCoefficientsRow)),
+        ASSERT_EQ(inside::mg_result(app).find(message_markup(message_id::incorrect_coefficients)),
                   std::string::npos);
         if (!expected) {
           ++singular;
-          ASSERT_NE(inside::mg_result(app).find(message_row(kZeroDeterminantRow)),
+          ASSERT_NE(inside::mg_result(app).find(message_markup(message_id::zero_determinant)),
                     std::string::npos);
           ASSERT_TRUE(history_empty());
           continue;
@@ -330,7 +330,7 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     }
     clear_history();
     solve(rows, kCramer);
-    if (inside::mg_result(app) == message_row(kValueOutOfRangeRow)) {
+    if (inside::mg_result(app) == message_markup(message_id::value_out_of_range)) {
       EXPECT_FALSE(c.solved) << "refused";
       EXPECT_TRUE(history_empty());
       continue;

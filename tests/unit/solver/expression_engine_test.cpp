@@ -176,7 +176,7 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       "ERROR: INCORRECT POWER VALUE<br>A variable cannot be used as a power.<br>A variabe "
       "cannot be raised to the negative or zero power.");
   // The one error a pupil's system can meet is written as its message, in the reader's language.
-  const std::string out_of_range(message(kEnglish, kValueOutOfRangeRow));
+  const std::string out_of_range(message(kEnglish, message_id::value_out_of_range));
   struct error_case {
     bool expression_only;
     std::string text;

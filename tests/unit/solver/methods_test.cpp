@@ -24,7 +24,7 @@ TEST(Methods, EveryMethodIsInTheTableOnceUnderNamesOfItsOwn) {
   ASSERT_EQ(all_methods().size(), std::size(kEveryMethod));
   std::set<std::string_view> names;
   std::set<int> numbers;
-  std::set<int> rows;
+  std::set<message_id> list_names;
   for (const solve_method method : kEveryMethod) {
     SCOPED_TRACE(method_name(method));
     EXPECT_EQ(std::count_if(all_methods().begin(), all_methods().end(),
@@ -35,11 +35,11 @@ TEST(Methods, EveryMethodIsInTheTableOnceUnderNamesOfItsOwn) {
     EXPECT_EQ(method_numbered(method_number(method)), method);
     names.insert(method_name(method));
     numbers.insert(method_number(method));
-    rows.insert(record_of(method).name_row);
+    list_names.insert(record_of(method).list_name);
   }
   EXPECT_EQ(names.size(), std::size(kEveryMethod));
   EXPECT_EQ(numbers.size(), std::size(kEveryMethod));
-  EXPECT_EQ(rows.size(), std::size(kEveryMethod));
+  EXPECT_EQ(list_names.size(), std::size(kEveryMethod));
   // The names and numbers trivelda-solve and stored work files use.
   EXPECT_EQ(method_named("gauss"), solve_method::gauss);
   EXPECT_EQ(method_numbered(2), solve_method::elimination);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "i18n/languages.h"
-#include "i18n/message_table.h"
+#include "render/piece_html.h"
 #include "render/result_format.h"
 #include "solver/expression_engine.h"
 #include "solver/solve_messages.h"
@@ -24,7 +24,7 @@ using testing::break_lines;
 using testing::html;
 
 TEST(OneVariableSolver, Outcomes) {
-  const std::string no_solutions(message(kEnglish, kNoSolutionsRow));
+  const std::string no_solutions = message_html(kEnglish, message_id::no_solutions);
   struct solver_case {
     const char* name;
     fraction a, b, c, d;

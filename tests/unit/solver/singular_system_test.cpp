@@ -25,9 +25,9 @@ using testing::kSubstitution;
 
 constexpr int kGerman = 3;
 
-// A message row in the language of the run, and what follows it on its line.
+// A message in the language of the run, and what follows it on its line.
 struct said {
-  int row;
+  message_id id;
   std::string after = {};
 };
 using expected_line = std::variant<std::string, said>;
@@ -65,62 +65,69 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
       {"parallel lines",
        {{{"1", "1", "3"}}, {{"1", "1", "4"}}},
        solve_outcome::no_solution,
-       {"(1) x + y = 3", "(2) x + y = 4", "(2′) = (2) - (1):   0 = 1", "", said{kNoSolutionsRow},
-        said{kParallelLinesRow}}},
+       {"(1) x + y = 3", "(2) x + y = 4", "(2′) = (2) - (1):   0 = 1", "",
+        said{message_id::no_solutions}, said{message_id::parallel_lines}}},
       // Not "y = 5 - 2/3 t": the pivot row is divided whole, its right side too.
       {"the same line twice",
        {{{"2", "3", "5"}}, {{"4", "6", "10"}}},
        solve_outcome::infinitely_many,
-       {"(1) 2x + 3y = 5", "(2) 2x + 3y = 5", "(2′) = (2) - (1):   0 = 0", "", said{kInfiniteRow},
-        said{kCommonLineRow, " 2x + 3y = 5"}, said{kGeneralSolutionRow}, "x = t",
+       {"(1) 2x + 3y = 5", "(2) 2x + 3y = 5", "(2′) = (2) - (1):   0 = 0", "",
+        said{message_id::infinitely_many_solutions}, said{message_id::common_line, " 2x + 3y = 5"},
+        said{message_id::general_solution}, "x = t",
         "y = " + FR("5", "3") + " - " + FR("2", "3") + " t", "t ∈ ℝ"}},
       // 0 = 5 is no line, so the lines are not called parallel.
       {"a row without unknowns, right side not zero",
        {{{"1", "2", "3"}}, {{"0", "0", "5"}}},
        solve_outcome::no_solution,
-       {"(1) x + 2y = 3", "(2) 0 = 1", "", said{kNoSolutionsRow}, said{kContradictionRow}}},
+       {"(1) x + 2y = 3", "(2) 0 = 1", "", said{message_id::no_solutions},
+        said{message_id::contradiction}}},
       {"every coefficient zero",
        {{{"0", "0", "0"}}, {{"0", "0", "0"}}},
        solve_outcome::infinitely_many,
-       {"(1) 0 = 0", "(2) 0 = 0", "", said{kInfiniteRow}, said{kEveryPairRow},
-        said{kGeneralSolutionRow}, "x = t", "y = s", "t, s ∈ ℝ"}},
+       {"(1) 0 = 0", "(2) 0 = 0", "", said{message_id::infinitely_many_solutions},
+        said{message_id::every_pair}, said{message_id::general_solution}, "x = t", "y = s",
+        "t, s ∈ ℝ"}},
       {"three equations of rank 2, contradicting",
        {{{"1", "1", "1", "1"}}, {{"1", "-1", "0", "0"}}, {{"2", "0", "1", "2"}}},
        solve_outcome::no_solution,
        {"(1) x + y + z = 1", "(2) x - y = 0", "(3) 2x + z = 2",
         "(2′) = (2) - (1):   - 2y - z = - 1", "(3′) = (3) - 2·(1):   - 2y - z = 0",
-        "(3″) = (3′) - (2′):   0 = 1", "", said{kNoSolutionsRow}, said{kContradictionRow}}},
+        "(3″) = (3′) - (2′):   0 = 1", "", said{message_id::no_solutions},
+        said{message_id::contradiction}}},
       {"three equations of rank 2, a line of solutions",
        {{{"1", "1", "1", "1"}}, {{"2", "2", "2", "2"}}, {{"1", "-1", "0", "0"}}},
        solve_outcome::infinitely_many,
        {"(1) x + y + z = 1", "(2) x + y + z = 1", "(3) x - y = 0", "(2′) = (2) - (1):   0 = 0",
-        "(3′) = (3) - (1):   - 2y - z = - 1", "", said{kInfiniteRow},
+        "(3′) = (3) - (1):   - 2y - z = - 1", "", said{message_id::infinitely_many_solutions},
         // The back-substitution from the rows the elimination left: (3′) is solved for z, whose
         // coefficient gives no fraction (not y = 1/2 - 1/2 z), and y is the free unknown.
         "y = t", "- 2t - z = - 1", "- z = - 1 + 2t", "z = 1 - 2t", "", "x + t + (1 - 2t) = 1",
-        "x + 1 - t = 1", "x = t", "", said{kGeneralSolutionRow}, "x = t", "y = t", "z = 1 - 2t",
-        "t ∈ ℝ"}},
+        "x + 1 - t = 1", "x = t", "", said{message_id::general_solution}, "x = t", "y = t",
+        "z = 1 - 2t", "t ∈ ℝ"}},
       {"three equations of rank 1, contradicting",
        {{{"1", "1", "1", "1"}}, {{"2", "2", "2", "3"}}, {{"3", "3", "3", "3"}}},
        solve_outcome::no_solution,
        {"(1) x + y + z = 1", "(2) 2x + 2y + 2z = 3", "(3) x + y + z = 1",
-        "(2′) = (2) - 2·(1):   0 = 1", "(3′) = (3) - (1):   0 = 0", "", said{kNoSolutionsRow},
-        said{kContradictionRow}}},
+        "(2′) = (2) - 2·(1):   0 = 1", "(3′) = (3) - (1):   0 = 0", "",
+        said{message_id::no_solutions}, said{message_id::contradiction}}},
       {"three equations of rank 1, a plane of solutions",
        {{{"1", "1", "1", "1"}}, {{"2", "2", "2", "2"}}, {{"-1", "-1", "-1", "-1"}}},
        solve_outcome::infinitely_many,
        {"(1) x + y + z = 1", "(2) x + y + z = 1", "(3) - x - y - z = - 1",
-        "(2′) = (2) - (1):   0 = 0", "(3′) = (3) + (1):   0 = 0", "", said{kInfiniteRow},
-        said{kGeneralSolutionRow}, "x = t", "y = s", "z = 1 - t - s", "t, s ∈ ℝ"}},
+        "(2′) = (2) - (1):   0 = 0", "(3′) = (3) + (1):   0 = 0", "",
+        said{message_id::infinitely_many_solutions}, said{message_id::general_solution}, "x = t",
+        "y = s", "z = 1 - t - s", "t, s ∈ ℝ"}},
       {"three equations of rank 0, contradicting",
        {{{"0", "0", "0", "0"}}, {{"0", "0", "0", "1"}}, {{"0", "0", "0", "0"}}},
        solve_outcome::no_solution,
-       {"(1) 0 = 0", "(2) 0 = 1", "(3) 0 = 0", "", said{kNoSolutionsRow}, said{kContradictionRow}}},
+       {"(1) 0 = 0", "(2) 0 = 1", "(3) 0 = 0", "", said{message_id::no_solutions},
+        said{message_id::contradiction}}},
       {"three equations of rank 0, every triple",
        {{{"0", "0", "0", "0"}}, {{"0", "0", "0", "0"}}, {{"0", "0", "0", "0"}}},
        solve_outcome::infinitely_many,
-       {"(1) 0 = 0", "(2) 0 = 0", "(3) 0 = 0", "", said{kInfiniteRow}, said{kEveryTripleRow},
-        said{kGeneralSolutionRow}, "x = t", "y = s", "z = r", "t, s, r ∈ ℝ"}},
+       {"(1) 0 = 0", "(2) 0 = 0", "(3) 0 = 0", "", said{message_id::infinitely_many_solutions},
+        said{message_id::every_triple}, said{message_id::general_solution}, "x = t", "y = s",
+        "z = r", "t, s, r ∈ ℝ"}},
   };
   for (int language : {kEnglish, kGerman}) {
     inside::mg_language(app) = language;
@@ -133,13 +140,14 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
                      ", language " + std::to_string(language));
         solve(c.rows, method);
         EXPECT_EQ(library.outcome, c.outcome);
-        EXPECT_NE(inside::mg_result(app).find(message_row(kZeroDeterminantRow)), std::string::npos);
+        EXPECT_NE(inside::mg_result(app).find(message_markup(message_id::zero_determinant)),
+                  std::string::npos);
         std::vector<std::string> expected;
         for (const expected_line& l : c.lines) {
           const said* message_line = std::get_if<said>(&l);
-          expected.push_back(message_line ? std::string(message(language, message_line->row)) +
-                                                message_line->after
-                                          : std::get<std::string>(l));
+          expected.push_back(message_line
+                                 ? message_html(language, message_line->id) + message_line->after
+                                 : std::get<std::string>(l));
         }
         EXPECT_EQ(elimination_lines(), expected);
         EXPECT_TRUE(history_empty());

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "i18n/message_table.h"
+#include "i18n/message_id.h"
+#include "render/piece_html.h"
 #include "render/piece_text.h"
-#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/markup_blocks.h"
 #include "support/system_input_of.h"
@@ -92,7 +92,7 @@ TEST(SolutionCheck, PutsTheValuesBackIntoEveryEquation) {
     const solution solved = solve_system(input_of(c.method, c.rows));
     ASSERT_FALSE(solved.check.empty());
     EXPECT_EQ(testing::html(solved.check.lines().front()),
-              std::string(message(solved.language, kCheckHeadingRow)));
+              message_html(solved.language, message_id::check_heading));
     EXPECT_EQ(check_lines(solved, true), c.text);
     if (!c.html.empty()) {
       EXPECT_EQ(check_lines(solved, false), c.html);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "solver/solve_messages.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 #include "support/solve_fixture.h"
@@ -64,7 +65,7 @@ TEST_F(SolveCommand, NormalisationBlocks) {
 }
 
 TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
-  const std::string incorrect(message_row(kIncorrectCoefficientsRow));
+  const std::string incorrect(message_markup(message_id::incorrect_coefficients));
   EXPECT_EQ(incorrect, "<font color='#E51B16'>Incorrect coefficients!</font>");
   struct error_case {
     const char* name;
@@ -74,7 +75,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   const std::vector<error_case> cases = {
       {"entry above the range",
        {{{testing::beyond_whole_text(), "1", "1"}}, {{"1", "1", "1"}}},
-       std::string(message_row(kValueOutOfRangeRow))},
+       std::string(message_markup(message_id::value_out_of_range))},
       {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, incorrect},
       {"lone minus as a right-hand side", {{{"1", "1", "1"}}, {{"1", "1", "-"}}}, incorrect},
       {"whole part without a fraction", {{{"2_3", "1", "1"}}, {{"1", "1", "1"}}}, incorrect},
@@ -84,7 +85,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
        incorrect},
       {"first failing cell decides: out of range before malformed",
        {{{"1", "1", testing::beyond_whole_text()}}, {{"1/0", "1", "1"}}},
-       std::string(message_row(kValueOutOfRangeRow))},
+       std::string(message_markup(message_id::value_out_of_range))},
       {"a third row is read too",
        {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
        incorrect},
@@ -124,7 +125,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   inside::mg_format(app) = 0;
   solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
-  solved.title_row = kSolutionHeadingRow;
+  solved.title = message_id::solution_heading;
   solved.delimiter = true;
   for (auto [part, text] :
        {std::pair{&solved.entered, "E"}, {&solved.answer, "S"}, {&solved.steps, "steps"}}) {
@@ -137,7 +138,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const std::string grey(ml_font2);
   const std::string answer(ml_font1);
   EXPECT_EQ(inside::mg_result(app), grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
-                                        std::string(message_row(kSolutionHeadingRow)) +
+                                        std::string(message_markup(message_id::solution_heading)) +
                                         "<br>steps<br></div>");
   EXPECT_EQ(inside::mg_history(app),
             grey + "E<br></div>" + answer + "S<br></div>" + inside::mg_delimiter(app));
@@ -169,9 +170,9 @@ TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
   const std::string newest = std::string(ml_font2) + "x + y = 5<br>x - y = 1<br></div>" +
                              std::string(ml_font1) + "x = 3<br>y = 2<br></div>";
   // Each entry: the system, the answer, the check and the graph.
-  EXPECT_TRUE(inside::mg_history(app).starts_with(newest + "<br>" + std::string(ml_font2) +
-                                                  std::string(message_row(kCheckHeadingRow)) +
-                                                  "<br>"));
+  EXPECT_TRUE(inside::mg_history(app).starts_with(
+      newest + "<br>" + std::string(ml_font2) +
+      std::string(message_markup(message_id::check_heading)) + "<br>"));
   EXPECT_NE(
       inside::mg_history(app).find("</svg><br><br>" + std::string(ml_font2) + "x + y = 3<br>"),
       std::string::npos);

@@ -237,7 +237,7 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
       {"a product just outside the range",
        {{{testing::power_of_two_text(2048), "1", "1"}},
         {{"1", testing::power_of_two_text(2048, 1), "2"}}},
-       std::string(message_row(kValueOutOfRangeRow))},
+       std::string(message_markup(message_id::value_out_of_range))},
   };
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,8 +254,9 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
   const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "x + y = " + largest);
-  EXPECT_EQ(lines.back(), message_row(kValueOutOfRangeRow));
-  EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
+  EXPECT_EQ(lines.back(), message_markup(message_id::value_out_of_range));
+  EXPECT_EQ(inside::mg_result(app).find(message_markup(message_id::solution_heading)),
+            std::string::npos);
   EXPECT_TRUE(history_empty());
 }
 

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/message_id.h"
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/decimal_rounding.h"
 #include "support/exact_reference.h"
@@ -354,8 +354,10 @@ bool lone_decimal(std::string_view side, char decimal_sign, int& places) {
 // of its lists ("kgV(3; 6) = 6"): the numbers' greatest common divisor or least common multiple.
 // Empty when it holds, none when the line is no such line.
 std::optional<std::string> divisor_line_fault(std::string_view text, const solution& solved) {
-  const std::string divisor = message_text(solved.language, kGcdRow) + "(";
-  const std::string multiple = message_text(solved.language, kLcmRow) + "(";
+  const std::string divisor =
+      message_text(solved.language, message_id::greatest_common_divisor) + "(";
+  const std::string multiple =
+      message_text(solved.language, message_id::least_common_multiple) + "(";
   const bool is_multiple = text.starts_with(multiple);
   if (!is_multiple && !text.starts_with(divisor)) return std::nullopt;
   const std::size_t close = text.find(") = ");

@@ -1,0 +1,117 @@
+// The messages of the app by name, and what kind of text each one is. Every language's table
+// (message_table.cpp) holds one text for every id, in this order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace trivelda {
+
+enum class message_id : std::uint8_t {
+  // Web addresses, built from the site address the build was configured with.
+  site_base,      // the address of the app's web pages
+  terms_address,  // the terms of use
+  landing_page,   // the language's own page
+
+  // The screens: toolbar, tabs, headings and buttons.
+  settings,            // "Settings": the toolbar key and the tab
+  language_heading,    // "Language"
+  terms_of_use,        // "Terms of Use"
+  copyright,           // the notice on the About page's footer, two lines
+  help,                // "Help"
+  our_apps,            // "Our Apps"
+  appearance_heading,  // "Appearance"
+  about,               // "About": the tab
+  solve_key,           // "Solve"
+  solution_settings,   // "Solution", the heading of the settings of the parts of a result
+  show_check,          // "Show the check"
+  show_graph,          // "Show the graph"
+
+  // The names of the methods, as the method list shows them.
+  substitution_name,
+  cramer_name,
+  elimination_name,
+  gaussian_elimination_name,
+
+  // What a solve ends with or writes into its result.
+  incorrect_coefficients,     // a malformed entry or no common denominator
+  value_out_of_range,         // a value beyond the range of the arithmetic
+  solution_heading,           // "Solution:" above the steps
+  zero_determinant,           // the system has no single solution
+  no_solutions,               // "No solutions"
+  infinitely_many_solutions,  // "Infinite number of solutions"
+  greatest_common_divisor,    // "GCD", before the list it is of
+  least_common_multiple,      // "LCM", before the list it is of
+  parallel_lines,             // two equations: the lines are parallel
+  contradiction,              // the equations contradict each other
+  common_line,                // "All solutions lie on one line:"
+  general_solution,           // "General solution:"
+  every_pair,                 // every (x, y) solves it
+  every_triple,               // every (x, y, z) solves it
+  check_heading,              // "Check:" above the values put back
+  check_failed,               // a check that does not come out
+  parallel_lines_note,        // in the graph of two parallel lines
+
+  // What a screen reader says for a control whose label says little read aloud; "{v}" is a
+  // variable and "{n}" a number to fill in (filled_message).
+  backspace_key,      // "←"
+  clear_all_key,      // "C"
+  clear_entry_key,    // "CE"
+  change_sign_key,    // "+/-"
+  mixed_number_key,   // "_"
+  fraction_bar_key,   // "/"
+  decimal_point_key,  // "."
+  history_button,
+  back_button,
+  forward_button,
+  undo_button,
+  show_keypad,
+  hide_keypad,
+  mail_button,
+  clear_history,
+  colour_theme,       // "Colour theme {n}"
+  coefficient_field,  // "{v} coefficient, equation {n}"
+  right_hand_side,    // "Right-hand side, equation {n}"
+  empty_field,        // what an empty field holds: "empty"
+  sign_list,          // "Sign before {v}, equation {n}"
+  method_list,        // "Method"
+
+  // The bottom bar's Copy and Share, and the notice of a new version.
+  copy,
+  share,
+  update_ready,  // "A new version is ready."
+  reload,
+  close_notice,  // what a screen reader says for its "✕"
+
+  // The two closing lines of a mailed, copied or shared result.
+  closing_title,
+  closing_motto,
+};
+
+inline constexpr std::size_t kMessageCount =
+    static_cast<std::size_t>(message_id::closing_motto) + 1;
+
+// What kind of text a message is: the result documents set errors and notices off in their
+// colours; every other message is written as it is.
+enum class message_kind : std::uint8_t { plain, error, notice };
+
+constexpr message_kind kind_of(message_id id) {
+  switch (id) {
+    case message_id::incorrect_coefficients:
+    case message_id::zero_determinant:
+    case message_id::no_solutions:
+    case message_id::parallel_lines:
+    case message_id::contradiction:
+    case message_id::check_failed:
+      return message_kind::error;
+    case message_id::solution_heading:
+    case message_id::infinitely_many_solutions:
+    case message_id::general_solution:
+    case message_id::check_heading:
+      return message_kind::notice;
+    default:
+      return message_kind::plain;
+  }
+}
+
+}  // namespace trivelda
