@@ -23,7 +23,7 @@ bool is_entry_command(std::string_view command) {
          command == "+/-" || command == "←" || command == "CE" || command == "C";
 }
 
-// Keys whose label says little when read aloud, and the message row a screen reader says for
+// Keys whose label says little when read aloud, and the message a screen reader says for
 // them.
 struct spoken_key {
   int type;

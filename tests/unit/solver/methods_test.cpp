@@ -1,4 +1,4 @@
-// The table of methods: every method once under its own name, number and message row; each
+// The table of methods: every method once under its own name, number and message of its name; each
 // equation count offered exactly its methods with its default first; and a solve by a method
 // that does not serve the count is the solve by the count's default.
 #include "solver/methods.h"

@@ -178,8 +178,8 @@ TEST(OneVariableSolver, Outcomes) {
   }
 }
 
-// Every failure writes message row 1 and leaves no value in x1, so that a caller never goes
-// on with 0 as if it were the solution.
+// Every failure writes the message of incorrect coefficients and leaves no value in x1, so that a
+// caller never goes on with 0 as if it were the solution.
 TEST(OneVariableSolver, FailuresLeaveNoValue) {
   // Every failure is a value the arithmetic cannot hold; none is the pupil's entry.
   const std::string beyond(kValueOutOfRange);
