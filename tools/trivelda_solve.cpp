@@ -42,8 +42,8 @@
 #include "render/solution_html.h"
 #include "render/solution_json.h"
 #include "render/solution_text.h"
+#include "solution/solve_messages.h"
 #include "solver/methods.h"
-#include "solver/solve_messages.h"
 #include "solver/solve_system.h"
 #include "ui/settings/colour_themes.h"
 

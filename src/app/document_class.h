@@ -10,12 +10,12 @@
 
 #include "app/device_detection.h"
 #include "app/history_entry.h"
+#include "app/history_record.h"
 #include "app/screen_geometry.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "platform/platform.h"
-#include "solver/history_record.h"
-#include "solver/solution.h"
+#include "solution/solution.h"
 #include "ui/main/keypad_tables.h"
 #include "ui/settings/colour_themes.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 
 namespace trivelda {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "render/pieces.h"
+#include "solution/pieces.h"
 
 namespace trivelda {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/text_scanning.h"
 #include "i18n/message_table.h"
-#include "render/markup_text.h"
 
 namespace trivelda {
 namespace {

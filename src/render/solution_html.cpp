@@ -7,7 +7,7 @@
 #include "render/piece_html.h"
 #include "render/result_document.h"
 #include "render/solution_graph.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 
 namespace trivelda {
 

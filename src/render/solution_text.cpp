@@ -2,11 +2,11 @@
 // empty lines that set the entered system and the title off.
 #include "render/solution_text.h"
 
+#include "core/text_scanning.h"
 #include "render/graph_lines.h"
-#include "render/markup_text.h"
 #include "render/piece_text.h"
 #include "render/solution_graph.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 
 namespace trivelda {
 

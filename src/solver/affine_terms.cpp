@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 namespace trivelda {
 namespace {

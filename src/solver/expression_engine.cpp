@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/decimal_text.h"
+#include "core/text_scanning.h"
 #include "i18n/message_table.h"
-#include "render/markup_text.h"
 #include "render/piece_html.h"
 #include "render/piece_text.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "solver/working_text.h"
 
 namespace trivelda {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/fraction.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 #include "solver/engine_outcome.h"
 #include "solver/polynomial_terms.h"
 

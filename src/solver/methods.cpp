@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/decimal_text.h"
-#include "render/result_format.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/expression_engine.h"
-#include "solver/solve_messages.h"
 
 namespace trivelda {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/decimal_text.h"
 #include "core/entry_parsing.h"
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "solver/working_text.h"
 
 namespace trivelda {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 namespace trivelda {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "core/decimal_text.h"
 #include "render/piece_text.h"
-#include "render/result_format.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/affine_terms.h"
 #include "solver/row_lines.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "render/piece_html.h"
-#include "render/result_format.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/affine_terms.h"
-#include "solver/solve_messages.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {

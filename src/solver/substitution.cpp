@@ -6,8 +6,8 @@
 #include "i18n/message_table.h"
 #include "render/piece_html.h"
 #include "render/piece_text.h"
-#include "render/result_format.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/system_solver.h"
 #include "solver/working_text.h"
 

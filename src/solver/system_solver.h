@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/fraction.h"
+#include "solution/solution.h"
 #include "solver/expression_engine.h"
-#include "solver/solution.h"
 
 namespace trivelda {
 

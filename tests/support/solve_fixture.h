@@ -13,7 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "render/result_document.h"
 #include "render/solution_html.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/document_test_access.h"
 #include "support/markup_blocks.h"

@@ -2,7 +2,7 @@
 // integer coefficient, a fraction block, a mixed number and a decimal.
 #include <benchmark/benchmark.h>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 namespace trivelda {
 namespace {

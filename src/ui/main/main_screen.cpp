@@ -11,7 +11,7 @@
 #include "app/document_class.h"
 #include "i18n/languages.h"
 #include "i18n/message_table.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
 #include "ui/message_rows.h"

@@ -10,7 +10,7 @@
 #include "app/document_class.h"
 #include "i18n/languages.h"
 #include "i18n/message_table.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "ui/display_nodes.h"
 #include "ui/message_rows.h"
 #include "ui/settings/colour_themes.h"

@@ -12,7 +12,7 @@
 #include "render/solution_graph.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/system_input_of.h"
 

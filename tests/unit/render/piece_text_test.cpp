@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "i18n/languages.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 
 namespace trivelda {
 namespace {

@@ -1,6 +1,7 @@
 // The term formatter: sign, unit coefficients, integers, decimals, fraction blocks, mixed
 // numbers, parentheses and powers, in the three output formats.
 #include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "i18n/message_table.h"
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 #include "support/solve_fixture.h"

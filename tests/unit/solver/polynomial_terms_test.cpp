@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 

@@ -9,7 +9,7 @@
 
 #include "i18n/message_table.h"
 #include "render/piece_text.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/markup_blocks.h"
 #include "support/system_input_of.h"

@@ -21,7 +21,8 @@
 
 #include "render/piece_text.h"
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/solve_system.h"
 #include "support/decimal_rounding.h"
 #include "support/exact_reference.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/fraction.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 #include "solver/methods.h"
 
 namespace trivelda {

@@ -1,35 +1,13 @@
-// The result-format table (every markup piece of a result in three output formats) and
-// display_value1, the one term formatter for every number written into a result.
+// display_value1, the one term formatter: every number written into a result becomes its
+// pieces here.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/fraction.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 
 namespace trivelda {
-
-// Rows of the result-format table by the piece they hold.
-inline constexpr int kNumeratorOpen = 0;
-inline constexpr int kNumeratorClose = 1;
-inline constexpr int kFractionBar = 2;
-inline constexpr int kDenominatorOpen = 3;
-inline constexpr int kDenominatorClose = 4;
-inline constexpr int kWholeOpen = 5;
-inline constexpr int kWholeClose = 6;
-inline constexpr int kExponentOpen = 7;
-inline constexpr int kExponentClose = 8;
-inline constexpr int kSubscriptOpen = 9;
-inline constexpr int kSubscriptClose = 10;
-inline constexpr int kResultFormatRows = 11;
-// The output formats, the table's columns: 0 plain text, 1 superscript and subscript,
-// 2 stacked block markup.
-inline constexpr int kResultFormats = 3;
-
-// The markup piece `row` of the result-format table (ma_mg_resFormat) in output format
-// `format`; empty outside the table.
-std::string_view res_format(int row, int format);
 
 // Where a term is put in parentheses.
 enum class parenthesis {

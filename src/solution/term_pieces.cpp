@@ -1,31 +1,15 @@
-// The result-format table and the term formatter display_value1: every number of a result is
-// written here, as an integer, a fraction block, a mixed number or a decimal.
-#include "render/result_format.h"
+// The term formatter display_value1: every number of a result is made into pieces here, as an
+// integer, a fraction block, a mixed number or a decimal.
+#include "solution/term_pieces.h"
 
-#include <array>
 #include <cmath>
 
 #include "core/decimal_text.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 
 namespace trivelda {
 
 namespace {
-
-// ma_mg_resFormat: row = markup piece, column = output format.
-constexpr std::array<std::array<std::string_view, kResultFormats>, kResultFormatRows> kTable = {{
-    {"", "<sup>", "<div class=\"fraction\"><div class=\"numerator\">"},
-    {"", "</sup>", "</div>"},
-    {"/", "&frasl;", "<div class=\"divider\">/</div>"},
-    {"", "<sub>", "<div class=\"denominator\">"},
-    {"", "</sub>", "</div></div>"},
-    {"<div class=\"wholenumber\">", "<div class=\"wholenumber\">", "<div class=\"wholenumber\">"},
-    {" </div>", "</div>", "<span class=\"divider\"> </span></div>"},
-    {"<sup>", "<sup>", "<sup>"},
-    {"</sup>", "</sup>", "</sup>"},
-    {"<sub>", "<sub>", "<sub>"},
-    {"</sub>", "</sub>", "</sub>"},
-}};
 
 // The magnitude of a non-integer as a fraction block, or as a mixed number when asked for
 // and improper. An unreduced whole value (6/3) has no proper remainder and stays a fraction.
@@ -48,11 +32,6 @@ void append_fraction_magnitude(line& out, whole_number magnitude, whole_number d
 }
 
 }  // namespace
-
-std::string_view res_format(int row, int format) {
-  if (row < 0 || row >= kResultFormatRows || format < 0 || format >= kResultFormats) return "";
-  return kTable[row][format];
-}
 
 void display_value1(line& out, const fraction& value, const term_options& options) {
   const int power = options.power;

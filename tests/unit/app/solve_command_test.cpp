@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 #include "support/solve_fixture.h"
