@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "render/piece_text.h"
 #include "render/solution_graph.h"
+#include "solution/plain_text.h"
 
 namespace trivelda {
 namespace {

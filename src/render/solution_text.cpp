@@ -4,8 +4,8 @@
 
 #include "core/text_scanning.h"
 #include "render/graph_lines.h"
-#include "render/piece_text.h"
 #include "render/solution_graph.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 
 namespace trivelda {

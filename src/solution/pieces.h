@@ -32,6 +32,8 @@ struct piece {
   int row = 0;                     // message: the message-table row
   std::vector<piece> numerator;    // fraction and mixed
   std::vector<piece> denominator;  // fraction and mixed
+  // Pieces are the same when they are written the same in every format and language.
+  bool operator==(const piece&) const = default;
 };
 
 using line = std::vector<piece>;

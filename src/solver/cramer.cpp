@@ -8,8 +8,7 @@
 
 #include "core/decimal_text.h"
 #include "i18n/message_table.h"
-#include "render/piece_html.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/system_solver.h"
@@ -200,9 +199,7 @@ void system_solver::solve_equation() {
     } else if (x.denominator == 1 || x.numerator == 0) {
       // A whole value is said once: "0/-2 = 0", "-3/1 = - 3", not "= 0 = 0".
       const line whole = as_fraction(x);
-      if (line_html(whole, m_input.format, m_input.language) !=
-          line_html(last_form, m_input.format, m_input.language))
-        add_form(whole);
+      if (whole != last_form) add_form(whole);
     }
     mg_result.append(answer);
     mg_result.end_line();

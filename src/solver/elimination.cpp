@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/row_lines.h"

@@ -11,8 +11,7 @@
 #include "core/decimal_text.h"
 #include "core/text_scanning.h"
 #include "i18n/message_table.h"
-#include "render/piece_html.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solver/working_text.h"
 
@@ -133,20 +132,20 @@ void expression_engine::print_details2(std::string_view text, step_lines& mg_res
   // Most passes change nothing: the line of the same text is not worked out again.
   if (!m_details || plain != m_details->plain) {
     line worked = step_line(plain);
-    std::string markup = line_html(worked, mg_resFormat, 0);  // step lines hold no messages
-    std::string meaning = meaning_of(worked);
+    std::string text = line_text(worked, 0);  // step lines hold no messages
+    std::string meaning = meaning_of_text(text);
     m_details =
-        step_details{std::move(plain), std::move(worked), std::move(markup), std::move(meaning)};
+        step_details{std::move(plain), std::move(worked), std::move(text), std::move(meaning)};
   }
-  // Nor is the caller's input, which comes as working text.
-  if (m_details->markup == m_result_new) return;
+  // Nor is a line that says what the line written last says, or the caller's input, which
+  // comes as working text.
   if (m_result_new != m_meaning_of_result_new_text) {
     m_meaning_of_result_new = meaning_of_text(m_result_new);
     m_meaning_of_result_new_text = m_result_new;
   }
   if (m_details->meaning == m_meaning_of_result_new) return;
   line pieces = m_details->pieces;
-  m_result_new = m_details->markup;
+  m_result_new = m_details->text;
   m_result_new_line = pieces;
   m_equation1 = pieces;
   // A line that says what the line before it says, in other markup ("(3/2)" typed by the

@@ -3,7 +3,6 @@
 // then back-substitution from the last equation up; the answer block of Cramer's rule.
 #include <string>
 
-#include "render/piece_html.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/row_lines.h"
@@ -112,8 +111,7 @@ void system_solver::solve_by_gaussian_elimination() {
       display_value1(worked, rows[k][n], {.first = true, .empty_side = true});
       single_blanks(worked);
       // The products worked out, where there were any to work out.
-      if (line_html(worked, m_input.format, m_input.language) !=
-          line_html(put_in, m_input.format, m_input.language)) {
+      if (worked != put_in) {
         mg_result.append(worked);
         mg_result.end_line();
       }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/decimal_text.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/affine_terms.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "render/piece_html.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/affine_terms.h"
@@ -54,14 +53,13 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     if (products.empty()) products.push_back(number_piece("0"));
 
     // Each form only where it differs from the one before it.
-    std::string last = line_html(put_in, m_input.format, m_input.language);
+    line last = put_in;
     line written = std::move(put_in);
     auto add_form = [&](line&& form) {
-      std::string markup = line_html(form, m_input.format, m_input.language);
-      if (markup == last) return;
+      if (form == last) return;
       written.push_back(op_piece(" = "));
-      append(written, std::move(form));
-      last = std::move(markup);
+      append(written, form);
+      last = std::move(form);
     };
     add_form(std::move(products));
     add_form(value_terms(*left, parameters, true));

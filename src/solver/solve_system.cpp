@@ -14,7 +14,7 @@
 #include "core/decimal_text.h"
 #include "core/entry_parsing.h"
 #include "i18n/message_table.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/system_solver.h"
@@ -35,7 +35,6 @@ system_solver::system_solver(const system_input& input)
   m_out.language = input.language;
   m_out.decimal_sign = decimal_sign_of(input.language);
   m_out.format = input.format;
-  m_engine.mg_resFormat = input.format;
 }
 
 solution system_solver::run() {

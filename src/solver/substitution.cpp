@@ -4,8 +4,7 @@
 #include <string>
 
 #include "i18n/message_table.h"
-#include "render/piece_html.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/system_solver.h"
@@ -147,7 +146,6 @@ bool system_solver::has_single_solution() {
 void system_solver::solve_equation_2x2() {
   expression_engine& engine = m_engine;
   if (!run_shared_steps() || !has_single_solution()) return;
-  const int format = m_input.format;
   const int language = m_input.language;
 
   const auto& first = ma_Fractions[0];
@@ -249,8 +247,7 @@ void system_solver::solve_equation_2x2() {
   mg_result.end_line();
   new_line(second_line);
   mg_result.end_line();
-  const bool substituted_differs =
-      line_html(shown, format, language) != line_html(second_line, format, language);
+  const bool substituted_differs = shown != second_line;
   if (substituted_differs) {
     mg_result.append(shown);
     mg_result.end_line();
@@ -324,13 +321,12 @@ void system_solver::solve_equation_2x2() {
     const line as_mixed = display_value1(x2, {.first = true, .empty_side = true, .mixed = true});
     const line as_decimal =
         display_value1(x2, {.first = true, .empty_side = true, .mixed = true, .as_decimal = true});
-    auto html = [&](const line& pieces) { return line_html(pieces, format, language); };
     line tail;
-    if (html(as_mixed) != html(as_fraction)) {
+    if (as_mixed != as_fraction) {
       tail.push_back(op_piece(" = "));
       append(tail, as_mixed);
     }
-    if (html(as_decimal) != html(as_mixed)) {
+    if (as_decimal != as_mixed) {
       tail.push_back(text_piece("   (" + v));
       append_decimal_form(tail, x2);
       tail.push_back(text_piece(")"));

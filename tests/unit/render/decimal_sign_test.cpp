@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "i18n/languages.h"
-#include "render/piece_text.h"
 #include "render/solution_graph.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/system_input_of.h"

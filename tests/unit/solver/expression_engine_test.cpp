@@ -167,7 +167,7 @@ TEST(ExpressionEngine, StepLines) {
   EXPECT_EQ(break_lines(html(result)),
             (std::vector<std::string>{"0 = " + FR("3", "2") + "y" + SUP("2"),
                                       "y = " + FR("1", "2") + " = 0", ""}));
-  EXPECT_EQ(engine.m_result_new, FR("1", "2") + " = 0");
+  EXPECT_EQ(engine.m_result_new, "1/2 = 0");  // the text of the line written last
   EXPECT_EQ(html(engine.m_equation1), FR("1", "2") + " = 0");
 }
 

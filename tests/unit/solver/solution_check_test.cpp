@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "i18n/message_table.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solver/solve_system.h"
 #include "support/markup_blocks.h"

@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "solver/solve_system.h"

@@ -1,6 +1,6 @@
 // The plain text of pieces: what the markup says, with the grouping that a stacked fraction
 // shows by its bar written as brackets.
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 
 #include <algorithm>
 #include <cstddef>
