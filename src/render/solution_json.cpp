@@ -5,6 +5,7 @@
 
 #include "render/solution_graph.h"
 #include "solution/plain_text.h"
+#include "solver/methods.h"
 
 namespace trivelda {
 namespace {

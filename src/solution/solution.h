@@ -9,7 +9,7 @@
 
 #include "core/fraction.h"
 #include "solution/pieces.h"
-#include "solver/methods.h"
+#include "solution/solve_method.h"
 
 namespace trivelda {
 

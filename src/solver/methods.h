@@ -9,11 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace trivelda {
+#include "solution/solve_method.h"
 
-// A method's number is what the work file stores and what the method list's entries carry
-// (work_file.h), so a number once given stays the method's.
-enum class solve_method { substitution = 0, cramer = 1, elimination = 2, gauss = 3 };
+namespace trivelda {
 
 class system_solver;
 

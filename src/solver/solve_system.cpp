@@ -17,6 +17,7 @@
 #include "solution/plain_text.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
+#include "solver/methods.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
