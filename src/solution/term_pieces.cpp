@@ -1,4 +1,4 @@
-// The term formatter display_value1: every number of a result is made into pieces here, as an
+// The term formatter term_pieces: every number of a result is made into pieces here, as an
 // integer, a fraction block, a mixed number or a decimal.
 #include "solution/term_pieces.h"
 
@@ -33,7 +33,7 @@ void append_fraction_magnitude(line& out, whole_number magnitude, whole_number d
 
 }  // namespace
 
-void display_value1(line& out, const fraction& value, const term_options& options) {
+void term_pieces(line& out, const fraction& value, const term_options& options) {
   const int power = options.power;
   const whole_number n = value.numerator;
   const whole_number d = value.denominator;
@@ -113,15 +113,15 @@ void display_value1(line& out, const fraction& value, const term_options& option
   }
 }
 
-line display_value1(const fraction& value, const term_options& options) {
+line term_pieces(const fraction& value, const term_options& options) {
   line out;
-  display_value1(out, value, options);
+  term_pieces(out, value, options);
   return out;
 }
 
 void append_decimal_form(line& out, const fraction& value) {
   out.push_back(op_piece(convert_fraction(value).exact ? " = " : " ≈ "));
-  display_value1(out, value, {.first = true, .empty_side = true, .as_decimal = true});
+  term_pieces(out, value, {.first = true, .empty_side = true, .as_decimal = true});
 }
 
 }  // namespace trivelda

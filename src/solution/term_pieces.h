@@ -1,4 +1,4 @@
-// display_value1, the one term formatter: every number written into a result becomes its
+// term_pieces, the one term formatter: every number written into a result becomes its
 // pieces here.
 #pragma once
 
@@ -16,7 +16,7 @@ enum class parenthesis {
   around_negative,  // a negative term only: "(- 3)", " - (3x)", "( - 3/4) x"
 };
 
-// How display_value1 writes a term.
+// How term_pieces writes a term.
 struct term_options {
   int power = 0;            // of the variable; 0 for a constant
   bool first = false;       // leads its side: no " + ", a minus as "- "
@@ -30,8 +30,8 @@ struct term_options {
 // One term of an equation or expression as pieces: sign, magnitude (integer, fraction block,
 // mixed number or decimal), variable and power, optionally in parentheses; appended to `out`,
 // or as a line of its own.
-void display_value1(line& out, const fraction& value, const term_options& options);
-line display_value1(const fraction& value, const term_options& options);
+void term_pieces(line& out, const fraction& value, const term_options& options);
+line term_pieces(const fraction& value, const term_options& options);
 
 // The decimal of a value as a constant term after the sign that tells whether it is the value
 // itself or the value rounded: " = 0.75", " ≈ 1.5714286", " ≈ - 0.3333333".

@@ -62,10 +62,10 @@ class expression_engine {
 
   // Pairs every ")" of the text, from the left, with the nearest unpaired "(" before it
   // (none: `left` is npos); false when the numbers of "(" and ")" differ.
-  [[nodiscard]] bool update_array(std::string_view text);
+  [[nodiscard]] bool pair_parentheses(std::string_view text);
 
   // Writes m_print1, the text and m_print2 as a step line, unless it is the line written last.
-  void print_details2(std::string_view text, step_lines& mg_result);
+  void write_step_line(std::string_view text, step_lines& mg_result);
 
   // --- Working state ---
   struct parenthesis_pair {
@@ -99,7 +99,7 @@ class expression_engine {
   void replace_with_error(std::string_view error, step_lines& mg_result);
   void finish_equation(step_lines& mg_result);
 
-  // The step line print_details2 worked out last: its working text, pieces and plain text.
+  // The step line write_step_line worked out last: its working text, pieces and plain text.
   struct step_details {
     std::string plain;
     line pieces;

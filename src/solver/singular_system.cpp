@@ -50,7 +50,7 @@ std::string without_times_signs(std::string meaning) {
 
 line term(const fraction& value, int power, bool first, bool empty_side,
           std::string_view variable) {
-  return display_value1(
+  return term_pieces(
       value, {.power = power, .first = first, .empty_side = empty_side, .variable = variable});
 }
 

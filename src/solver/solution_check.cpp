@@ -66,7 +66,7 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     const fraction right = m_entered[r][n];
     bool holds = is_zero(subtraction(left->constant, right, true));
     for (int p = 0; p < parameters; ++p) holds = holds && is_zero(left->coefficients[p]);
-    line right_side = display_value1(
+    line right_side = term_pieces(
         right, {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
     if (holds) {
       // Every line is an equation, "0 = 0 ✓", even where the left side is the right one as
