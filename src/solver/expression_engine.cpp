@@ -41,7 +41,7 @@ engine_outcome normalised_side(std::string_view side, bool right_side, bool expr
 
 // --- Step lines ---
 
-// A step line as it is written: single blanks, "^" without blanks, markup, and a side that
+// A step line as it is written: single blanks, "^" without blanks, pieces, and a side that
 // is empty shown as 0.
 line step_line(std::string_view text) {
   const std::string plain =
@@ -148,7 +148,7 @@ void expression_engine::write_step_line(std::string_view text, step_lines& mg_re
   m_result_new = m_details->text;
   m_result_new_line = pieces;
   m_equation1 = pieces;
-  // A line that says what the line before it says, in other markup ("(3/2)" typed by the
+  // A line that says what the line before it says, in other notation ("(3/2)" typed by the
   // caller, a fraction block here), is not written again.
   line written;
   std::string key;  // meaning_of(written), from the meaning of its pieces

@@ -1,7 +1,7 @@
 // Coefficient lists and the texts they are read from and written to.
 //
 // Sections: list arithmetic; parenthesis removal; collection of terms; polynomial text;
-// step-line markup.
+// step-line pieces.
 #include "solver/polynomial_terms.h"
 
 #include <algorithm>
@@ -200,7 +200,7 @@ std::string_view collect_terms(std::string_view text, coefficient_list& list) {
   return {};
 }
 
-// --- Step-line markup ---
+// --- Step-line pieces ---
 
 // "/" and digits directly before an x get a blank: "3/2x" gives "3/2 x".
 std::string blank_before_x(std::string_view line) {
@@ -532,7 +532,7 @@ std::string fill_from_array0(const coefficient_list& list, std::string_view vari
   return out;
 }
 
-// --- Step-line markup ---
+// --- Step-line pieces ---
 
 namespace {
 

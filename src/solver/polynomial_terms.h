@@ -1,5 +1,5 @@
 // Polynomials in one variable as coefficient lists, the layer under the expression engine: their
-// operations, parenthesis removal, collection of terms, polynomial text and step-line markup.
+// operations, parenthesis removal, collection of terms, polynomial text and step-line pieces.
 #pragma once
 
 #include <string>
