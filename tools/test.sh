@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of Trivelda: first the checks that need no build (every C++ file formatted
-# as .clang-format says, ESLint over the JavaScript, clang-tidy over the C++ sources), then
+# as .clang-format says, ESLint over the JavaScript, the layers of src/ and clang-tidy over the
+# C++ sources), then
 # that the release tools and the WebAssembly app still build, a short seeded run (at most
 # 20 s) of each fuzz target from its stored corpus, the native tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer, and then the browser tests of the web app in Chromium and a
@@ -42,6 +43,10 @@ find src tests tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
 # (eslint.config.mjs), at the version package-lock.json pins.
 echo "Checking the JavaScript with ESLint"
 node_modules/.bin/eslint --max-warnings 0
+
+# The folders of src/ form layers: nothing includes a folder above its own.
+echo "Checking the layers of src/"
+tools/check_layers.sh
 
 # clang-tidy's checks (.clang-tidy) over the sources of src/ and tools/ that the release build
 # compiles, from its compile commands; a finding is an error.

@@ -10,13 +10,13 @@
 
 #include "app/device_detection.h"
 #include "app/history_entry.h"
+#include "app/history_record.h"
 #include "app/screen_geometry.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "i18n/message_id.h"
 #include "platform/platform.h"
-#include "solver/history_record.h"
-#include "solver/solution.h"
+#include "solution/solution.h"
 #include "ui/main/keypad_tables.h"
 #include "ui/settings/colour_themes.h"
 

@@ -3,10 +3,10 @@
 // and the share sheet.
 #include "app/document_class.h"
 #include "render/mail_export.h"
-#include "render/piece_text.h"
 #include "render/result_document.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
+#include "solution/plain_text.h"
 #include "ui/settings/colour_themes.h"
 
 namespace trivelda {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/history_record.h"
+#include "app/history_record.h"
 
 namespace trivelda {
 

@@ -129,7 +129,7 @@ bool is_malformed(const fraction& f) {
   return f.state == fraction_state::malformed;
 }
 
-fraction prepare3(std::string_view text, bool is_coefficient) {
+fraction parse_entry(std::string_view text, bool is_coefficient) {
   if (is_coefficient) {
     if (text.empty()) text = "1";
     if (text == "-") text = "-1";

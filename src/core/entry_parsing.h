@@ -18,7 +18,7 @@ bool is_malformed(const fraction& f);
 // One grid entry, or a number of the expression engine's working text. `is_coefficient` is
 // true for the coefficient of a variable (an empty text then reads as 1 and a lone "-" as -1)
 // and false for a right-hand side.
-[[nodiscard]] fraction prepare3(std::string_view text, bool is_coefficient);
+[[nodiscard]] fraction parse_entry(std::string_view text, bool is_coefficient);
 
 // An integer or decimal text, in lowest terms, or a failure result.
 [[nodiscard]] fraction convert_decimal(std::string_view text);

@@ -36,8 +36,8 @@ fraction built(std::optional<whole_number> numerator, std::optional<whole_number
 // Each numerator is first cancelled against the other's denominator, so that the products
 // are those of the result and overflow only when the result itself does not fit.
 fraction cancelled_product(const fraction& p, const fraction& q) {
-  const whole_number g1 = NOD(p.numerator, q.denominator);
-  const whole_number g2 = NOD(q.numerator, p.denominator);
+  const whole_number g1 = cancelling_divisor(p.numerator, q.denominator);
+  const whole_number g2 = cancelling_divisor(q.numerator, p.denominator);
   return built(
       checked_product(exact_quotient(p.numerator, g1), exact_quotient(q.numerator, g2)),
       checked_product(exact_quotient(p.denominator, g2), exact_quotient(q.denominator, g1)));
@@ -57,7 +57,7 @@ fraction product(const fraction& p, const fraction& q, bool lowest) {
 // that numerator, so the one cancellation by gcd(numerator, g) leaves the lowest terms, and
 // every product stays as small as the result allows.
 fraction cancelled_sum(const fraction& p, const fraction& q) {
-  const whole_number g = NOD(p.denominator, q.denominator);
+  const whole_number g = cancelling_divisor(p.denominator, q.denominator);
   const whole_number p_share = exact_quotient(p.denominator, g);
   const std::optional<whole_number> left =
       checked_product(p.numerator, exact_quotient(q.denominator, g));
@@ -65,14 +65,14 @@ fraction cancelled_sum(const fraction& p, const fraction& q) {
   if (!left || !right) return invalid_fraction();
   const std::optional<whole_number> numerator = checked_sum(*left, *right);
   if (!numerator) return invalid_fraction();
-  const whole_number common = NOD(*numerator, g);
+  const whole_number common = cancelling_divisor(*numerator, g);
   return built(exact_quotient(*numerator, common),
                checked_product(p_share, exact_quotient(q.denominator, common)));
 }
 
 // a/b + c/d over the least common multiple of b and d, not reduced further.
 fraction sum_over_common_multiple(const fraction& p, const fraction& q) {
-  const whole_number common = NOK(p.denominator, q.denominator);
+  const whole_number common = least_common_multiple_of_positives(p.denominator, q.denominator);
   if (common == 0) return invalid_fraction();
   const std::optional<whole_number> left =
       checked_product(p.numerator, exact_quotient(common, p.denominator));
@@ -101,8 +101,9 @@ fraction add(const fraction& a, const fraction& b, bool lowest) {
 // The invariant of every result, checked in debug builds: invalid, or a positive denominator
 // and a numerator within the range, in lowest terms when asked for.
 fraction checked(const fraction& result, bool lowest) {
-  assert(!result.is_valid() || (result.denominator > 0 && in_whole_range(result.numerator) &&
-                                (!lowest || NOD(result.numerator, result.denominator) == 1)));
+  assert(!result.is_valid() ||
+         (result.denominator > 0 && in_whole_range(result.numerator) &&
+          (!lowest || cancelling_divisor(result.numerator, result.denominator) == 1)));
   (void)lowest;
   return result;
 }
@@ -132,25 +133,25 @@ double round_half_up(double x) {
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-whole_number NOD(const whole_number& a, const whole_number& b) {
+whole_number cancelling_divisor(const whole_number& a, const whole_number& b) {
   const whole_number g = greatest_common_divisor(a, b);
   return g == 0 ? 1 : g;
 }
 
-whole_number NOK(const whole_number& a, const whole_number& b) {
+whole_number least_common_multiple_of_positives(const whole_number& a, const whole_number& b) {
   if (a <= 0 || b <= 0) return 0;
-  return checked_product(exact_quotient(a, NOD(a, b)), b).value_or(0);
+  return checked_product(exact_quotient(a, cancelling_divisor(a, b)), b).value_or(0);
 }
 
-whole_number NOK2(const whole_number& a, const whole_number& b) {
+whole_number least_common_multiple(const whole_number& a, const whole_number& b) {
   if (a < 0 || b < 0) return 0;
   if (a == 0 || b == 0) return a + b;
-  return NOK(a, b);
+  return least_common_multiple_of_positives(a, b);
 }
 
 fraction& reduce(fraction& f) {
   if (!f.is_valid()) return f;
-  const whole_number g = NOD(f.numerator, f.denominator);
+  const whole_number g = cancelling_divisor(f.numerator, f.denominator);
   if (g == 1) return f;
   f.numerator = exact_quotient(f.numerator, g);
   f.denominator = exact_quotient(f.denominator, g);

@@ -32,12 +32,13 @@ struct fraction {
 [[nodiscard]] double round_half_up(double x);
 
 // Greatest common divisor of the magnitudes; 1 for (0, 0), never negative.
-[[nodiscard]] whole_number NOD(const whole_number& a, const whole_number& b);
+[[nodiscard]] whole_number cancelling_divisor(const whole_number& a, const whole_number& b);
 // Least common multiple; 0 unless both arguments are positive and the multiple fits.
-[[nodiscard]] whole_number NOK(const whole_number& a, const whole_number& b);
-// Least common multiple with 0 as the neutral start: NOK2(0, b) is b; 0 for a negative
-// argument or a multiple that does not fit.
-[[nodiscard]] whole_number NOK2(const whole_number& a, const whole_number& b);
+[[nodiscard]] whole_number least_common_multiple_of_positives(const whole_number& a,
+                                                              const whole_number& b);
+// Least common multiple with 0 as the neutral start: least_common_multiple(0, b) is b; 0 for a
+// negative argument or a multiple that does not fit.
+[[nodiscard]] whole_number least_common_multiple(const whole_number& a, const whole_number& b);
 
 // Brings f to lowest terms, with a positive denominator, in place and returns it; an invalid
 // fraction stays as it is.

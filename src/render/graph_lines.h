@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/fraction.h"
-#include "solver/solution.h"
+#include "solution/solution.h"
 
 namespace trivelda {
 

@@ -6,7 +6,7 @@
 
 #include "build_settings.h"
 #include "i18n/message_table.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 
 namespace trivelda {
 

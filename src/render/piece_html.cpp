@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "i18n/message_table.h"
-#include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solution/plain_text.h"
 
 namespace trivelda {
 namespace {

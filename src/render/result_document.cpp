@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "render/markup_text.h"
+#include "core/text_scanning.h"
 
 namespace trivelda {
 

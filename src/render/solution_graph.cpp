@@ -10,7 +10,7 @@
 #include "render/graph_layout.h"
 #include "render/graph_lines.h"
 #include "render/graph_window.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 
 namespace trivelda {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/fraction.h"
-#include "solver/solution.h"
+#include "solution/solution.h"
 
 namespace trivelda {
 

@@ -3,8 +3,9 @@
 
 #include <cmath>
 
-#include "render/piece_text.h"
 #include "render/solution_graph.h"
+#include "solution/plain_text.h"
+#include "solver/methods.h"
 
 namespace trivelda {
 namespace {

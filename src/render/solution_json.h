@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/solution.h"
+#include "solution/solution.h"
 
 namespace trivelda {
 

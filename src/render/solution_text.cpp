@@ -2,11 +2,11 @@
 // empty lines that set the entered system and the title off.
 #include "render/solution_text.h"
 
+#include "core/text_scanning.h"
 #include "i18n/message_id.h"
 #include "render/graph_lines.h"
-#include "render/markup_text.h"
-#include "render/piece_text.h"
 #include "render/solution_graph.h"
+#include "solution/plain_text.h"
 
 namespace trivelda {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 namespace trivelda {
 namespace {
@@ -37,10 +37,10 @@ std::optional<affine_value> sum(const affine_value& a, const affine_value& b) {
 }
 
 line value_terms(const affine_value& value, int parameters, bool first) {
-  line out = display_value1(value.constant, {.first = first});
+  line out = term_pieces(value.constant, {.first = first});
   for (int p = 0; p < parameters; ++p) {
-    display_value1(out, value.coefficients[p],
-                   {.power = 1, .first = first && out.empty(), .variable = kParameterNames[p]});
+    term_pieces(out, value.coefficients[p],
+                {.power = 1, .first = first && out.empty(), .variable = kParameterNames[p]});
   }
   if (out.empty()) {
     if (!first) out.push_back(op_piece(" + "));
@@ -62,7 +62,7 @@ void append_product(line& out, const fraction& coefficient, const affine_value& 
   if (negative) out.push_back(first ? text_piece("- ") : op_piece(" - "));
   if (!negative && !first) out.push_back(op_piece(" + "));
   if (!(magnitude.numerator == magnitude.denominator)) {
-    display_value1(out, magnitude, {.first = true, .mixed = true, .as_decimal = as_decimal});
+    term_pieces(out, magnitude, {.first = true, .mixed = true, .as_decimal = as_decimal});
     out.push_back(op_piece(" · "));
   }
   line terms = value_terms(value, parameters, true);

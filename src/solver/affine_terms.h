@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "render/pieces.h"
-#include "solver/solution.h"
+#include "solution/pieces.h"
+#include "solution/solution.h"
 
 namespace trivelda {
 

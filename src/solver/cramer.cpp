@@ -9,9 +9,8 @@
 #include "core/decimal_text.h"
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
-#include "render/piece_html.h"
-#include "render/piece_text.h"
-#include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -79,12 +78,12 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
       const int column = at.column == k - 1 ? n : at.column;
       const fraction& value = entries[at.row][column];
       if (f > 0) expansion_line.push_back(op_piece(" · "));
-      display_value1(expansion_line, value,
-                     {.first = true,
-                      .empty_side = true,
-                      .paren = parenthesis::around_negative,
-                      .mixed = true,
-                      .as_decimal = true});
+      term_pieces(expansion_line, value,
+                  {.first = true,
+                   .empty_side = true,
+                   .paren = parenthesis::around_negative,
+                   .mixed = true,
+                   .as_decimal = true});
       if (!value.is_valid() || value.denominator != 1) return std::nullopt;
       if (product) product = checked_product(*product, value.numerator);
     }
@@ -112,7 +111,7 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
 }
 
 line as_fraction(const fraction& value) {
-  return display_value1(value, {.first = true, .empty_side = true});
+  return term_pieces(value, {.first = true, .empty_side = true});
 }
 
 }  // namespace
@@ -124,13 +123,13 @@ line system_solver::value_line(std::string_view letter, const fraction& x) {
   append(written, as_fraction(x));
   if (magnitude_of(x.numerator) > x.denominator && x.denominator != 1) {
     written.push_back(equals);
-    display_value1(written, x, {.first = true, .empty_side = true, .mixed = true});
+    term_pieces(written, x, {.first = true, .empty_side = true, .mixed = true});
   }
   if (x.denominator != 1 && x.numerator != 0) append_decimal_form(written, x);
   return written;
 }
 
-line system_solver::display_matrix(std::string_view index) const {
+line system_solver::determinant_symbol(std::string_view index) const {
   line symbol = text_line(kDeterminantSymbol);
   symbol.push_back(subscript_piece(index));
   return symbol;
@@ -140,7 +139,7 @@ void system_solver::solve_equation() {
   if (!run_shared_steps()) return;
   const int n = mg_sys_num;
 
-  std::optional<determinant> system = expand(ma_Fractions, n, 0, display_matrix(""));
+  std::optional<determinant> system = expand(ma_Fractions, n, 0, determinant_symbol(""));
   if (!system) {
     end_with_message(message_id::value_out_of_range);
     return;
@@ -155,7 +154,7 @@ void system_solver::solve_equation() {
 
   for (int k = 1; k <= n; ++k) {
     const std::string index = std::to_string(k);
-    std::optional<determinant> variable = expand(ma_Fractions, n, k, display_matrix(index));
+    std::optional<determinant> variable = expand(ma_Fractions, n, k, determinant_symbol(index));
     if (!variable) {
       end_with_message(message_id::value_out_of_range);
       return;
@@ -177,7 +176,7 @@ void system_solver::solve_equation() {
     const piece equals = op_piece(" = ");
     line answer = text_line(letter);
     answer.push_back(equals);
-    answer.push_back(fraction_piece(display_matrix(index), text_line(kDeterminantSymbol)));
+    answer.push_back(fraction_piece(determinant_symbol(index), text_line(kDeterminantSymbol)));
     if (x.denominator < 0) x = fraction{-x.numerator, -x.denominator};
     line last_form = as_fraction(x);
     answer.push_back(equals);
@@ -194,15 +193,13 @@ void system_solver::solve_equation() {
       add_form(as_fraction(x));
     }
     if (magnitude_of(x.numerator) > x.denominator && x.denominator != 1)
-      add_form(display_value1(x, {.first = true, .empty_side = true, .mixed = true}));
+      add_form(term_pieces(x, {.first = true, .empty_side = true, .mixed = true}));
     if (x.denominator != 1 && x.numerator != 0) {
       append_decimal_form(answer, x);
     } else if (x.denominator == 1 || x.numerator == 0) {
       // A whole value is said once: "0/-2 = 0", "-3/1 = - 3", not "= 0 = 0".
       const line whole = as_fraction(x);
-      if (line_html(whole, m_input.format, m_input.language) !=
-          line_html(last_form, m_input.format, m_input.language))
-        add_form(whole);
+      if (whole != last_form) add_form(whole);
     }
     mg_result.append(answer);
     mg_result.end_line();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "i18n/message_id.h"
-#include "render/piece_text.h"
-#include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
 #include "solver/row_lines.h"
 #include "solver/system_solver.h"
 
@@ -33,7 +33,8 @@ void system_solver::solve_by_elimination() {
   // coefficient leaves an equation with one variable already.
   // A multiple too large to hold (0) counts as larger than every other.
   auto multiple = [&](int c) {
-    return NOK(magnitude_of(rows[0][c].numerator), magnitude_of(rows[1][c].numerator));
+    return least_common_multiple_of_positives(magnitude_of(rows[0][c].numerator),
+                                              magnitude_of(rows[1][c].numerator));
   };
   auto smaller = [](whole_number a, whole_number b) { return a != 0 && (b == 0 || a < b); };
   const bool x_missing = rows[0][0].numerator == 0 || rows[1][0].numerator == 0;
@@ -128,13 +129,13 @@ void system_solver::solve_by_elimination() {
   // 1), the terms in the order of the equation.
   auto put_in_line = [&](const line& known_part, bool known_first) {
     // A known part of zero is not written ("8y = - 13"), and the unknown leads.
-    line unknown = display_value1(other_coefficient, {.power = 1,
-                                                      .first = !known_first || known_part.empty(),
-                                                      .variable = mga_variables[eliminated]});
+    line unknown = term_pieces(other_coefficient, {.power = 1,
+                                                   .first = !known_first || known_part.empty(),
+                                                   .variable = mga_variables[eliminated]});
     line written = known_first ? known_part : unknown;
     append(written, known_first ? unknown : known_part);
     written.push_back(op_piece(" = "));
-    display_value1(written, equation[2], {.first = true, .empty_side = true});
+    term_pieces(written, equation[2], {.first = true, .empty_side = true});
     single_blanks(written);
     return written;
   };
@@ -144,16 +145,16 @@ void system_solver::solve_by_elimination() {
     if (b.numerator < 0) known_part.push_back(known_first ? text_piece("- ") : op_piece(" - "));
     if (b.numerator > 0 && !known_first) known_part.push_back(op_piece(" + "));
     append(known_part,
-           display_value1(fraction{magnitude_of(b.numerator), b.denominator}, {.first = true}));
+           term_pieces(fraction{magnitude_of(b.numerator), b.denominator}, {.first = true}));
     known_part.push_back(op_piece(" · "));
     const bool bracketed = first_value.numerator < 0;
     if (bracketed) known_part.push_back(text_piece("("));
-    display_value1(known_part, first_value, {.first = true, .empty_side = true});
+    term_pieces(known_part, first_value, {.first = true, .empty_side = true});
     if (bracketed) known_part.push_back(text_piece(")"));
     mg_result.append(put_in_line(known_part, known_first));
     mg_result.end_line();
   }
-  const line known_line = put_in_line(display_value1(known, {.first = known_first}), known_first);
+  const line known_line = put_in_line(term_pieces(known, {.first = known_first}), known_first);
   mg_result.append(known_line);
   mg_result.end_line();
   engine.m_variable = std::string(mga_variables[eliminated]);

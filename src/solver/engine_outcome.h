@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
 
 namespace trivelda {
 

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "core/decimal_text.h"
+#include "core/text_scanning.h"
 #include "i18n/message_table.h"
-#include "render/markup_text.h"
-#include "render/piece_html.h"
-#include "render/piece_text.h"
-#include "solver/solve_messages.h"
+#include "solution/plain_text.h"
+#include "solution/solve_messages.h"
 #include "solver/working_text.h"
 
 namespace trivelda {
@@ -42,7 +41,7 @@ engine_outcome normalised_side(std::string_view side, bool right_side, bool expr
 
 // --- Step lines ---
 
-// A step line as it is written: single blanks, "^" without blanks, markup, and a side that
+// A step line as it is written: single blanks, "^" without blanks, pieces, and a side that
 // is empty shown as 0.
 line step_line(std::string_view text) {
   const std::string plain =
@@ -126,30 +125,30 @@ std::string meaning_of_text(std::string_view text) {
 
 }  // namespace
 
-void expression_engine::print_details2(std::string_view text, step_lines& mg_result) {
+void expression_engine::write_step_line(std::string_view text, step_lines& mg_result) {
   std::string plain = m_print1;
   plain += text;
   plain += m_print2;
   // Most passes change nothing: the line of the same text is not worked out again.
   if (!m_details || plain != m_details->plain) {
     line worked = step_line(plain);
-    std::string markup = line_html(worked, mg_resFormat, 0);  // step lines hold no messages
-    std::string meaning = meaning_of(worked);
+    std::string text = line_text(worked, 0);  // step lines hold no messages
+    std::string meaning = meaning_of_text(text);
     m_details =
-        step_details{std::move(plain), std::move(worked), std::move(markup), std::move(meaning)};
+        step_details{std::move(plain), std::move(worked), std::move(text), std::move(meaning)};
   }
-  // Nor is the caller's input, which comes as working text.
-  if (m_details->markup == m_result_new) return;
+  // Nor is a line that says what the line written last says, or the caller's input, which
+  // comes as working text.
   if (m_result_new != m_meaning_of_result_new_text) {
     m_meaning_of_result_new = meaning_of_text(m_result_new);
     m_meaning_of_result_new_text = m_result_new;
   }
   if (m_details->meaning == m_meaning_of_result_new) return;
   line pieces = m_details->pieces;
-  m_result_new = m_details->markup;
+  m_result_new = m_details->text;
   m_result_new_line = pieces;
   m_equation1 = pieces;
-  // A line that says what the line before it says, in other markup ("(3/2)" typed by the
+  // A line that says what the line before it says, in other notation ("(3/2)" typed by the
   // caller, a fraction block here), is not written again.
   line written;
   std::string key;  // meaning_of(written), from the meaning of its pieces
@@ -243,9 +242,9 @@ engine_outcome expression_engine::process(operator_class operators, std::string_
     const std::string right_text = t.substr(right.start, right.end - right.start);
     auto fill_operand = [&](const operand& o, const std::string& token, coefficient_list& list) {
       if (!o.group) return fill_array(token, list);
-      const engine_outcome collected =
-          simplify1(std::string_view(t).substr(o.content_start, o.content_end - o.content_start),
-                    m_variable, list);
+      const engine_outcome collected = collected_polynomial(
+          std::string_view(t).substr(o.content_start, o.content_end - o.content_start), m_variable,
+          list);
       if (collected.ok() && o.negative) negate_all(list);
       return collected.error;
     };
@@ -281,7 +280,7 @@ engine_outcome expression_engine::process(operator_class operators, std::string_
                                        : divide ? term_operation::quotient
                                                 : term_operation::product;
       engine_outcome computed =
-          process_operatation(operation, ma_array1, ma_array2, ma_array0, m_variable);
+          apply_term_operation(operation, ma_array1, ma_array2, ma_array0, m_variable);
       if (!computed.ok()) return computed;
       result = std::move(computed.text);
       const bool whole_text = only_blanks(std::string_view(t).substr(0, left.start)) &&
@@ -295,12 +294,12 @@ engine_outcome expression_engine::process(operator_class operators, std::string_
     worked += result;
     worked += std::string_view(t).substr(right.end);
     t = renormalised(worked);
-    print_details2(t, mg_result);
+    write_step_line(t, mg_result);
   }
   return engine_outcome{std::move(t), {}};
 }
 
-bool expression_engine::update_array(std::string_view text) {
+bool expression_engine::pair_parentheses(std::string_view text) {
   ma_parentheses.clear();
   const auto opening = std::count(text.begin(), text.end(), '(');
   const auto closing = std::count(text.begin(), text.end(), ')');
@@ -385,22 +384,22 @@ engine_outcome expression_engine::work_group(std::string_view content, bool fina
   auto zero_if_empty = [final_cycle](std::string& text) {
     if (final_cycle && only_blanks(text)) text.assign(1, '0');
   };
-  print_details2(content, mg_result);
+  write_step_line(content, mg_result);
   engine_outcome step = process(operator_class::power, content, mg_result);
   if (!step.ok()) return step;
   zero_if_empty(step.text);
-  print_details2(step.text, mg_result);
+  write_step_line(step.text, mg_result);
   step = process(operator_class::product, step.text, mg_result);
   if (!step.ok()) return step;
   zero_if_empty(step.text);
-  print_details2(step.text, mg_result);
-  std::string removed = simplify0(step.text);
+  write_step_line(step.text, mg_result);
+  std::string removed = without_parentheses(step.text);
   // Only a ")" without a "(" before it empties a text that is not empty.
   if (removed.empty() && !only_blanks(step.text)) return engine_failure(kMissingLeftParenthesis);
   zero_if_empty(removed);
-  engine_outcome collected = simplify1(removed, m_variable, ma_data);
+  engine_outcome collected = collected_polynomial(removed, m_variable, ma_data);
   if (!collected.ok()) return collected;
-  print_details2(collected.text, mg_result);
+  write_step_line(collected.text, mg_result);
   return collected;
 }
 
@@ -411,7 +410,7 @@ bool expression_engine::work_side(std::size_t side, bool expression_only, step_l
   const std::size_t groups = static_cast<std::size_t>(std::count(text.begin(), text.end(), ')'));
   std::size_t search_from = 0;
   for (std::size_t cycle = 0; cycle < groups; ++cycle) {
-    if (!update_array(text)) break;
+    if (!pair_parentheses(text)) break;
     auto group =
         std::find_if(ma_parentheses.begin(), ma_parentheses.end(),
                      [search_from](const parenthesis_pair& p) { return p.right >= search_from; });
@@ -432,7 +431,7 @@ bool expression_engine::work_side(std::size_t side, bool expression_only, step_l
     text = text.substr(0, open + 1) + inner.text + text.substr(close);
     search_from = open + 1 + inner.text.size() + 1;
   }
-  if (!update_array(text)) {
+  if (!pair_parentheses(text)) {
     replace_with_error(kParenthesesDoNotMatch, mg_result);
     return false;
   }
@@ -478,7 +477,7 @@ void expression_engine::finish_equation(step_lines& mg_result) {
       replace_all(fill_from_array0(moved, m_variable), {{"|", " ^ "}}, letter_case::exact);
   m_print1.clear();
   m_print2.clear();
-  print_details2(polynomial + " = 0", mg_result);
+  write_step_line(polynomial + " = 0", mg_result);
   if (check_part(moved) == 9) {
     fail_after_steps(kNotLinear, mg_result);
     return;

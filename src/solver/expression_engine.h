@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/fraction.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 #include "solver/engine_outcome.h"
 #include "solver/polynomial_terms.h"
 
@@ -34,10 +34,9 @@ class expression_engine {
   std::string mg_text;           // the equation (equation mode) or the expression
   std::string m_variable;        // the name written in step lines and answers
   bool m_show_variable = false;  // step lines are written as m_variable, " = ", the line
-  std::string m_result_new;   // markup of the last written step line; the caller sets it to mg_text
+  std::string m_result_new;   // text of the last written step line; the caller sets it to mg_text
   line m_equation1;           // the last written step line, repeated before "| * " and "| ÷ "
   std::string m_written_key;  // what the line written last says; the caller sets it to its own
-  int mg_resFormat = 2;       // output format of the markup
 
   // --- Outputs ---
   line m_solution;           // equation mode: the answer line; after a failed pass, its error
@@ -63,10 +62,10 @@ class expression_engine {
 
   // Pairs every ")" of the text, from the left, with the nearest unpaired "(" before it
   // (none: `left` is npos); false when the numbers of "(" and ")" differ.
-  [[nodiscard]] bool update_array(std::string_view text);
+  [[nodiscard]] bool pair_parentheses(std::string_view text);
 
   // Writes m_print1, the text and m_print2 as a step line, unless it is the line written last.
-  void print_details2(std::string_view text, step_lines& mg_result);
+  void write_step_line(std::string_view text, step_lines& mg_result);
 
   // --- Working state ---
   struct parenthesis_pair {
@@ -100,11 +99,11 @@ class expression_engine {
   void replace_with_error(std::string_view error, step_lines& mg_result);
   void finish_equation(step_lines& mg_result);
 
-  // The step line print_details2 worked out last: its plain text, pieces and markup.
+  // The step line write_step_line worked out last: its working text, pieces and plain text.
   struct step_details {
     std::string plain;
     line pieces;
-    std::string markup;
+    std::string text;
     std::string meaning;  // meaning_of(pieces)
   };
   std::optional<step_details> m_details;

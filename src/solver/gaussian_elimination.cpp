@@ -4,8 +4,7 @@
 #include <string>
 
 #include "i18n/message_id.h"
-#include "render/piece_html.h"
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "solver/row_lines.h"
 #include "solver/system_solver.h"
 
@@ -73,7 +72,7 @@ void system_solver::solve_by_gaussian_elimination() {
     mg_result.end_paragraph();
     fraction known{};
     line put_in =
-        display_value1(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});
+        term_pieces(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});
     bool any_known = false;
     for (int j = k + 1; j < n; ++j) {
       const fraction& coefficient = rows[k][j];
@@ -85,12 +84,12 @@ void system_solver::solve_by_gaussian_elimination() {
           coefficient.numerator < 0 ? -coefficient.numerator : coefficient.numerator,
           coefficient.denominator};
       if (!(magnitude.numerator == 1 && magnitude.denominator == 1)) {
-        display_value1(put_in, magnitude, {.first = true});
+        term_pieces(put_in, magnitude, {.first = true});
         put_in.push_back(op_piece(" · "));
       }
       const bool bracketed = value.numerator < 0;
       if (bracketed) put_in.push_back(text_piece("("));
-      display_value1(put_in, value, {.first = true, .empty_side = true});
+      term_pieces(put_in, value, {.first = true, .empty_side = true});
       if (bracketed) put_in.push_back(text_piece(")"));
       known = summa(known, multiplication(coefficient, value, true), true);
       if (!known.is_valid()) {
@@ -99,21 +98,20 @@ void system_solver::solve_by_gaussian_elimination() {
       }
     }
     put_in.push_back(op_piece(" = "));
-    display_value1(put_in, rows[k][n], {.first = true, .empty_side = true});
+    term_pieces(put_in, rows[k][n], {.first = true, .empty_side = true});
     single_blanks(put_in);
     line last = row_line(rows[k], n);
     if (any_known) {
       mg_result.append(put_in);
       mg_result.end_line();
       line worked =
-          display_value1(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});
-      display_value1(worked, known, {});
+          term_pieces(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});
+      term_pieces(worked, known, {});
       worked.push_back(op_piece(" = "));
-      display_value1(worked, rows[k][n], {.first = true, .empty_side = true});
+      term_pieces(worked, rows[k][n], {.first = true, .empty_side = true});
       single_blanks(worked);
       // The products worked out, where there were any to work out.
-      if (line_html(worked, m_input.format, m_input.language) !=
-          line_html(put_in, m_input.format, m_input.language)) {
+      if (worked != put_in) {
         mg_result.append(worked);
         mg_result.end_line();
       }

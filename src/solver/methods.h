@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "i18n/message_id.h"
+#include "solution/solve_method.h"
 
 namespace trivelda {
-
-// A method's number is what the work file stores and what the method list's entries carry
-// (work_file.h), so a number once given stays the method's.
-enum class solve_method { substitution = 0, cramer = 1, elimination = 2, gauss = 3 };
 
 class system_solver;
 

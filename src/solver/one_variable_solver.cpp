@@ -4,16 +4,16 @@
 #include <string>
 
 #include "core/decimal_text.h"
-#include "render/result_format.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/expression_engine.h"
-#include "solver/solve_messages.h"
 
 namespace trivelda {
 namespace {
 
 line term(const fraction& value, int power, bool first, bool empty_side,
           std::string_view variable) {
-  return display_value1(
+  return term_pieces(
       value, {.power = power, .first = first, .empty_side = empty_side, .variable = variable});
 }
 
@@ -112,7 +112,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
       common = 0;
       for (const fraction& value : t) {
         if (value.numerator == 0) continue;
-        common = NOK2(common, value.denominator);
+        common = least_common_multiple(common, value.denominator);
         if (common <= 0) return fail(true);
       }
     }
@@ -142,7 +142,7 @@ int expression_engine::line_exact(fraction a, fraction b, fraction c, fraction d
   if (non_zero >= 2 && !divided_at_once) {
     factor = 0;
     for (const fraction& value : t) {
-      if (value.numerator != 0) factor = NOD(factor, value.numerator);
+      if (value.numerator != 0) factor = cancelling_divisor(factor, value.numerator);
     }
   }
   if (factor > 1) {

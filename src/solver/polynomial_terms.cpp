@@ -1,7 +1,7 @@
 // Coefficient lists and the texts they are read from and written to.
 //
 // Sections: list arithmetic; parenthesis removal; collection of terms; polynomial text;
-// step-line markup.
+// step-line pieces.
 #include "solver/polynomial_terms.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include "core/decimal_text.h"
 #include "core/entry_parsing.h"
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "solver/working_text.h"
 
 namespace trivelda {
@@ -143,7 +143,7 @@ std::string_view add_term(char sign, std::string_view term, coefficient_list& li
   std::size_t power = 0;
   fraction value;
   if (letter == term.size()) {
-    value = prepare3(term, false);
+    value = parse_entry(term, false);
   } else {
     std::size_t rest = letter;
     while (rest < term.size() && is_ascii_letter(term[rest])) ++rest;
@@ -163,7 +163,7 @@ std::string_view add_term(char sign, std::string_view term, coefficient_list& li
         if (power > static_cast<std::size_t>(kMaxPower)) return kValueOutOfRange;
       }
     }
-    value = prepare3(term.substr(0, letter), true);
+    value = parse_entry(term.substr(0, letter), true);
   }
   if (!value.is_valid()) return entry_error(value);
   if (power >= list.size()) return kValueOutOfRange;
@@ -200,7 +200,7 @@ std::string_view collect_terms(std::string_view text, coefficient_list& list) {
   return {};
 }
 
-// --- Step-line markup ---
+// --- Step-line pieces ---
 
 // "/" and digits directly before an x get a blank: "3/2x" gives "3/2 x".
 std::string blank_before_x(std::string_view line) {
@@ -395,9 +395,9 @@ line complete_mixed_numbers(line pieces) {
 
 }  // namespace
 
-engine_outcome process_operatation(term_operation operation, const coefficient_list& left,
-                                   const coefficient_list& right, coefficient_list& result,
-                                   std::string_view variable) {
+engine_outcome apply_term_operation(term_operation operation, const coefficient_list& left,
+                                    const coefficient_list& right, coefficient_list& result,
+                                    std::string_view variable) {
   std::string_view error;
   switch (operation) {
     case term_operation::product:
@@ -416,7 +416,7 @@ engine_outcome process_operatation(term_operation operation, const coefficient_l
 
 // --- Parenthesis removal ---
 
-std::string simplify0(std::string_view text) {
+std::string without_parentheses(std::string_view text) {
   std::string out(text);
   // Each round removes the first ")" and its "(", so the loop ends after as many rounds as
   // the text has ")".
@@ -453,8 +453,8 @@ std::string simplify0(std::string_view text) {
 
 // --- Collection of terms ---
 
-engine_outcome simplify1(std::string_view text, std::string_view variable,
-                         coefficient_list& ma_data) {
+engine_outcome collected_polynomial(std::string_view text, std::string_view variable,
+                                    coefficient_list& ma_data) {
   if (trimmed(text).empty()) return engine_failure(kEmptyCollection);
   const std::string_view error = collect_terms(text, ma_data);
   if (!error.empty()) return engine_failure(error);
@@ -498,8 +498,8 @@ int check_part(const coefficient_list& list) {
 
 // --- Polynomial text ---
 
-std::string display_value3(const fraction& value, int power, bool first,
-                           std::string_view variable) {
+std::string polynomial_term_text(const fraction& value, int power, bool first,
+                                 std::string_view variable) {
   std::string out;
   const bool negative = value.numerator < 0;
   if (negative) {
@@ -526,13 +526,13 @@ std::string fill_from_array0(const coefficient_list& list, std::string_view vari
   std::string out;
   for (std::size_t i = list.size(); i-- > 0;) {
     if (list[i].numerator == 0) continue;
-    out += display_value3(list[i], static_cast<int>(i), out.empty(), variable);
+    out += polynomial_term_text(list[i], static_cast<int>(i), out.empty(), variable);
   }
   if (out.empty()) out.assign(1, '0');  // not = "0": g++ 12 warns falsely (-Wrestrict) on that
   return out;
 }
 
-// --- Step-line markup ---
+// --- Step-line pieces ---
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Polynomials in one variable as coefficient lists, the layer under the expression engine: their
-// operations, parenthesis removal, collection of terms, polynomial text and step-line markup.
+// operations, parenthesis removal, collection of terms, polynomial text and step-line pieces.
 #pragma once
 
 #include <string>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/fraction.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 #include "solver/engine_outcome.h"
 
 namespace trivelda {
@@ -24,20 +24,20 @@ enum class term_operation { product, quotient, power };  // "*", "÷", "^"
 // `left` times, divided by or raised to `right`, into `result`; the result's polynomial text,
 // or an error. A divisor must be a constant other than 0: one with a zero coefficient is a
 // division by zero, one that holds the variable would leave the equation non-linear.
-[[nodiscard]] engine_outcome process_operatation(term_operation operation,
-                                                 const coefficient_list& left,
-                                                 const coefficient_list& right,
-                                                 coefficient_list& result,
-                                                 std::string_view variable);
+[[nodiscard]] engine_outcome apply_term_operation(term_operation operation,
+                                                  const coefficient_list& left,
+                                                  const coefficient_list& right,
+                                                  coefficient_list& result,
+                                                  std::string_view variable);
 
 // The text with its parentheses removed, a group after " - " negated term by term:
 // "5 - (3y - 2)" gives "5 - 3y + 2". A ")" with no "(" before it makes the result "".
-std::string simplify0(std::string_view text);
+std::string without_parentheses(std::string_view text);
 
 // The terms of the text collected into `ma_data`; the polynomial text, or an error
 // ("ERROR: 002" for an empty text).
-[[nodiscard]] engine_outcome simplify1(std::string_view text, std::string_view variable,
-                                       coefficient_list& ma_data);
+[[nodiscard]] engine_outcome collected_polynomial(std::string_view text, std::string_view variable,
+                                                  coefficient_list& ma_data);
 
 // The terms of an operand collected into `list`; empty when they were, else the error.
 [[nodiscard]] std::string_view fill_array(std::string_view text, coefficient_list& list);
@@ -47,7 +47,8 @@ std::string fill_from_array0(const coefficient_list& list, std::string_view vari
 
 // One term of a polynomial text: " - " or (later terms) " + " before the magnitude, a 1 left
 // out before the variable, "|" and the power from power 2 on: "3y", " - 3/2y", " + x|2".
-std::string display_value3(const fraction& value, int power, bool first, std::string_view variable);
+std::string polynomial_term_text(const fraction& value, int power, bool first,
+                                 std::string_view variable);
 
 // The highest power of the variable in a text: 0 without a letter, else 1 raised to the
 // largest number after a "|"; kMaxPower + 1 for any power beyond kMaxPower.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 namespace trivelda {
 namespace {
@@ -36,12 +36,11 @@ line equation_number(equation_label label) {
 line row_line(const exact_row& row, int n) {
   line written;
   for (int c = 0; c < n; ++c) {
-    display_value1(written, row[c],
-                   {.power = 1, .first = written.empty(), .variable = kVariables[c]});
+    term_pieces(written, row[c], {.power = 1, .first = written.empty(), .variable = kVariables[c]});
   }
   if (written.empty()) written.push_back(number_piece("0"));
   written.push_back(op_piece(" = "));
-  display_value1(written, row[n], {.first = true, .empty_side = true});
+  term_pieces(written, row[n], {.first = true, .empty_side = true});
   single_blanks(written);
   return written;
 }
@@ -80,7 +79,7 @@ line combination_step(equation_label& target, equation_label pivot, const fracti
   step.push_back(op_piece(factor.numerator < 0 ? " + " : " - "));
   const fraction magnitude{magnitude_of(factor.numerator), factor.denominator};
   if (!is_one(magnitude)) {
-    display_value1(step, magnitude, {.first = true, .empty_side = true});
+    term_pieces(step, magnitude, {.first = true, .empty_side = true});
     step.push_back(text_piece("·"));
   }
   append(step, equation_number(pivot));
@@ -93,7 +92,7 @@ line multiplied_step(equation_label& label, const fraction& factor, const exact_
   step.push_back(op_piece(" · "));
   const bool negative = factor.numerator < 0;
   if (negative) step.push_back(text_piece("("));
-  display_value1(step, factor, {.first = true, .empty_side = true});
+  term_pieces(step, factor, {.first = true, .empty_side = true});
   if (negative) step.push_back(text_piece(")"));
   append_row(step, row, n);
   return step;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/fraction.h"
-#include "render/pieces.h"
-#include "solver/solution.h"
+#include "solution/pieces.h"
+#include "solution/solution.h"
 
 namespace trivelda {
 

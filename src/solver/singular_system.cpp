@@ -10,8 +10,8 @@
 
 #include "core/decimal_text.h"
 #include "i18n/message_id.h"
-#include "render/piece_text.h"
-#include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
 #include "solver/affine_terms.h"
 #include "solver/row_lines.h"
 #include "solver/system_solver.h"
@@ -50,7 +50,7 @@ std::string without_times_signs(std::string meaning) {
 
 line term(const fraction& value, int power, bool first, bool empty_side,
           std::string_view variable) {
-  return display_value1(
+  return term_pieces(
       value, {.power = power, .first = first, .empty_side = empty_side, .variable = variable});
 }
 

@@ -8,8 +8,7 @@
 #include <utility>
 
 #include "i18n/message_id.h"
-#include "render/piece_html.h"
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "solver/affine_terms.h"
 #include "solver/system_solver.h"
 
@@ -54,21 +53,20 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     if (products.empty()) products.push_back(number_piece("0"));
 
     // Each form only where it differs from the one before it.
-    std::string last = line_html(put_in, m_input.format, m_input.language);
+    line last = put_in;
     line written = std::move(put_in);
     auto add_form = [&](line&& form) {
-      std::string markup = line_html(form, m_input.format, m_input.language);
-      if (markup == last) return;
+      if (form == last) return;
       written.push_back(op_piece(" = "));
-      append(written, std::move(form));
-      last = std::move(markup);
+      append(written, form);
+      last = std::move(form);
     };
     add_form(std::move(products));
     add_form(value_terms(*left, parameters, true));
     const fraction right = m_entered[r][n];
     bool holds = is_zero(subtraction(left->constant, right, true));
     for (int p = 0; p < parameters; ++p) holds = holds && is_zero(left->coefficients[p]);
-    line right_side = display_value1(
+    line right_side = term_pieces(
         right, {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
     if (holds) {
       // Every line is an equation, "0 = 0 ✓", even where the left side is the right one as

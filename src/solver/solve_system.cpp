@@ -15,8 +15,9 @@
 #include "core/entry_parsing.h"
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
-#include "render/piece_text.h"
-#include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
+#include "solver/methods.h"
 #include "solver/system_solver.h"
 
 namespace trivelda {
@@ -35,7 +36,6 @@ system_solver::system_solver(const system_input& input)
   m_out.language = input.language;
   m_out.decimal_sign = decimal_sign_of(input.language);
   m_out.format = input.format;
-  m_engine.mg_resFormat = input.format;
 }
 
 solution system_solver::run() {
@@ -62,18 +62,18 @@ line system_solver::equation_line(int row) const {
   for (int c = 0; c < n; ++c) {
     const bool first = c == 0 || (c < n - 1 && all_zero);
     const bool empty_side = c > 0 && c == n - 1 && all_zero;
-    display_value1(written, values[c],
-                   {.power = 1,
-                    .first = first,
-                    .empty_side = empty_side,
-                    .mixed = true,
-                    .variable = mga_variables[c],
-                    .as_decimal = as_decimal(c)});
+    term_pieces(written, values[c],
+                {.power = 1,
+                 .first = first,
+                 .empty_side = empty_side,
+                 .mixed = true,
+                 .variable = mga_variables[c],
+                 .as_decimal = as_decimal(c)});
     all_zero = (c == 0 || all_zero) && values[c].numerator == 0;
   }
   written.push_back(op_piece(" = "));
-  display_value1(written, values[n],
-                 {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
+  term_pieces(written, values[n],
+              {.first = true, .empty_side = true, .mixed = true, .as_decimal = as_decimal(n)});
   single_blanks(written);
   return written;
 }
@@ -147,7 +147,7 @@ bool system_solver::run_shared_steps() {
   // The entered system. The first failing cell in reading order decides the message.
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {
-      fraction value = prepare3(m_input.entries[r][c], c < n);
+      fraction value = parse_entry(m_input.entries[r][c], c < n);
       if (is_out_of_range(value)) {
         end_with_message(message_id::value_out_of_range);
         return false;
@@ -198,7 +198,8 @@ bool system_solver::run_shared_steps() {
       "   | · ",
       [](row_entries entries) -> std::optional<whole_number> {
         whole_number common = 0;
-        for (const fraction& value : entries) common = NOK2(common, value.denominator);
+        for (const fraction& value : entries)
+          common = least_common_multiple(common, value.denominator);
         if (common <= 0) return std::nullopt;
         return common;
       },

@@ -2,7 +2,7 @@
 // app, no platform, no files.
 #pragma once
 
-#include "solver/solution.h"
+#include "solution/solution.h"
 
 namespace trivelda {
 

@@ -5,9 +5,8 @@
 
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
-#include "render/piece_html.h"
-#include "render/piece_text.h"
-#include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
 #include "solver/system_solver.h"
 #include "solver/working_text.h"
 
@@ -35,10 +34,9 @@ bool is_one(const fraction& value) {
 // The right side of p·v = E: d1 followed by the term of w with the coefficient `w_coefficient`
 // (already negated); "0" when both are zero. "7 - 3y", "- 3y", "7", "0".
 line isolated_expression(const fraction& w_coefficient, const fraction& d1, std::string_view w) {
-  line expression = display_value1(d1, {.first = true, .mixed = true});
-  append(
-      expression,
-      display_value1(w_coefficient,
+  line expression = term_pieces(d1, {.first = true, .mixed = true});
+  append(expression,
+         term_pieces(w_coefficient,
                      {.power = 1, .empty_side = d1.numerator == 0, .mixed = true, .variable = w}));
   if (expression.empty()) expression.push_back(number_piece("0"));
   return expression;
@@ -147,7 +145,6 @@ bool system_solver::has_single_solution() {
 void system_solver::solve_equation_2x2() {
   expression_engine& engine = m_engine;
   if (!run_shared_steps() || !has_single_solution()) return;
-  const int format = m_input.format;
   const int language = m_input.language;
 
   const auto& first = ma_Fractions[0];
@@ -166,7 +163,7 @@ void system_solver::solve_equation_2x2() {
   const fraction d2 = second[2];
   const line v_is = text_line(v + " = ");
   auto v_term = [&](const fraction& coefficient) {
-    return display_value1(coefficient, {.power = 1, .first = true, .mixed = true, .variable = v});
+    return term_pieces(coefficient, {.power = 1, .first = true, .mixed = true, .variable = v});
   };
   auto new_line = [this](const line& pieces) {
     mg_result.end_line();
@@ -185,7 +182,7 @@ void system_solver::solve_equation_2x2() {
     d1 = negated(d1);
     expression = isolated_expression(q, d1, w);
   }
-  const line p_text = display_value1(p, {.first = true, .empty_side = true, .mixed = true});
+  const line p_text = term_pieces(p, {.first = true, .empty_side = true, .mixed = true});
   const std::string expression_text = working_text(expression, fraction_form::bar);
   if (is_one(p)) {
     m_equation = expression_text;
@@ -219,7 +216,7 @@ void system_solver::solve_equation_2x2() {
     const bool x_column = column == 0;
     const fraction& coefficient = column == v_column ? s : t;
     if (column == w_column) {
-      add_term(display_value1(
+      add_term(term_pieces(
           t,
           {.power = 1, .first = x_column, .empty_side = all_zero, .mixed = true, .variable = w}));
     } else if (is_one(s)) {
@@ -235,7 +232,7 @@ void system_solver::solve_equation_2x2() {
       add(m_expression, m_equation);
       add_term(text_line(")"));
     } else if (s.numerator != 0) {
-      add_term(display_value1(s, {.first = x_column, .empty_side = all_zero, .mixed = true}));
+      add_term(term_pieces(s, {.first = x_column, .empty_side = all_zero, .mixed = true}));
       add_term({op_piece(" · "), text_piece("(")});
       add(m_expression, m_equation);
       add_term(text_line(")"));
@@ -243,14 +240,13 @@ void system_solver::solve_equation_2x2() {
     all_zero = (all_zero || x_column) && coefficient.numerator == 0;
   }
   line right_side{op_piece(" = ")};
-  display_value1(right_side, d2, {.first = true, .empty_side = true, .mixed = true});
+  term_pieces(right_side, d2, {.first = true, .empty_side = true, .mixed = true});
   add_term(right_side);
   const line second_line = equation_line(1);
   mg_result.end_line();
   new_line(second_line);
   mg_result.end_line();
-  const bool substituted_differs =
-      line_html(shown, format, language) != line_html(second_line, format, language);
+  const bool substituted_differs = shown != second_line;
   if (substituted_differs) {
     mg_result.append(shown);
     mg_result.end_line();
@@ -284,7 +280,7 @@ void system_solver::solve_equation_2x2() {
   // Back-substitution: w's value put into v's expression, when the expression holds w.
   if (working_text(m_expression, fraction_form::bar).find_first_of("xy") != std::string::npos) {
     line value = text_line("(");
-    display_value1(value, w_value, {.first = true, .empty_side = true});
+    term_pieces(value, w_value, {.first = true, .empty_side = true});
     value.push_back(text_piece(")"));
     line before = v_is;
     append(before, m_expression);
@@ -321,17 +317,16 @@ void system_solver::solve_equation_2x2() {
   // last line, and v's answer line before w's.
   const fraction& x2 = engine.x2;
   if (x2.is_valid()) {
-    const line as_fraction = display_value1(x2, {.first = true, .empty_side = true});
-    const line as_mixed = display_value1(x2, {.first = true, .empty_side = true, .mixed = true});
+    const line as_fraction = term_pieces(x2, {.first = true, .empty_side = true});
+    const line as_mixed = term_pieces(x2, {.first = true, .empty_side = true, .mixed = true});
     const line as_decimal =
-        display_value1(x2, {.first = true, .empty_side = true, .mixed = true, .as_decimal = true});
-    auto html = [&](const line& pieces) { return line_html(pieces, format, language); };
+        term_pieces(x2, {.first = true, .empty_side = true, .mixed = true, .as_decimal = true});
     line tail;
-    if (html(as_mixed) != html(as_fraction)) {
+    if (as_mixed != as_fraction) {
       tail.push_back(op_piece(" = "));
       append(tail, as_mixed);
     }
-    if (html(as_decimal) != html(as_mixed)) {
+    if (as_decimal != as_mixed) {
       tail.push_back(text_piece("   (" + v));
       append_decimal_form(tail, x2);
       tail.push_back(text_piece(")"));

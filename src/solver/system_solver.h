@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/fraction.h"
+#include "solution/solution.h"
 #include "solver/expression_engine.h"
-#include "solver/solution.h"
 
 namespace trivelda {
 
@@ -51,7 +51,7 @@ class system_solver {
   void write_check_of_values();
 
   // --- Cramer's rule (cramer.cpp) ---
-  line display_matrix(std::string_view index) const;
+  line determinant_symbol(std::string_view index) const;
   // An answer line of a value in lowest terms: "x = 37/6 = 6 1/6 = 6.16666667".
   static line value_line(std::string_view letter, const fraction& x);
 

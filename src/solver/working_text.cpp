@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/markup_text.h"
+#include "core/text_scanning.h"
 
 namespace trivelda {
 namespace {

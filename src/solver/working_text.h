@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/markup_text.h"
+#include "core/text_scanning.h"
 #include "solver/engine_outcome.h"
 
 namespace trivelda {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "render/piece_html.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 
 namespace trivelda::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/solution.h"
+#include "solution/solution.h"
 #include "solver/solve_system.h"
 
 namespace trivelda::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int prepare3_one_input(const std::uint8_t* data, std::size_t size);
+extern "C" int parse_entry_one_input(const std::uint8_t* data, std::size_t size);
 extern "C" int calculate_expression_one_input(const std::uint8_t* data, std::size_t size);
 extern "C" int key_sequence_one_input(const std::uint8_t* data, std::size_t size);
 
@@ -24,7 +24,7 @@ struct fuzz_target {
 
 TEST(FuzzCorpusReplay, EveryStoredInputPassesItsTarget) {
   const fuzz_target targets[] = {
-      {"prepare3", prepare3_one_input},
+      {"parse_entry", parse_entry_one_input},
       {"calculate_expression", calculate_expression_one_input},
       {"key_sequence", key_sequence_one_input},
   };

@@ -15,7 +15,7 @@ constexpr std::string_view kEntries[] = {"2.8", "-2_3/5", "1/5", "99999999999999
 void BM_Prepare3TypicalEntries(benchmark::State& state) {
   for (auto _ : state) {
     for (std::string_view entry : kEntries) {
-      benchmark::DoNotOptimize(trivelda::prepare3(entry, true));
+      benchmark::DoNotOptimize(trivelda::parse_entry(entry, true));
     }
   }
   state.SetItemsProcessed(state.iterations() * std::ssize(kEntries));
@@ -25,7 +25,7 @@ BENCHMARK(BM_Prepare3TypicalEntries);
 void BM_Prepare3SingleEntry(benchmark::State& state) {
   const std::string_view entry = kEntries[state.range(0)];
   state.SetLabel(std::string(entry));
-  for (auto _ : state) benchmark::DoNotOptimize(trivelda::prepare3(entry, false));
+  for (auto _ : state) benchmark::DoNotOptimize(trivelda::parse_entry(entry, false));
 }
 BENCHMARK(BM_Prepare3SingleEntry)->DenseRange(0, std::size(kEntries) - 1);
 

@@ -1,8 +1,8 @@
-// Speed of the term formatter display_value1 for the terms a solution writes most: an
+// Speed of the term formatter term_pieces for the terms a solution writes most: an
 // integer coefficient, a fraction block, a mixed number and a decimal.
 #include <benchmark/benchmark.h>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 namespace trivelda {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 void BM_Integer(benchmark::State& state) {
   const fraction value{-12, 1};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(display_value1(value, {.power = 1, .mixed = true, .variable = "y"}));
+    benchmark::DoNotOptimize(term_pieces(value, {.power = 1, .mixed = true, .variable = "y"}));
   }
 }
 BENCHMARK(BM_Integer);
@@ -19,7 +19,7 @@ void BM_FractionBlock(benchmark::State& state) {
   const fraction value{3, 4};
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        display_value1(value, {.power = 1, .first = true, .mixed = true, .variable = "x"}));
+        term_pieces(value, {.power = 1, .first = true, .mixed = true, .variable = "x"}));
   }
 }
 BENCHMARK(BM_FractionBlock);
@@ -28,7 +28,7 @@ void BM_MixedNumber(benchmark::State& state) {
   const fraction value{-7, 3};
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        display_value1(value, {.first = true, .empty_side = true, .mixed = true}));
+        term_pieces(value, {.first = true, .empty_side = true, .mixed = true}));
   }
 }
 BENCHMARK(BM_MixedNumber);
@@ -36,11 +36,11 @@ BENCHMARK(BM_MixedNumber);
 void BM_Decimal(benchmark::State& state) {
   const fraction value{25, 11};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(display_value1(value, {.first = true,
-                                                    .empty_side = true,
-                                                    .paren = parenthesis::around_negative,
-                                                    .mixed = true,
-                                                    .as_decimal = true}));
+    benchmark::DoNotOptimize(term_pieces(value, {.first = true,
+                                                 .empty_side = true,
+                                                 .paren = parenthesis::around_negative,
+                                                 .mixed = true,
+                                                 .as_decimal = true}));
   }
 }
 BENCHMARK(BM_Decimal);

@@ -7,7 +7,7 @@
 #include "app/document_class.h"
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_layout.h"
 

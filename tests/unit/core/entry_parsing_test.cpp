@@ -125,7 +125,7 @@ TEST(EntryParsing, ReadsEveryEntryForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"" + (c.is_coefficient ? " coefficient" : ""));
-    expect_result(prepare3(c.text, c.is_coefficient), c.expected);
+    expect_result(parse_entry(c.text, c.is_coefficient), c.expected);
   }
 }
 
@@ -163,7 +163,7 @@ TEST(EntryParsing, ValueLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
-    expect_result(prepare3(c.text, false), c.expected);
+    expect_result(parse_entry(c.text, false), c.expected);
   }
 }
 
@@ -207,7 +207,7 @@ TEST(EntryParsing, RandomBytesGiveAValueOrAFailure) {
     }
     const std::string_view text(buffer.get(), size);
     for (const fraction& result :
-         {prepare3(text, true), prepare3(text, false), convert_decimal(text)}) {
+         {parse_entry(text, true), parse_entry(text, false), convert_decimal(text)}) {
       if (result.is_valid()) {
         ASSERT_TRUE(in_whole_range(result.numerator)) << std::string(text);
         ASSERT_TRUE(result.denominator != 0) << std::string(text);

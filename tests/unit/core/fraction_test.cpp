@@ -1,5 +1,7 @@
-// Fraction arithmetic: rounding, NOD/NOK/NOK2, reduction, the four operations with and without
-// cancelling, the range limit at 2^4096, and seeded comparisons with Boost's exact rationals.
+// Fraction arithmetic: rounding,
+// cancelling_divisor/least_common_multiple_of_positives/least_common_multiple, reduction, the four
+// operations with and without cancelling, the range limit at 2^4096, and seeded comparisons with
+// Boost's exact rationals.
 #include "core/fraction.h"
 
 #include <gtest/gtest.h>
@@ -142,30 +144,32 @@ TEST(FractionDivisors, NodNokAndNok2) {
     whole_number expected;
   };
   const Case cases[] = {
-      {"NOD", NOD, 12, 18, 6},
-      {"NOD", NOD, -12, 18, 6},
-      {"NOD", NOD, 12, -18, 6},
-      {"NOD", NOD, 0, 0, 1},
-      {"NOD", NOD, 0, 7, 7},
-      {"NOD", NOD, 0, -5, 5},
-      {"NOD", NOD, 1, 0, 1},
-      {"NOD", NOD, 1, kMax, 1},
-      {"NOD", NOD, 999999999999998, 999999999999996, 2},
-      {"NOD", NOD, kMax, kMax, kMax},
-      {"NOK", NOK, 4, 6, 12},
-      {"NOK", NOK, 0, 6, 0},
-      {"NOK", NOK, -4, 6, 0},
-      {"NOK", NOK, 6, -4, 0},
-      {"NOK", NOK, kMax, 1, kMax},
-      {"NOK", NOK, 99999999999999, 10, 999999999999990},
-      {"NOK", NOK, power_of_two(2049), power_of_two(2048) - 1, 0},  // beyond the range
-      {"NOK", NOK, power_of_two(2047), power_of_two(2048) - 1,
-       power_of_two(4095) - power_of_two(2047)},
-      {"NOK2", NOK2, 0, 6, 6},
-      {"NOK2", NOK2, 6, 0, 6},
-      {"NOK2", NOK2, 4, 6, 12},
-      {"NOK2", NOK2, 0, 0, 0},
-      {"NOK2", NOK2, -1, 3, 0},
+      {"cancelling_divisor", cancelling_divisor, 12, 18, 6},
+      {"cancelling_divisor", cancelling_divisor, -12, 18, 6},
+      {"cancelling_divisor", cancelling_divisor, 12, -18, 6},
+      {"cancelling_divisor", cancelling_divisor, 0, 0, 1},
+      {"cancelling_divisor", cancelling_divisor, 0, 7, 7},
+      {"cancelling_divisor", cancelling_divisor, 0, -5, 5},
+      {"cancelling_divisor", cancelling_divisor, 1, 0, 1},
+      {"cancelling_divisor", cancelling_divisor, 1, kMax, 1},
+      {"cancelling_divisor", cancelling_divisor, 999999999999998, 999999999999996, 2},
+      {"cancelling_divisor", cancelling_divisor, kMax, kMax, kMax},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, 4, 6, 12},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, 0, 6, 0},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, -4, 6, 0},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, 6, -4, 0},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, kMax, 1, kMax},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, 99999999999999, 10,
+       999999999999990},
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, power_of_two(2049),
+       power_of_two(2048) - 1, 0},  // beyond the range
+      {"least_common_multiple_of_positives", least_common_multiple_of_positives, power_of_two(2047),
+       power_of_two(2048) - 1, power_of_two(4095) - power_of_two(2047)},
+      {"least_common_multiple", least_common_multiple, 0, 6, 6},
+      {"least_common_multiple", least_common_multiple, 6, 0, 6},
+      {"least_common_multiple", least_common_multiple, 4, 6, 12},
+      {"least_common_multiple", least_common_multiple, 0, 0, 0},
+      {"least_common_multiple", least_common_multiple, -1, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "(" + whole_text(c.a) + ", " + whole_text(c.b) + ")");

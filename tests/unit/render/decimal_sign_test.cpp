@@ -9,10 +9,10 @@
 
 #include "i18n/languages.h"
 #include "i18n/message_id.h"
-#include "render/piece_text.h"
 #include "render/solution_graph.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
+#include "solution/plain_text.h"
 #include "solver/solve_system.h"
 #include "support/system_input_of.h"
 

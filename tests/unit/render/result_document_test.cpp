@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "render/markup_text.h"
+#include "core/text_scanning.h"
 
 namespace trivelda {
 namespace {

@@ -1,6 +1,7 @@
 // The term formatter: sign, unit coefficients, integers, decimals, fraction blocks, mixed
 // numbers, parentheses and powers, in the three output formats.
 #include "render/result_format.h"
+#include "solution/term_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ void check_terms(const std::vector<term_case>& cases, int format) {
     SCOPED_TRACE(c.name);
     const term_options options{c.power, c.first,    c.empty_side, static_cast<parenthesis>(c.paren),
                                c.mixed, c.variable, c.as_decimal};
-    EXPECT_EQ(testing::html(display_value1(c.value, options), format), c.expected);
+    EXPECT_EQ(testing::html(term_pieces(c.value, options), format), c.expected);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "i18n/message_id.h"
 #include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 

@@ -247,7 +247,7 @@ TEST(DifferentialAudit, EveryMethodSolvesTheAuditKindsExactly) {
             const std::string text = audit_entry(kind, rng);
             input.entries[r][c] = text;
             described += text + (c < m.equations ? "," : " ");
-            const fraction value = prepare3(text, false);
+            const fraction value = parse_entry(text, false);
             row.push_back({value.numerator, value.denominator});
           }
           values.push_back(row);
@@ -322,7 +322,7 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
       std::vector<rational> row_values;
       for (const std::string& entry : equation) {
         row.texts.push_back(entry);
-        const fraction value = prepare3(entry, false);
+        const fraction value = parse_entry(entry, false);
         row_values.push_back({value.numerator, value.denominator});
       }
       rows.push_back(row);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "i18n/message_table.h"
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 #include "support/solve_fixture.h"
@@ -156,18 +156,18 @@ TEST(ExpressionEngine, StepLines) {
   engine.m_variable = "y";
   step_lines result;
   engine.m_result_new = "2y = 1";
-  engine.print_details2("2y  =  1 ", result);
+  engine.write_step_line("2y  =  1 ", result);
   EXPECT_EQ(html(result), "");  // the line written last is not written again
 
-  engine.print_details2("= 3/2y ^ 2", result);  // an empty left side shows as 0
+  engine.write_step_line("= 3/2y ^ 2", result);  // an empty left side shows as 0
   engine.m_show_variable = true;
   engine.m_print1 = "(";
   engine.m_print2 = ") ÷ 2 =";
-  engine.print_details2("1", result);  // and an empty right side too
+  engine.write_step_line("1", result);  // and an empty right side too
   EXPECT_EQ(break_lines(html(result)),
             (std::vector<std::string>{"0 = " + FR("3", "2") + "y" + SUP("2"),
                                       "y = " + FR("1", "2") + " = 0", ""}));
-  EXPECT_EQ(engine.m_result_new, FR("1", "2") + " = 0");
+  EXPECT_EQ(engine.m_result_new, "1/2 = 0");  // the text of the line written last
   EXPECT_EQ(html(engine.m_equation1), FR("1", "2") + " = 0");
 }
 

@@ -17,6 +17,7 @@
 #include "render/solution_html.h"
 #include "render/solution_json.h"
 #include "render/solution_text.h"
+#include "solver/methods.h"
 #include "solver/solve_system.h"
 #include "support/exact_reference.h"
 #include "support/random_entries.h"

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "i18n/languages.h"
+#include "i18n/message_table.h"
 #include "render/piece_html.h"
 #include "render/result_format.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "solver/expression_engine.h"
-#include "solver/solve_messages.h"
 #include "support/markup_blocks.h"
 #include "support/solve_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/result_format.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 
@@ -72,7 +72,7 @@ TEST(PolynomialTerms, Operations) {
     coefficient_list result;
     ASSERT_EQ(fill_array(c.left, left), "");
     ASSERT_EQ(fill_array(c.right, right), "");
-    EXPECT_EQ(shown(process_operatation(c.operation, left, right, result, "y")), c.expected);
+    EXPECT_EQ(shown(apply_term_operation(c.operation, left, right, result, "y")), c.expected);
   }
 }
 
@@ -92,7 +92,7 @@ TEST(PolynomialTerms, ParenthesisRemoval) {
   };
   for (const removal_case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(simplify0(c.text), c.expected);
+    EXPECT_EQ(without_parentheses(c.text), c.expected);
   }
 }
 
@@ -125,7 +125,7 @@ TEST(PolynomialTerms, Collection) {
   for (const collection_case& c : cases) {
     SCOPED_TRACE(c.text);
     coefficient_list list;
-    EXPECT_EQ(shown(simplify1(c.text, "x", list)), c.expected);
+    EXPECT_EQ(shown(collected_polynomial(c.text, "x", list)), c.expected);
   }
   coefficient_list list;
   EXPECT_EQ(fill_array(" ", list), "ERROR: INCORRECT FRACTION");  // a missing operand

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "i18n/message_id.h"
+#include "i18n/message_table.h"
 #include "render/piece_html.h"
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 #include "solver/solve_system.h"
 #include "support/markup_blocks.h"
 #include "support/system_input_of.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
 #include "solver/solve_system.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"

@@ -20,8 +20,9 @@
 #include <vector>
 
 #include "i18n/message_id.h"
-#include "render/piece_text.h"
 #include "render/result_format.h"
+#include "solution/plain_text.h"
+#include "solution/term_pieces.h"
 #include "solver/solve_system.h"
 #include "support/decimal_rounding.h"
 #include "support/exact_reference.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "render/result_format.h"
-#include "solver/solve_messages.h"
+#include "solution/solve_messages.h"
+#include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
 #include "support/range_edges.h"
 #include "support/solve_fixture.h"

@@ -21,8 +21,8 @@ void check(const trivelda::fraction& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  check(trivelda::prepare3(text, true));
-  check(trivelda::prepare3(text, false));
+  check(trivelda::parse_entry(text, true));
+  check(trivelda::parse_entry(text, false));
   const trivelda::fraction decimal = trivelda::convert_decimal(text);
   if (decimal.is_valid() && decimal.denominator <= 0) std::abort();
   return 0;

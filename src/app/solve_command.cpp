@@ -5,10 +5,10 @@
 
 #include "app/document_class.h"
 #include "app/history_entry.h"
-#include "render/piece_text.h"
 #include "render/result_document.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
+#include "solution/plain_text.h"
 #include "solver/solve_system.h"
 #include "ui/settings/colour_themes.h"
 

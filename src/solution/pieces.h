@@ -33,6 +33,8 @@ struct piece {
   message_id message = message_id::solution_heading;  // message: which one
   std::vector<piece> numerator;                       // fraction and mixed
   std::vector<piece> denominator;                     // fraction and mixed
+  // Pieces are the same when they are written the same in every format and language.
+  bool operator==(const piece&) const = default;
 };
 
 using line = std::vector<piece>;

@@ -1,6 +1,6 @@
 // The plain text of written pieces: fractions on one line with their grouping kept, mixed
 // numbers, indices, powers and messages without their markup.
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 
 #include <gtest/gtest.h>
 

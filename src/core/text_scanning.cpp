@@ -1,5 +1,5 @@
 // Plain scanning helpers for the markup texts of a result.
-#include "render/markup_text.h"
+#include "core/text_scanning.h"
 
 namespace trivelda {
 

@@ -1,13 +1,13 @@
 // The plain text of pieces: what the markup says, with the grouping that a stacked fraction
 // shows by its bar written as brackets.
-#include "render/piece_text.h"
+#include "solution/plain_text.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 
+#include "core/text_scanning.h"
 #include "i18n/message_table.h"
-#include "render/markup_text.h"
 
 namespace trivelda {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "core/fraction.h"
 #include "i18n/message_id.h"
-#include "render/pieces.h"
-#include "solver/methods.h"
+#include "solution/pieces.h"
+#include "solution/solve_method.h"
 
 namespace trivelda {
 

@@ -1,11 +1,11 @@
 // The pieces of a result line by kind, and the lines of a result one after another: appending,
 // reopening the last line and trimming the white space a pupil never sees.
-#include "render/pieces.h"
+#include "solution/pieces.h"
 
 #include <cstddef>
 #include <iterator>
 
-#include "render/markup_text.h"
+#include "core/text_scanning.h"
 
 namespace trivelda {
 namespace {

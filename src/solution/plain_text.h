@@ -6,7 +6,7 @@
 #include <string>
 
 #include "i18n/message_id.h"
-#include "render/pieces.h"
+#include "solution/pieces.h"
 
 namespace trivelda {
 
