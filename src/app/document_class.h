@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command.h"
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
@@ -61,7 +62,7 @@ class document_class final : public platform::listener {
   void on_activate() override;
   void on_exit() override;
   void on_focus(std::string_view name) override;
-  void on_key(std::string_view name, std::string_view key) override;
+  bool on_key(std::string_view name, std::string_view key) override;
   bool on_back() override;
   void on_look_changed() override;
   void on_file_changed(std::string_view name) override;
@@ -82,7 +83,10 @@ class document_class final : public platform::listener {
   void show_update_notice();
   void build_update_notice();
   void remove_update_notice();
-  void update_notice_tap(std::string_view name);
+
+  // --- Commands (app/apply_command.cpp): a tap's, a list choice's or a keyboard key's; `name`
+  // is the node's (a field's or a sign list's place), `chosen` the entry chosen in a list ---
+  void apply(command what, std::string_view name = {}, int chosen = -1);
 
   // --- Settings file (settings_file.cpp) ---
   void load_dat();
@@ -136,7 +140,7 @@ class document_class final : public platform::listener {
   void btn_MethodActivate();
   void btn_MethodDeactivate();
   void btn_MethodClick(int index);
-  void btn_triangle51Click();
+  void open_method_list();
   void switch_equation_count(int count);
   void btn_infoClick();
   std::uint32_t colour(std::string_view key) const;  // of the current theme, in the look
@@ -160,9 +164,9 @@ class document_class final : public platform::listener {
   void update_frames();
   void field_select(std::string_view name);   // a tap: the field, and the keypad back
   void field_focused(std::string_view name);  // the keyboard's focus: the field alone
-  void move_selection(std::string_view name, std::string_view arrow_key);  // to a neighbour
+  bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
   void name_field(int row, int column);  // for a screen reader: its place, text and selection
-  void field_changed0(int row, int column);
+  void field_edited(int row, int column);
   void btn_operatorChange(std::string_view name, int choice);
   void operator_select();
   void set_field_text(int row, int column, std::string_view text);
@@ -175,11 +179,10 @@ class document_class final : public platform::listener {
   // --- Keypad and entry rules (ui/main/keypad.cpp) ---
   keypad_table& current_keys();
   void build_keypad();
+  bool key_enabled(command what) const;  // by the entry rules, for the selected field
   void update_buttons_view();
-  void btn_Click(std::string_view name, std::string_view label);
-  void process_button(std::string_view name, std::string_view label);
-  static std::string_view command_of(std::string_view name, std::string_view label);
-  bool run_command(std::string_view command, int row, int column);  // false: stop there
+  bool before_keypad_command(command what);  // false: the command stops there
+  void edit_selected_field(command what);
 
   // --- History and undo (ui/main/history_navigation.cpp) ---
   void history_button();
@@ -193,7 +196,6 @@ class document_class final : public platform::listener {
   void start_settings_screen();
   void init_app2();
   void clear_screen2();
-  void settings_tap(std::string_view name);
   void btn_aboutClick();
   void btn_settingsClick();
   void btn_okClick();
@@ -201,11 +203,11 @@ class document_class final : public platform::listener {
   void btn_languageDeactivate();
   void show_below_language_list(bool shown);
   void btn_languageClick(int index);
-  void btn_triangle21Click();
+  void open_language_list();
   void btn_colorClick(std::string_view name);
   void process_color(std::string_view name, std::string_view label);
   std::string switch_label(int row, bool on) const;
-  void switch_part(std::string_view name);  // the check or the graph on or off
+  void switch_part(bool check);  // the check (or else the graph) on or off
   const layout_row& scene2(std::size_t row) const;
   platform::node_id add_settings_node(platform::node_kind kind, std::string_view name,
                                       const platform::frame& where,
@@ -343,7 +345,7 @@ class document_class final : public platform::listener {
   platform::node_id r_line = 0, m_top_line = 0;
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
   platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
-  platform::node_id btn_Method = 0, m_Triangle51 = 0, m_Triangle52 = 0;
+  platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
   bool m_method_open = false;
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
   platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
@@ -358,7 +360,7 @@ class document_class final : public platform::listener {
   std::vector<platform::node_id> ma_btn_colors;
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id btn_show_check = 0, btn_show_graph = 0;
-  platform::node_id m_Triangle21 = 0, m_Triangle22 = 0, m_colors = 0;
+  platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
   bool m_language_open = false;
 };
 

@@ -125,7 +125,7 @@ TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
   start({1170, 2532});
   tap({"Solve"});
   EXPECT_LE(result_view().where.y, node("btn_Method").where.y);
-  EXPECT_LE(result_view().where.y, node("m_Triangle51").where.y);
+  EXPECT_LE(result_view().where.y, node("method_list_arrow").where.y);
   EXPECT_LE(result_view().where.y + result_view().where.height, node("email").where.y);
 }
 
@@ -313,12 +313,12 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
 
 TEST_F(MainScreen, MethodListArrowsFollowTheList) {
   start();
-  tap({"m_Triangle51"});
-  EXPECT_FALSE(shown("m_Triangle51"));
-  EXPECT_TRUE(shown("m_Triangle52"));
+  tap({"method_list_arrow"});
+  EXPECT_FALSE(shown("method_list_arrow"));
+  EXPECT_TRUE(shown("method_list_open_arrow"));
   ASSERT_TRUE(device().close_dropdown("btn_Method"));
-  EXPECT_TRUE(shown("m_Triangle51"));
-  EXPECT_FALSE(shown("m_Triangle52"));
+  EXPECT_TRUE(shown("method_list_arrow"));
+  EXPECT_FALSE(shown("method_list_open_arrow"));
 }
 
 TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {

@@ -14,29 +14,29 @@ namespace {
 
 using inside = testing::document_test_access;
 
-// Whether a key of this type may be pressed in the app's current entry state.
-bool key_allowed(int type, const document_class& app) {
+// Whether a key of the keypad may be pressed in the app's current entry state.
+bool key_allowed(command what, const document_class& app) {
   const bool p = inside::mg_period(app), s = inside::mg_slash(app), u = inside::mg_underline(app);
   const int last = inside::mg_LastKey(app);
   const bool after_separator = last == kKeyPoint || last == kKeyBar || last == kKeyUnderscore;
-  switch (type) {
-    case kKeyDigit:
-    case kKeySign:
-    case kKeyClearEntry:
-    case kKeyClearAll:
-    case kKeySolve:
+  if (digit_of(what) != 0) return true;
+  switch (what) {
+    case command::change_sign:
+    case command::clear_entry:
+    case command::clear_all:
+    case command::solve:
       return true;
-    case kKeyBackspace:
+    case command::backspace:
       return last != kNothingTyped;
-    case kKeyPoint:
+    case command::decimal_point:
       if (last == kNothingTyped) return true;
       if (after_separator) return false;
       return !(p || u || s);
-    case kKeyBar:
+    case command::fraction_bar:
       if (last == kKeyDigit) return !(p || s);
       if (last == kNothingTyped || after_separator) return false;
       return !(p || u || s);
-    case kKeyUnderscore:
+    case command::mixed_number:
       if (last == kKeyDigit) return !(p || u || s);
       if (last == kNothingTyped || after_separator) return false;
       return !(p || s);
@@ -59,11 +59,11 @@ class RandomTaps : public testing::app_fixture {
     const keypad_table& keys =
         inside::mg_buttons_data(a)[static_cast<std::size_t>(inside::mg_orientation(a))];
     for (std::size_t k = 0; k < keys.size(); ++k) {
-      if (keys[k].type == kKeyPlaceholder) continue;
+      if (keys[k].what == command::none) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
       ASSERT_NE(n, nullptr);
       ASSERT_EQ(n->visible, inside::mg_keyboard(a));
-      ASSERT_EQ(n->enabled, key_allowed(keys[k].type, a)) << "key " << keys[k].label;
+      ASSERT_EQ(n->enabled, key_allowed(keys[k].what, a)) << "key " << n->name;
     }
     const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
@@ -110,7 +110,8 @@ TEST_F(RandomTaps, NeverCrashAndKeepTheInvariants) {
       if (targets.empty()) continue;
       const std::string name =
           targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random)];
-      key_pressed = name.find_first_not_of("0123456789") == std::string::npos || name == "Solve";
+      const command tapped = command_of_node(name);
+      key_pressed = tapped >= command::digit_0 && tapped <= command::solve;
       device().tap(name);
     }
     SCOPED_TRACE(step);

@@ -98,22 +98,12 @@ screen.addEventListener('click', (event) => {
 });
 
 // ---------------------------------------------------------------------------------------------
-// Keys. A physical keyboard presses the keypad key with the same label, so every entry rule of
-// the keypad applies to it too, also while the result hides the keys; "-" changes the sign.
-// Enter and Space press the control that has the focus, and Enter elsewhere the node that is
-// the default action (Solve). The arrow keys on an entry field go to the module, which moves
-// the selection; Page Up and Page Down scroll the result; Escape takes one step back.
-
-const keyLabels = { Backspace: '←', Delete: 'C', '-': '+/-' };
-// The decimal key shows the language's sign; either sign on the keyboard presses it.
-const decimalSigns = ['.', ','];
-
-function keypadKey(label) {
-  for (const node of nodes.values()) {
-    if (node.behaviour.keypadKey && node.text === label) return node;
-  }
-  return null;
-}
+// Keys. Every key the shell does not use itself goes to the module with the node that has the
+// focus; the module decides what it does (the arrows move the selection of the grid, the keys
+// of the keypad type as the keypad does, also while the result hides the keys). Enter and
+// Space press the control that has the focus, and Enter elsewhere the node that is the default
+// action (Solve); Page Up and Page Down scroll the result; Escape takes one step back, and
+// where there is none goes to the module too.
 
 const defaultAction = () => [...nodes.values()].find((node) => node.behaviour.defaultAction);
 
@@ -123,7 +113,8 @@ function press(node) {
   send('_trivelda_touch_end', node.name);
 }
 
-const arrows = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+// True when the module took the key.
+const sendKey = (focused, key) => send('_trivelda_key', focused?.name ?? '', key) === 1;
 
 function pressKey(event) {
   if (event.ctrlKey || event.metaKey || event.altKey) return;
@@ -135,11 +126,9 @@ function pressKey(event) {
   const focused = nodeAt(document.activeElement);
   let handled = true;
   if (event.key === 'Escape') {
-    if (!goBack()) handled = pressLabel('CE');
+    if (!goBack()) handled = sendKey(focused, event.key);
   } else if (event.key === 'PageUp' || event.key === 'PageDown') {
     scrollResult(event.key === 'PageUp' ? -1 : 1);
-  } else if (arrows.has(event.key) && focused?.behaviour.entryField) {
-    send('_trivelda_key', focused.name, event.key);
   } else if ((event.key === 'Enter' || event.key === ' ') && focused &&
              controls.has(focused.kind)) {
     if (usable(focused)) tap(focused);
@@ -147,20 +136,10 @@ function pressKey(event) {
   } else if (event.key === 'Enter') {
     const solve = defaultAction();
     if (live(solve)) press(solve);
-  } else if (decimalSigns.includes(event.key)) {
-    handled = decimalSigns.some((sign) => pressLabel(sign));
   } else {
-    const label = keyLabels[event.key] ?? (/^[0-9/_]$/.test(event.key) ? event.key : null);
-    handled = label !== null && pressLabel(label);
+    handled = sendKey(focused, event.key);
   }
   if (handled) event.preventDefault();
-}
-
-function pressLabel(label) {
-  const key = keypadKey(label);
-  if (!live(key)) return false;
-  press(key);
-  return true;
 }
 
 window.addEventListener('keydown', pressKey);

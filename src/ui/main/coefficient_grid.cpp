@@ -191,8 +191,8 @@ void document_class::clear_fields() {
   for (auto& row : ma_Operators)
     for (platform::node_id& node : row) drop_node(m_platform, node);
   drop_node(m_platform, btn_Method);
-  drop_node(m_platform, m_Triangle51);
-  drop_node(m_platform, m_Triangle52);
+  drop_node(m_platform, m_method_list_arrow);
+  drop_node(m_platform, m_method_list_open_arrow);
 }
 
 bool document_class::field_shown(int row, int column) const {
@@ -305,7 +305,7 @@ void document_class::field_focused(std::string_view name) {
   update_buttons_view();
 }
 
-void document_class::field_changed0(int row, int column) {
+void document_class::field_edited(int row, int column) {
   mg_result.clear();
   mg_is_solved = false;
   if (mg_history_count == 1) {
@@ -342,9 +342,9 @@ void document_class::btn_operatorChange(std::string_view name, int choice) {
 
 // Right and left go along the row and on to the next or previous row; up and down stay in
 // the column. At the grid's ends the selection stays.
-void document_class::move_selection(std::string_view name, std::string_view arrow_key) {
+bool document_class::move_selection(std::string_view name, std::string_view arrow_key) {
   const grid_place from = place_in_name(name, "Coeff_");
-  if (!field_shown(from.row, from.column)) return;
+  if (!field_shown(from.row, from.column)) return false;
   int row = from.row;
   int column = from.column;
   const int last_row = mg_sys_num - 1;
@@ -368,10 +368,11 @@ void document_class::move_selection(std::string_view name, std::string_view arro
   } else if (arrow_key == "ArrowUp") {
     row = std::max(row - 1, 0);
   } else {
-    return;
+    return false;
   }
   field_focused(grid_name("Coeff_", row, column));
   m_platform.focus(ma_textFields[row][column]);
+  return true;
 }
 
 int document_class::grid_row_gap() const {

@@ -96,7 +96,7 @@ void document_class::undo() {
       const auto& texts = snapshot.ma_fields[r];
       for (int c = 0; c <= mg_sys_num && static_cast<std::size_t>(c) < texts.size(); ++c) {
         set_field_text(r, c, texts[c]);
-        field_changed0(r, c);
+        field_edited(r, c);
       }
       const auto& signs = snapshot.ma_operators[r];
       for (int g = 0; g < mg_sys_num - 1 && static_cast<std::size_t>(g) < signs.size(); ++g) {
@@ -111,7 +111,7 @@ void document_class::undo() {
     mg_selected_index2 = snapshot.mg_selected_index2;
     update_frames();
     set_field_text(mg_selected_index1, mg_selected_index2, snapshot.mg_selected);
-    field_changed0(mg_selected_index1, mg_selected_index2);
+    field_edited(mg_selected_index1, mg_selected_index2);
   }
   mg_undo = history{};
   mg_result.clear();

@@ -317,25 +317,26 @@ void document_class::build_method_list() {
   node_style triangle;
   triangle.fill = neutral().on_accent;
   triangle.point = platform::triangle_point::down;
-  m_Triangle51 = add_node(m_platform, node_kind::triangle, "m_Triangle51", arrow_frame, triangle);
+  m_method_list_arrow =
+      add_node(m_platform, node_kind::triangle, "method_list_arrow", arrow_frame, triangle);
   triangle.point = platform::triangle_point::up;
-  m_Triangle52 =
-      add_node(m_platform, node_kind::triangle, "m_Triangle52", arrow_frame, triangle, {}, false);
+  m_method_list_open_arrow = add_node(m_platform, node_kind::triangle, "method_list_open_arrow",
+                                      arrow_frame, triangle, {}, false);
   m_method_open = false;
 }
 
 void document_class::btn_MethodActivate() {
   m_method_open = true;
-  m_platform.set_visible(m_Triangle51, false);
-  m_platform.set_enabled(m_Triangle51, false);
-  m_platform.set_visible(m_Triangle52, true);
+  m_platform.set_visible(m_method_list_arrow, false);
+  m_platform.set_enabled(m_method_list_arrow, false);
+  m_platform.set_visible(m_method_list_open_arrow, true);
 }
 
 void document_class::btn_MethodDeactivate() {
   m_method_open = false;
-  m_platform.set_visible(m_Triangle52, false);
-  m_platform.set_visible(m_Triangle51, true);
-  m_platform.set_enabled(m_Triangle51, true);
+  m_platform.set_visible(m_method_list_open_arrow, false);
+  m_platform.set_visible(m_method_list_arrow, true);
+  m_platform.set_enabled(m_method_list_arrow, true);
 }
 
 void document_class::btn_MethodClick(int index) {
@@ -345,7 +346,7 @@ void document_class::btn_MethodClick(int index) {
   mg_is_solved = false;
 }
 
-void document_class::btn_triangle51Click() {
+void document_class::open_method_list() {
   m_platform.set_open(btn_Method, true);
   btn_MethodActivate();
 }
