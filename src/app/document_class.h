@@ -170,7 +170,7 @@ class document_class final : public platform::listener {
   void btn_operatorChange(std::string_view name, int choice);
   void operator_select();
   void set_field_text(int row, int column, std::string_view text);
-  void derive_entry_state(std::string_view shown);
+  const std::string& entry_text() const;  // of the field the next key types into
   bool field_shown(int row, int column) const;
   void keep_selection_shown();  // on the first field where the selected one is not shown
   std::string selected_field_name() const;
@@ -279,13 +279,10 @@ class document_class final : public platform::listener {
   std::array<std::array<std::string, 4>, 3> ma_mg_Coefficients;
   std::array<std::array<int, 2>, 3> mg_selected_operator{};
 
-  // --- Entry state: the selected field and what the keypad last typed into it ---
+  // --- The selected field; what the keypad may type into it follows from its text
+  // (app/entry_state.h) ---
   int mg_selected_index1 = 0;  // row
   int mg_selected_index2 = 0;  // column
-  int mg_LastKey = kKeyDigit;  // a key kind or kNothingTyped (ui/main/keypad_tables.h)
-  bool mg_period = true;
-  bool mg_slash = false;
-  bool mg_underline = false;
 
   // --- Solving: the solution of the last solve ---
   static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};

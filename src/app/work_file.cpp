@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/document_class.h"
+#include "app/entry_state.h"
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
 #include "solver/solve_system.h"
@@ -98,14 +99,23 @@ std::optional<std::vector<std::vector<int>>> sign_rows(std::string_view text, st
   return rows;
 }
 
-constexpr std::array kLastKeys{kNothingTyped, kKeyDigit,      kKeyPoint,
-                               kKeyBar,       kKeyUnderscore, kKeySign};
+// The text a record's entry state is read from: the field a CE cleared, or else the selected
+// field of its grid.
+std::string_view selected_text(const history& record) {
+  if (!record.mg_selected.empty()) return record.mg_selected;
+  const auto row = static_cast<std::size_t>(record.mg_selected_index1);
+  const auto column = static_cast<std::size_t>(record.mg_selected_index2);
+  if (row >= record.ma_fields.size() || column >= record.ma_fields[row].size()) return {};
+  return record.ma_fields[row][column];
+}
 
+// The entry state stands in the file after the method, as the app once kept it; it follows
+// from the texts, so it is written from them and not read back.
 void append_record(std::string& out, const history& record) {
-  for (const int value :
-       {record.mg_sys_num, record.mg_format, method_number(record.mg_method), record.mg_LastKey,
-        int{record.mg_period}, int{record.mg_slash}, int{record.mg_underline},
-        record.mg_selected_index1, record.mg_selected_index2}) {
+  const entry_state state = entry_state_of(selected_text(record));
+  for (const int value : {record.mg_sys_num, record.mg_format, method_number(record.mg_method),
+                          state.last_key, int{state.period}, int{state.slash}, int{state.underline},
+                          record.mg_selected_index1, record.mg_selected_index2}) {
     out += std::to_string(value);
     out += '|';
   }
@@ -123,16 +133,9 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   const auto count = number_in(parts[0], 2, 3);
   const auto format = number_in(parts[1], 0, 1);
   const auto method = count ? stored_method(parts[2], *count) : std::nullopt;
-  const auto last_key = number_in(parts[3], 0, kKeySign);
-  const auto period = flag(parts[4]);
-  const auto slash = flag(parts[5]);
-  const auto underline = flag(parts[6]);
   const auto row = number_in(parts[7], 0, 2);
   const auto column = number_in(parts[8], 0, 3);
-  if (!count || !format || !method || !last_key || !period || !slash || !underline || !row ||
-      !column || !keypad_can_type(parts[9]))
-    return std::nullopt;
-  if (std::find(kLastKeys.begin(), kLastKeys.end(), *last_key) == kLastKeys.end())
+  if (!count || !format || !method || !row || !column || !keypad_can_type(parts[9]))
     return std::nullopt;
   auto fields = entry_rows(parts[10], static_cast<std::size_t>(*count) + 1);
   auto signs = sign_rows(parts[11], static_cast<std::size_t>(*count) - 1);
@@ -141,10 +144,6 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   record.mg_sys_num = *count;
   record.mg_format = *format;
   record.mg_method = *method;
-  record.mg_LastKey = *last_key;
-  record.mg_period = *period;
-  record.mg_slash = *slash;
-  record.mg_underline = *underline;
   record.mg_selected_index1 = *row;
   record.mg_selected_index2 = *column;
   record.mg_selected = std::string(parts[9]);
@@ -319,7 +318,6 @@ void document_class::apply_work(const saved_work& work) {
   mg_selected_index1 = work.selected_row;
   mg_selected_index2 = work.selected_column;
   keep_selection_shown();
-  derive_entry_state(ma_mg_Coefficients[mg_selected_index1][mg_selected_index2]);
   mg_keyboard = work.keypad;
   mg_ishistory = work.history_view && !work.keypad;
   mg_undo = work.undo;

@@ -1,4 +1,4 @@
-// Snapshots of the grid and of the keypad's entry state: the history records of solved
+// Snapshots of the grid and of its selected field: the history records of solved
 // systems and the undo snapshot of the clearing keys.
 #include "app/document_class.h"
 
@@ -9,10 +9,6 @@ history document_class::entry_snapshot() const {
   snapshot.mg_sys_num = mg_sys_num;
   snapshot.mg_format = mg_format;
   snapshot.mg_method = mg_method;
-  snapshot.mg_LastKey = mg_LastKey;
-  snapshot.mg_period = mg_period;
-  snapshot.mg_slash = mg_slash;
-  snapshot.mg_underline = mg_underline;
   snapshot.mg_selected_index1 = mg_selected_index1;
   snapshot.mg_selected_index2 = mg_selected_index2;
   return snapshot;

@@ -39,7 +39,8 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   EXPECT_TRUE(node("btn_forward").enabled);
   tap({"btn_forward"});
   EXPECT_EQ(text("Coeff_0_1"), "2");
-  EXPECT_EQ(inside::mg_LastKey(*app), 1);  // derived from the selected field, as a tap would
+  EXPECT_EQ(inside::entry_state_now(*app).last_key,
+            kKeyDigit);  // derived from the selected field, as a tap would
   tap({"btn_forward"});
   EXPECT_FALSE(node("btn_forward").enabled);
 
@@ -112,7 +113,7 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(text("Coeff_1_1"), "1/2");
   EXPECT_EQ(node("Sign_1_0").selected, 1);
-  EXPECT_EQ(inside::mg_LastKey(*app), 1);
+  EXPECT_EQ(inside::entry_state_now(*app).last_key, kKeyDigit);
   EXPECT_FALSE(node("btn_undo").enabled);
 }
 

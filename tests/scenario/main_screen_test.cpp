@@ -173,16 +173,16 @@ TEST_F(MainScreen, TypingFollowsTheEntryRules) {
   tap({"Coeff_1_2"});  // "-5"
   type("<");
   EXPECT_EQ(text("Coeff_1_2"), "-");
-  EXPECT_EQ(inside::mg_LastKey(*app), 1);
+  EXPECT_EQ(entry_keys(), "./_<");  // a lone minus: every key
   type("~");
   EXPECT_EQ(text("Coeff_1_2"), "");
-  EXPECT_EQ(entry_keys(), "./_<");  // "+/-" keeps the state it found
+  EXPECT_EQ(entry_keys(), ".---");  // the keys follow the text, however it came to be
   tap({key("CE")});
   type("~");
   EXPECT_EQ(text("Coeff_1_2"), "-");
-  EXPECT_EQ(entry_keys(), ".---");
-  tap({"Coeff_0_0", "Coeff_1_2"});  // a lone minus, tapped: every key
-  EXPECT_EQ(inside::mg_LastKey(*app), 13);
+  EXPECT_EQ(entry_keys(), "./_<");  // a lone minus, however it came: every key
+  tap({"Coeff_0_0", "Coeff_1_2"});
+  EXPECT_EQ(inside::entry_state_now(*app).last_key, kKeySign);
   EXPECT_EQ(entry_keys(), "./_<");
 }
 
@@ -370,7 +370,7 @@ TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
     }
     EXPECT_EQ(inside::mg_selected_index1(*app), 0);
     EXPECT_EQ(inside::mg_selected_index2(*app), 0);
-    EXPECT_TRUE(inside::mg_period(*app));  // of "2.8"
+    EXPECT_TRUE(inside::entry_state_now(*app).period);  // of "2.8"
     for (const platform::headless_node* n : device().nodes()) {
       if (!n->name.starts_with("Rect_")) continue;
       SCOPED_TRACE(n->name);

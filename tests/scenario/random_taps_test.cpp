@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "core/keypad_entry.h"
 #include "render/result_document.h"
 #include "support/app_fixture.h"
 #include "ui/main/keypad_tables.h"
@@ -14,34 +15,27 @@ namespace {
 
 using inside = testing::document_test_access;
 
-// Whether a key of the keypad may be pressed in the app's current entry state.
+// Whether a key of the keypad may be pressed on the field the next key types into, by the
+// grammar of what the keypad can type (core/keypad_entry.h): a character where the entry it
+// makes can still be typed, where a "/" or "_" has digits or a sign before it; "←" on a text.
 bool key_allowed(command what, const document_class& app) {
-  const bool p = inside::mg_period(app), s = inside::mg_slash(app), u = inside::mg_underline(app);
-  const int last = inside::mg_LastKey(app);
-  const bool after_separator = last == kKeyPoint || last == kKeyBar || last == kKeyUnderscore;
-  if (digit_of(what) != 0) return true;
+  const std::string& text = inside::entry_text(app);
+  const auto continues = [&](char next) {
+    return keypad_can_type(text + next) && (next == '.' || !text.empty());
+  };
   switch (what) {
-    case command::change_sign:
-    case command::clear_entry:
-    case command::clear_all:
-    case command::solve:
-      return true;
-    case command::backspace:
-      return last != kNothingTyped;
-    case command::decimal_point:
-      if (last == kNothingTyped) return true;
-      if (after_separator) return false;
-      return !(p || u || s);
-    case command::fraction_bar:
-      if (last == kKeyDigit) return !(p || s);
-      if (last == kNothingTyped || after_separator) return false;
-      return !(p || u || s);
-    case command::mixed_number:
-      if (last == kKeyDigit) return !(p || u || s);
-      if (last == kNothingTyped || after_separator) return false;
-      return !(p || s);
-    default:
+    case command::none:
       return false;
+    case command::backspace:
+      return !text.empty();
+    case command::decimal_point:
+      return continues('.');
+    case command::fraction_bar:
+      return continues('/');
+    case command::mixed_number:
+      return continues('_');
+    default:
+      return true;
   }
 }
 

@@ -4,11 +4,6 @@
 // undo, solving, the history) leaves no text in a field or in the entry store that the check
 // refuses. So the command line refuses no entry the keypad can type, and accepts no shape that
 // it cannot.
-//
-// The walk does not switch the equation count: in landscape the switch from three equations to
-// two moves the selection to another field but keeps the entry state (last key, marks) of the
-// field left behind, and the keys then let through "1/2/3" or "1.2.3". That is a fault of the
-// app, not an entry rule, and the check refuses such texts.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -71,7 +66,7 @@ class TypedEntries : public testing::app_fixture {
 };
 
 // Every shape of the check's grammar, typed into a cleared field: "~" is the +/- key, "|" a tap
-// on the field (which reads the entry state anew from its text, as after coming back to it).
+// on the field (which changes nothing: the keys follow the field's text alone).
 TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
   struct typed_case {
     const char* keys;
@@ -87,7 +82,7 @@ TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
       {"~|_3/~", "_3/"}, {"~|_3/", "-_3/"},  {"~|_3/5~", "_3/5"}, {"~|_3/5", "-_3/5"},
       {"2_", "2_"},      {"2_~", "-2_"},     {"2_3", "2_3"},      {"2_3~", "-2_3"},
       {"2_3/", "2_3/"},  {"2_3/~", "-2_3/"}, {"2_3/5", "2_3/5"},  {"2_3/5~", "-2_3/5"},
-      {"5~<~/", "/"},    {"1/0", "1/0"},     {"2_7/5", "2_7/5"},
+      {"~/~", "/"},      {"1/0", "1/0"},     {"2_7/5", "2_7/5"},
   };
   start();
   for (const typed_case& c : cases) {

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "app/document_class.h"
+#include "app/entry_state.h"
 
 namespace trivelda::testing {
 
@@ -50,10 +51,11 @@ struct document_test_access {
   static auto& mg_selected_operator(document auto& app) { return app.mg_selected_operator; }
   static auto& mg_selected_index1(document auto& app) { return app.mg_selected_index1; }
   static auto& mg_selected_index2(document auto& app) { return app.mg_selected_index2; }
-  static auto& mg_LastKey(document auto& app) { return app.mg_LastKey; }
-  static auto& mg_period(document auto& app) { return app.mg_period; }
-  static auto& mg_slash(document auto& app) { return app.mg_slash; }
-  static auto& mg_underline(document auto& app) { return app.mg_underline; }
+  // What the keypad may type next, as the text of the field it types into says.
+  static const std::string& entry_text(const document_class& app) { return app.entry_text(); }
+  static entry_state entry_state_now(const document_class& app) {
+    return entry_state_of(app.entry_text());
+  }
 
   // --- Solving, history and undo ---
   static auto& m_last_solution(document auto& app) { return app.m_last_solution; }

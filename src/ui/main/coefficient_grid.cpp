@@ -241,10 +241,6 @@ void document_class::clear_fields_text() {
   for (int r = 0; r < mg_sys_num; ++r)
     for (int c = 0; c <= mg_sys_num; ++c)
       if (ma_textFields[r][c] != 0) set_field_text(r, c, "");
-  mg_LastKey = kNothingTyped;
-  mg_period = false;
-  mg_slash = false;
-  mg_underline = false;
 }
 
 // The selected field stands out on every screen: a frame of 3 design units (at least 2 CSS
@@ -271,21 +267,14 @@ void document_class::update_frames() {
   }
 }
 
-void document_class::derive_entry_state(std::string_view shown) {
-  mg_period = shown.find('.') != std::string_view::npos;
-  mg_slash = shown.find('/') != std::string_view::npos;
-  mg_underline = shown.find('_') != std::string_view::npos;
-  mg_LastKey = kNothingTyped;
-  std::string compact;
-  for (char c : shown)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
-  if (compact.empty()) return;
-  const char last = compact.back();
-  if (last >= '0' && last <= '9') mg_LastKey = kKeyDigit;
-  if (last == '.') mg_LastKey = kKeyPoint;
-  if (last == '_') mg_LastKey = kKeyUnderscore;
-  if (last == '/') mg_LastKey = kKeyBar;
-  if (last == '-') mg_LastKey = kKeySign;
+// The text of the field the next key types into: the selected one, or the first where it is
+// not shown (keep_selection_shown moves the selection there at the key).
+const std::string& document_class::entry_text() const {
+  const bool shown = field_shown(mg_selected_index1, mg_selected_index2);
+  const int row = shown ? mg_selected_index1 : 0;
+  const int column = shown ? mg_selected_index2 : 0;
+  return ma_textFields[row][column] != 0 ? m_field_texts[row][column]
+                                         : ma_mg_Coefficients[row][column];
 }
 
 void document_class::field_select(std::string_view name) {
@@ -300,8 +289,6 @@ void document_class::field_focused(std::string_view name) {
     mg_selected_index2 = tapped.column;
     update_frames();
   }
-  if (field_shown(mg_selected_index1, mg_selected_index2))
-    derive_entry_state(m_field_texts[mg_selected_index1][mg_selected_index2]);
   update_buttons_view();
 }
 
@@ -317,13 +304,12 @@ void document_class::field_edited(int row, int column) {
 }
 
 // Where a count switch, a rotation or a loaded record hides the selected field, the first
-// field is selected instead, and the entry state follows its text: the selection is always a
-// field on the screen, and the one the keypad types into.
+// field is selected instead: the selection is always a field on the screen, and the one the
+// keypad types into.
 void document_class::keep_selection_shown() {
   if (field_shown(mg_selected_index1, mg_selected_index2)) return;
   mg_selected_index1 = 0;
   mg_selected_index2 = 0;
-  derive_entry_state(ma_textFields[0][0] != 0 ? m_field_texts[0][0] : ma_mg_Coefficients[0][0]);
 }
 
 void document_class::btn_operatorChange(std::string_view name, int choice) {

@@ -83,10 +83,6 @@ void document_class::undo() {
   // with its snapshot held, until it is.
   if (single_field && !field_shown(snapshot.mg_selected_index1, snapshot.mg_selected_index2))
     return;
-  mg_LastKey = snapshot.mg_LastKey;
-  mg_period = snapshot.mg_period;
-  mg_slash = snapshot.mg_slash;
-  mg_underline = snapshot.mg_underline;
   mg_format = snapshot.mg_format;
 
   if (!single_field) {

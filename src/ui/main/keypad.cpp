@@ -2,6 +2,7 @@
 // that edit the selected field, and the enable rules that admit only characters that can
 // continue a well-formed entry.
 #include "app/document_class.h"
+#include "app/entry_state.h"
 #include "i18n/message_table.h"
 #include "ui/display_nodes.h"
 #include "ui/main/keypad_tables.h"
@@ -22,11 +23,6 @@ bool is_entry_command(command what) {
 bool types_character(command what) {
   return digit_of(what) != 0 || what == command::decimal_point || what == command::fraction_bar ||
          what == command::mixed_number;
-}
-
-// Whether the last key typed a separator: only a digit can follow one.
-bool is_separator(int last_key) {
-  return last_key == kKeyPoint || last_key == kKeyBar || last_key == kKeyUnderscore;
 }
 
 // Keys whose label says little when read aloud, and the message row a screen reader says for
@@ -126,25 +122,9 @@ void document_class::build_keypad() {
   }
 }
 
-// A key of the keypad is enabled where it can continue the selected field's entry.
+// A key of the keypad is enabled where it can continue the entry of the field it types into.
 bool document_class::key_enabled(command what) const {
-  const bool marked = mg_period || mg_underline || mg_slash;
-  switch (what) {
-    case command::none:
-      return false;
-    case command::backspace:
-      return mg_LastKey != kNothingTyped;
-    case command::decimal_point:
-      return mg_LastKey == kNothingTyped || (!is_separator(mg_LastKey) && !marked);
-    case command::fraction_bar:
-      if (mg_LastKey == kKeyDigit) return !(mg_period || mg_slash);
-      return mg_LastKey != kNothingTyped && !is_separator(mg_LastKey) && !marked;
-    case command::mixed_number:
-      if (mg_LastKey == kKeyDigit) return !marked;
-      return mg_LastKey != kNothingTyped && !is_separator(mg_LastKey) && !(mg_period || mg_slash);
-    default:
-      return true;
-  }
+  return may_press(what, entry_text());
 }
 
 void document_class::update_buttons_view() {
@@ -197,40 +177,16 @@ void document_class::edit_selected_field(command what) {
   if (const char digit = digit_of(what); digit != 0) {
     edit(shown + digit);
     update_data_in();
-    mg_LastKey = kKeyDigit;
   } else if (what == command::decimal_point) {
     edit(shown + ".");
-    mg_LastKey = kKeyPoint;
-    mg_period = true;
   } else if (what == command::fraction_bar) {
     edit(shown + "/");
-    mg_LastKey = kKeyBar;
-    mg_slash = true;
   } else if (what == command::mixed_number) {
     edit(shown + "_");
-    mg_LastKey = kKeyUnderscore;
-    mg_underline = true;
   } else if (what == command::change_sign) {
     edit(shown.starts_with('-') ? shown.substr(1) : "-" + shown);
   } else if (what == command::backspace) {
-    std::string text = shown;
-    if (!text.empty()) {
-      const char removed = text.back();
-      text.pop_back();
-      if (removed == '.') mg_period = false;
-      if (removed == '/') mg_slash = false;
-      if (removed == '_') mg_underline = false;
-    }
-    edit(text);
-    if (text.empty()) {
-      mg_LastKey = kNothingTyped;
-    } else {
-      const char last = text.back();
-      mg_LastKey = last == '.'   ? kKeyPoint
-                   : last == '/' ? kKeyBar
-                   : last == '_' ? kKeyUnderscore
-                                 : kKeyDigit;
-    }
+    edit(std::string_view(shown).substr(0, shown.empty() ? 0 : shown.size() - 1));
   } else if (what == command::clear_entry) {
     mg_undo = history{};
     if (!shown.empty()) {
@@ -238,10 +194,6 @@ void document_class::edit_selected_field(command what) {
       mg_undo.mg_selected = shown;
       edit("");
     }
-    mg_LastKey = kNothingTyped;
-    mg_period = false;
-    mg_slash = false;
-    mg_underline = false;
   } else if (what == command::clear_all) {
     update_data_in();
     mg_undo = grid_snapshot();

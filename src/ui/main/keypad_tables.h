@@ -8,9 +8,8 @@
 
 namespace trivelda {
 
-// mg_LastKey: the kind of the key that typed the selected field's last character (kKeyDigit,
-// kKeyPoint, kKeyBar, kKeyUnderscore or, for a minus, kKeySign), or kNothingTyped while it is
-// empty. The work file keeps these numbers.
+// Kinds of a field's last character (app/entry_state.h): a digit, ".", "/", "_" or a minus,
+// or kNothingTyped for an empty field. The work file keeps these numbers.
 inline constexpr int kNothingTyped = 0;
 inline constexpr int kKeyDigit = 1;
 inline constexpr int kKeyPoint = 4;

@@ -15,7 +15,6 @@ history recorded() {
   record.mg_sys_num = 2;
   record.mg_format = 1;
   record.mg_method = solve_method::cramer;
-  record.mg_LastKey = 1;
   record.mg_selected = "-1";
   record.mg_selected_index1 = 1;
   record.mg_selected_index2 = 2;
@@ -43,8 +42,6 @@ saved_work some_work() {
   // A snapshot of CE: the cleared text and its field, no grid.
   work.undo.mg_sys_num = 3;
   work.undo.mg_format = 1;
-  work.undo.mg_LastKey = 5;
-  work.undo.mg_slash = true;
   work.undo.mg_selected = "12/";
   work.undo.mg_selected_index1 = 2;
   work.undo.mg_selected_index2 = 3;
@@ -94,6 +91,22 @@ TEST(WorkFile, TheGridIsWrittenRowByRow) {
   EXPECT_TRUE(text.ends_with("\nundo|3|1|0|5|0|1|0|2|3|12/||\n")) << text;
 }
 
+// A record keeps, after its method, the entry state of its selected field: written from the
+// field's text, and on reading passed over, whatever it says, as the text says it all.
+TEST(WorkFile, TheEntryStateOfARecordFollowsFromItsText) {
+  const saved_work work = some_work();
+  const std::string text = write_work(work);
+  for (const char* state : {"7|1|1|1", "0|0|0|0", "x|y|z|w"}) {
+    SCOPED_TRACE(state);
+    std::string changed = text;
+    const std::string written = "\nundo|3|1|0|5|0|1|0|";
+    const std::size_t at = changed.find(written);
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, written.size(), "\nundo|3|1|0|" + std::string(state) + "|");
+    expect_same(read_work(changed, saved_work{}), work);
+  }
+}
+
 // Each damaged line keeps the value it would have set (here those of `current`); a damaged
 // record is left out of the history, the others stay.
 TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
@@ -130,11 +143,10 @@ TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
     expect_same(read_work(text, current), current);
   }
 
-  // Records: two counts, a grid of the wrong shape, a last key no key leaves.
+  // Records: two counts, a grid of the wrong shape.
   for (const char* damage :
        {"record|4|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1", "record|2|1|1|1|0|0|0|1|2|-1|2,3,8|0",
-        "record|2|1|1|1|0|0|0|1|2|-1|2,3;1,1|0;1", "record|2|1|1|7|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1",
-        "record|2|1|1|1|0|0|0|1|2|-1||"}) {
+        "record|2|1|1|1|0|0|0|1|2|-1|2,3;1,1|0;1", "record|2|1|1|1|0|0|0|1|2|-1||"}) {
     SCOPED_TRACE(damage);
     std::string text = good;
     const std::size_t at = text.find("\nrecord|");

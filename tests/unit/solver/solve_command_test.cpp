@@ -119,8 +119,6 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   inside::mg_selected_operator(app)[1] = {1, 1};
   inside::mg_selected_index1(app) = 1;
   inside::mg_selected_index2(app) = 2;
-  inside::mg_LastKey(app) = 5;
-  inside::mg_slash(app) = true;
   inside::mg_format(app) = 0;
   solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
@@ -147,10 +145,6 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const history& record = inside::ma_mg_history(app)[0];
   EXPECT_EQ(record.mg_sys_num, 2);
   EXPECT_EQ(record.mg_format, 0);
-  EXPECT_EQ(record.mg_LastKey, 5);
-  EXPECT_TRUE(record.mg_period);
-  EXPECT_TRUE(record.mg_slash);
-  EXPECT_FALSE(record.mg_underline);
   EXPECT_EQ(record.mg_selected, "0");
   // Only the shown block: two rows of three texts and one sign each.
   const std::vector<std::vector<std::string>> fields = {{"1", "1", "2"}, {"1", "", "0"}};
