@@ -141,7 +141,6 @@ int document_class::back_steps() const {
 void document_class::rebuild_in_look() {
   if (!mg_done) return;
   if (m_current_screen == screen::main) {
-    update_data_in();
     clear_screen(true);
     init_app(false);
   } else {

@@ -33,7 +33,6 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       break;
     case solve:
       if (!before_keypad_command(what)) return;
-      update_data_in();
       solve_command();
       break;
     case show_history:
@@ -126,7 +125,9 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       remove_update_notice();
       return;
   }
-  // The keypad's and the toolbar's commands leave the keys and the toolbar as they now stand.
+  // The keypad's and the toolbar's commands leave the fields, the keys and the toolbar as they
+  // now stand.
+  show_grid();
   update_buttons_view();
   update_toolbar();
 }

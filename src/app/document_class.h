@@ -12,6 +12,7 @@
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
+#include "app/state/entry_grid.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "platform/platform.h"
@@ -156,9 +157,7 @@ class document_class final : public platform::listener {
   // --- Coefficient grid (ui/main/coefficient_grid.cpp) ---
   void update_fields(bool show);
   void clear_fields();
-  void update_data_in();
-  void clear_data_in();
-  void clear_fields_text();
+  void show_grid();  // the fields and signs whose nodes show other than the grid holds
   int update_field0_font(int length) const;
   platform::node_style field_style(int length) const;
   void update_frames();
@@ -166,13 +165,9 @@ class document_class final : public platform::listener {
   void field_focused(std::string_view name);  // the keyboard's focus: the field alone
   bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
   void name_field(int row, int column);  // for a screen reader: its place, text and selection
-  void field_edited(int row, int column);
+  void entry_edited();                   // a key, CE or undo changed a text: the result is gone
   void btn_operatorChange(std::string_view name, int choice);
   void operator_select();
-  void set_field_text(int row, int column, std::string_view text);
-  const std::string& entry_text() const;  // of the field the next key types into
-  bool field_shown(int row, int column) const;
-  void keep_selection_shown();  // on the first field where the selected one is not shown
   std::string selected_field_name() const;
   int grid_row_gap() const;  // between the rows of the grid
 
@@ -229,8 +224,8 @@ class document_class final : public platform::listener {
   std::string history_mail_text();  // the same as plain text
 
   // --- Snapshots for the history and undo (solver/snapshots.cpp) ---
-  history entry_snapshot() const;  // the equation count, mg_format and the entry state
-  history grid_snapshot() const;   // and the shown block of the entry store
+  history field_snapshot() const;  // CE's: the selected field, with mg_format and the method
+  history grid_snapshot() const;   // C's and the history's: the whole grid, with them
 
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;
@@ -265,24 +260,16 @@ class document_class final : public platform::listener {
   look m_look = look::light;  // the system's light or dark mode, read at each build
 
   // --- Working defaults ---
-  int mg_sys_num = 3;
-  int mg_sys_l_num = 3;
+  int mg_sys_l_num = 3;  // the equation count in landscape; portrait shows two
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
   int mg_history_max = kHistoryMax;
-  int mg_maxChars = 7;
-  int mg_maxChars2 = 9;
   std::string mg_delimiter = "<br>--------------------------";
   int mg_resFormat = 2;
   bool mg_keyboard = true;
 
-  // --- Entry store: the grid's texts and sign choices, [row][column] and [row][gap] ---
-  std::array<std::array<std::string, 4>, 3> ma_mg_Coefficients;
-  std::array<std::array<int, 2>, 3> mg_selected_operator{};
-
-  // --- The selected field; what the keypad may type into it follows from its text
-  // (app/entry_state.h) ---
-  int mg_selected_index1 = 0;  // row
-  int mg_selected_index2 = 0;  // column
+  // --- The entry: the grid's texts, signs, equation count and selected field; what the keypad
+  // may type next follows from the selected text (app/entry_state.h) ---
+  entry_grid m_grid = first_start_grid();
 
   // --- Solving: the solution of the last solve ---
   static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
@@ -334,8 +321,9 @@ class document_class final : public platform::listener {
   std::array<std::array<platform::node_id, 4>, 3> ma_Rect{};
   std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
   std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
-  std::array<std::array<std::string, 4>, 3> m_field_texts;  // the shown fields' texts
-  std::array<std::array<int, 2>, 3> m_field_signs{};        // the shown sign choices
+  // What the field and sign nodes show, so that show_grid updates only those that differ.
+  std::array<std::array<std::string, 4>, 3> m_shown_texts;
+  std::array<std::array<int, 2>, 3> m_shown_signs{};
 
   // --- Main screen: toolbar, bottom bar and background ---
   platform::node_id btn_bg = 0, m_plate_bg = 0, m_plate_screen = 0, m_plate_keypad = 0;

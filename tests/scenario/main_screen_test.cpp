@@ -98,7 +98,7 @@ TEST_F(MainScreen, TheGridFitsTheWidthOfTheScreen) {
     device().resize(screen);
     type("1");
     tap({"btn_back"});  // three equations, in either orientation
-    ASSERT_EQ(inside::mg_sys_num(*app), 3);
+    ASSERT_EQ(inside::m_grid(*app).equations, 3);
     for (int r = 0; r < 3; ++r) {
       int right = 0;  // of the node before
       for (int c = 0; c <= 3; ++c) {
@@ -297,7 +297,7 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
   };
   for (const count_case& c : cases) {
     start(c.screen);
-    SCOPED_TRACE(inside::mg_sys_num(*app));
+    SCOPED_TRACE(inside::m_grid(*app).equations);
     ASSERT_EQ(node("btn_Method").items.size(), c.methods.size());
     for (std::size_t i = 0; i < c.methods.size(); ++i) {
       EXPECT_EQ(node("btn_Method").items[i].label, c.methods[i].label);
@@ -368,8 +368,8 @@ TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
     } else {
       tap({"btn_2x2"});
     }
-    EXPECT_EQ(inside::mg_selected_index1(*app), 0);
-    EXPECT_EQ(inside::mg_selected_index2(*app), 0);
+    EXPECT_EQ(inside::m_grid(*app).selected.row, 0);
+    EXPECT_EQ(inside::m_grid(*app).selected.column, 0);
     EXPECT_TRUE(inside::entry_state_now(*app).period);  // of "2.8"
     for (const platform::headless_node* n : device().nodes()) {
       if (!n->name.starts_with("Rect_")) continue;

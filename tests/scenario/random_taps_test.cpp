@@ -19,7 +19,7 @@ using inside = testing::document_test_access;
 // grammar of what the keypad can type (core/keypad_entry.h): a character where the entry it
 // makes can still be typed, where a "/" or "_" has digits or a sign before it; "←" on a text.
 bool key_allowed(command what, const document_class& app) {
-  const std::string& text = inside::entry_text(app);
+  const std::string& text = selected_text(inside::m_grid(app));
   const auto continues = [&](char next) {
     return keypad_can_type(text + next) && (next == '.' || !text.empty());
   };
@@ -47,8 +47,8 @@ class RandomTaps : public testing::app_fixture {
     ASSERT_EQ(static_cast<int>(inside::ma_mg_history(a).size()), inside::mg_history_count(a));
     if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;
     if (after_key) {
-      ASSERT_LT(inside::mg_selected_index1(a), inside::mg_sys_num(a));
-      ASSERT_LE(inside::mg_selected_index2(a), inside::mg_sys_num(a));
+      ASSERT_LT(inside::m_grid(a).selected.row, inside::m_grid(a).equations);
+      ASSERT_LE(inside::m_grid(a).selected.column, inside::m_grid(a).equations);
     }
     const keypad_table& keys =
         inside::mg_buttons_data(a)[static_cast<std::size_t>(inside::mg_orientation(a))];

@@ -38,7 +38,6 @@ struct document_test_access {
   static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
 
   // --- Working defaults ---
-  static auto& mg_sys_num(document auto& app) { return app.mg_sys_num; }
   static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
   static auto& mg_method(document auto& app) { return app.mg_method; }
   static auto& mg_history_max(document auto& app) { return app.mg_history_max; }
@@ -46,15 +45,11 @@ struct document_test_access {
   static auto& mg_resFormat(document auto& app) { return app.mg_resFormat; }
   static auto& mg_keyboard(document auto& app) { return app.mg_keyboard; }
 
-  // --- Entry store and entry state ---
-  static auto& ma_mg_Coefficients(document auto& app) { return app.ma_mg_Coefficients; }
-  static auto& mg_selected_operator(document auto& app) { return app.mg_selected_operator; }
-  static auto& mg_selected_index1(document auto& app) { return app.mg_selected_index1; }
-  static auto& mg_selected_index2(document auto& app) { return app.mg_selected_index2; }
+  // --- The entry grid and its entry state ---
+  static auto& m_grid(document auto& app) { return app.m_grid; }
   // What the keypad may type next, as the text of the field it types into says.
-  static const std::string& entry_text(const document_class& app) { return app.entry_text(); }
   static entry_state entry_state_now(const document_class& app) {
-    return entry_state_of(app.entry_text());
+    return entry_state_of(selected_text(app.m_grid));
   }
 
   // --- Solving, history and undo ---
@@ -80,7 +75,6 @@ struct document_test_access {
   static auto& mg_TOP(document auto& app) { return app.mg_TOP; }
   static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
   static auto& ma_btns(document auto& app) { return app.ma_btns; }
-  static auto& m_field_texts(document auto& app) { return app.m_field_texts; }
 
   // --- Helpers called without the event that runs them ---
   static void save_dat(document_class& app) { app.save_dat(); }

@@ -19,12 +19,6 @@ bool is_entry_command(command what) {
   return what >= command::digit_0 && what <= command::clear_all;
 }
 
-// The commands that type a character into the selected field.
-bool types_character(command what) {
-  return digit_of(what) != 0 || what == command::decimal_point || what == command::fraction_bar ||
-         what == command::mixed_number;
-}
-
 // Keys whose label says little when read aloud, and the message row a screen reader says for
 // them.
 struct spoken_key {
@@ -124,7 +118,7 @@ void document_class::build_keypad() {
 
 // A key of the keypad is enabled where it can continue the entry of the field it types into.
 bool document_class::key_enabled(command what) const {
-  return may_press(what, entry_text());
+  return may_press(what, selected_text(m_grid));
 }
 
 void document_class::update_buttons_view() {
@@ -136,25 +130,18 @@ void document_class::update_buttons_view() {
 // The keypad's and the toolbar's commands first keep the selection on a shown field and
 // apply the length limit; false where the command stops there.
 bool document_class::before_keypad_command(command what) {
-  keep_selection_shown();
+  keep_selection_in_grid(m_grid);
   update_frames();
-  const std::string& shown = m_field_texts[mg_selected_index1][mg_selected_index2];
 
   if (what != command::solve && what != command::show_history) mg_is_solved = false;
   // A physical keyboard types while the result hides the keypad: the keys come back first, as
   // after a touch on the field.
   if (is_entry_command(what)) button_show();
 
-  if (mg_format == 1) {
-    const bool long_form = shown.find_first_of("_/", 1) != std::string::npos;
-    const std::size_t limit = static_cast<std::size_t>(long_form ? mg_maxChars2 : mg_maxChars);
-    const bool lengthens = (what == command::change_sign && shown.find('-') == std::string::npos) ||
-                           types_character(what);
-    if (shown.size() >= limit && lengthens) {
-      mg_result = kFieldLengthExceeded;
-      show_results(mg_result, kShowResult);
-      return false;
-    }
+  if (mg_format == 1 && exceeds_length_limit(m_grid, what)) {
+    mg_result = kFieldLengthExceeded;
+    show_results(mg_result, kShowResult);
+    return false;
   }
   if (mg_is_solved && what == command::solve) {
     show_results(mg_result, kShowResult);
@@ -165,41 +152,20 @@ bool document_class::before_keypad_command(command what) {
   return true;
 }
 
-// The keypad's commands on the selected field.
+// The keypad's commands on the selected field; the fields show the grid at the command's end.
 void document_class::edit_selected_field(command what) {
-  const int row = mg_selected_index1;
-  const int column = mg_selected_index2;
-  const std::string shown = m_field_texts[row][column];
-  const auto edit = [&](std::string_view text) {
-    set_field_text(row, column, text);
-    field_edited(row, column);
-  };
-  if (const char digit = digit_of(what); digit != 0) {
-    edit(shown + digit);
-    update_data_in();
-  } else if (what == command::decimal_point) {
-    edit(shown + ".");
-  } else if (what == command::fraction_bar) {
-    edit(shown + "/");
-  } else if (what == command::mixed_number) {
-    edit(shown + "_");
-  } else if (what == command::change_sign) {
-    edit(shown.starts_with('-') ? shown.substr(1) : "-" + shown);
-  } else if (what == command::backspace) {
-    edit(std::string_view(shown).substr(0, shown.empty() ? 0 : shown.size() - 1));
-  } else if (what == command::clear_entry) {
+  if (what == command::clear_entry) {
     mg_undo = history{};
-    if (!shown.empty()) {
-      mg_undo = entry_snapshot();
-      mg_undo.mg_selected = shown;
-      edit("");
-    }
+    if (selected_text(m_grid).empty()) return;
+    mg_undo = field_snapshot();
+    clear_entry(m_grid);
+    entry_edited();
   } else if (what == command::clear_all) {
-    update_data_in();
     mg_undo = grid_snapshot();
-    clear_fields_text();
-    clear_data_in();
+    clear_all(m_grid);
     mg_result.clear();
+  } else if (type_key(m_grid, what)) {
+    entry_edited();
   }
 }
 

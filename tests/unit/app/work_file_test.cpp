@@ -25,13 +25,12 @@ history recorded() {
 
 saved_work some_work() {
   saved_work work;
-  work.equations = 2;
+  work.grid.equations = 2;
   work.landscape_equations = 3;
   work.method = solve_method::elimination;
-  work.entries = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
-  work.signs = {{{0, 1}, {1, 0}, {0, 0}}};
-  work.selected_row = 1;
-  work.selected_column = 3;
+  work.grid.texts = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
+  work.grid.signs = {{{0, 1}, {1, 0}, {0, 0}}};
+  work.grid.selected = {1, 3};
   work.keypad = false;
   work.solved = true;
   work.result = shown_result::solution;
@@ -49,13 +48,13 @@ saved_work some_work() {
 }
 
 void expect_same(const saved_work& read, const saved_work& written) {
-  EXPECT_EQ(read.equations, written.equations);
+  EXPECT_EQ(read.grid.equations, written.grid.equations);
   EXPECT_EQ(read.landscape_equations, written.landscape_equations);
   EXPECT_EQ(read.method, written.method);
-  EXPECT_EQ(read.entries, written.entries);
-  EXPECT_EQ(read.signs, written.signs);
-  EXPECT_EQ(read.selected_row, written.selected_row);
-  EXPECT_EQ(read.selected_column, written.selected_column);
+  EXPECT_EQ(read.grid.texts, written.grid.texts);
+  EXPECT_EQ(read.grid.signs, written.grid.signs);
+  EXPECT_EQ(read.grid.selected.row, written.grid.selected.row);
+  EXPECT_EQ(read.grid.selected.column, written.grid.selected.column);
   EXPECT_EQ(read.keypad, written.keypad);
   EXPECT_EQ(read.history_view, written.history_view);
   EXPECT_EQ(read.solved, written.solved);
@@ -171,7 +170,7 @@ TEST(WorkFile, AnUnknownMethodComesBackAsTheDefaultOfItsCount) {
        [](saved_work& work) { work.method = solve_method::substitution; }},
       {"\nequations|2|3\nmethod|2\n", "\nequations|3|2\nmethod|-1\n",
        [](saved_work& work) {
-         work.equations = 3;
+         work.grid.equations = 3;
          work.landscape_equations = 2;
          work.method = solve_method::cramer;
        }},

@@ -101,8 +101,8 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> before(inside::ma_mg_Coefficients(app)[0].begin(),
-                                          inside::ma_mg_Coefficients(app)[0].end());
+    const std::vector<std::string> before(inside::m_grid(app).texts[0].begin(),
+                                          inside::m_grid(app).texts[0].end());
     solve(c.rows, kCramer);
     EXPECT_EQ(inside::mg_result(app), c.message);
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
@@ -113,12 +113,12 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
 }
 
 TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
-  inside::mg_sys_num(app) = 2;
-  inside::ma_mg_Coefficients(app)[0] = {"1", "1", "2", "9"};
-  inside::ma_mg_Coefficients(app)[1] = {"1", "", "0", "9"};
-  inside::mg_selected_operator(app)[1] = {1, 1};
-  inside::mg_selected_index1(app) = 1;
-  inside::mg_selected_index2(app) = 2;
+  inside::m_grid(app).equations = 2;
+  inside::m_grid(app).texts[0] = {"1", "1", "2", "9"};
+  inside::m_grid(app).texts[1] = {"1", "", "0", "9"};
+  inside::m_grid(app).signs[1] = {1, 1};
+  inside::m_grid(app).selected.row = 1;
+  inside::m_grid(app).selected.column = 2;
   inside::mg_format(app) = 0;
   solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
