@@ -211,7 +211,7 @@ class document_class final : public platform::listener {
 
   // --- Solve command and recording (solver/solve_command.cpp) ---
   void solve_command();
-  system_input solve_input() const;  // the entry store, the method and the language
+  system_input solve_input() const;  // the entry grid, the method and the language
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
   void compose_and_record();         // the solved system into the history

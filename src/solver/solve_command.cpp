@@ -1,4 +1,4 @@
-// The Solve command of the app: the entry store handed to the solver library, the result
+// The Solve command of the app: the entry grid handed to the solver library, the result
 // shown, and a solved system recorded in the history with its plain text for the mail.
 #include <string>
 #include <utility>

@@ -53,7 +53,7 @@ TEST_F(KeptWork, ARestartBringsBackGridMethodResultHistoryAndUndo) {
   tap({"btn_back"});
   EXPECT_EQ(text("Coeff_1_0"), "-2");
   tap({"Coeff_1_0"});
-  type("~");  // not yet copied into the entry store, as a digit would be: kept all the same
+  type("~");  // a change by a key other than a digit is kept too
   tap({"Coeff_0_1", key("CE")});
   restart();
   EXPECT_EQ(text("Coeff_1_0"), "2");

@@ -1,4 +1,4 @@
-// A headless app with a result view for tests of the solvers: fill the entry store with rows
+// A headless app with a result view for tests of the solvers: fill the entry grid with rows
 // of texts and sign choices, choose the method, press Solve, read the result and its steps.
 #pragma once
 
@@ -55,7 +55,7 @@ class solve_fixture : public ::testing::Test {
     inside::m_result_view(app) = device.create(platform::node_kind::html_view, "result_view");
   }
 
-  // Puts the rows into the entry store (as many equations as rows; unused cells empty),
+  // Puts the rows into the entry grid (as many equations as rows; unused cells empty),
   // chooses the method and presses Solve as after a change of the entries. The same system
   // goes through the solver library alone (`library`), which must write the same result.
   // Returns mg_result.
