@@ -1,36 +1,14 @@
-// The platform's events as they reach document_class: each tap goes to the reaction of the
-// control it names; the keyboard's focus and arrow keys to the grid; Escape and Back take one
+// The platform's events as they reach document_class: each tap and list choice is applied as
+// the command of the node it names; the keyboard's focus and arrow keys go to the grid, its
+// other keys to the keypad's commands; Escape and Back take one
 // step back, and the system's Back learns how many there are; resizes run a layout pass; a new
 // look rebuilds the screen; another tab's files are taken up; activation and exit.
 #include "app/document_class.h"
 
 namespace trivelda {
 
-void document_class::on_tap(std::string_view name, std::string_view label) {
-  const bool key = name == "Solve" || (!name.empty() && name.find_first_not_of("0123456789") ==
-                                                            std::string_view::npos);
-  if (name.starts_with("notice_")) {
-    update_notice_tap(name);
-  } else if (m_current_screen == screen::settings) {
-    settings_tap(name);
-  } else if (name.starts_with("Coeff_")) {
-    field_select(name);
-  } else if (name.starts_with("Sign_")) {
-    operator_select();
-  } else if (name == "show_hide") {
-    btn_ClickShowHide();
-  } else if (name == "email") {
-    btn_emailClick();
-  } else if (name == "copy") {
-    btn_copyClick();
-  } else if (name == "share") {
-    btn_shareClick();
-  } else if (name == "m_Triangle51") {
-    btn_triangle51Click();
-  } else if (key || (name.starts_with("btn_") && name != "btn_bg" && name != "btn_Method")) {
-    btn_Click(name, label);  // keys and toolbar buttons
-  }
-  // Labels, frames, plates and the result view react to nothing.
+void document_class::on_tap(std::string_view name, std::string_view) {
+  apply(command_of_node(name), name);
   after_user_event();
 }
 
@@ -38,21 +16,21 @@ void document_class::on_tap(std::string_view name, std::string_view label) {
 void document_class::on_touch_end(std::string_view) {}
 
 void document_class::on_dropdown_opened(std::string_view name) {
-  if (name == "btn_Method") btn_MethodActivate();
-  if (name == "btn_language") btn_languageActivate();
+  const command list = command_of_node(name);
+  if (list == command::method_list) btn_MethodActivate();
+  if (list == command::language_list) btn_languageActivate();
   after_user_event();
 }
 
 void document_class::on_dropdown_closed(std::string_view name) {
-  if (name == "btn_Method") btn_MethodDeactivate();
-  if (name == "btn_language") btn_languageDeactivate();
+  const command list = command_of_node(name);
+  if (list == command::method_list) btn_MethodDeactivate();
+  if (list == command::language_list) btn_languageDeactivate();
   after_user_event();
 }
 
 void document_class::on_dropdown_chosen(std::string_view name, std::int32_t index) {
-  if (name == "btn_Method") btn_MethodClick(index);
-  if (name.starts_with("Sign_")) btn_operatorChange(name, index);
-  if (name == "btn_language") btn_languageClick(index);
+  if (index >= 0) apply(command_of_node(name), name, index);
   after_user_event();
 }
 
@@ -81,9 +59,19 @@ void document_class::on_focus(std::string_view name) {
   after_user_event();
 }
 
-void document_class::on_key(std::string_view name, std::string_view key) {
-  if (m_current_screen == screen::main) move_selection(name, key);
+// The arrow keys move the selection from the focused field; the keys that press a key of the
+// keypad (app/command.h) press it while it is enabled, also while the result hides the keys.
+bool document_class::on_key(std::string_view name, std::string_view key) {
+  if (m_current_screen != screen::main || !mg_done) return false;
+  bool handled = false;
+  if (key.starts_with("Arrow")) {
+    handled = move_selection(name, key);
+  } else if (const command pressed = command_of_keyboard_key(key); key_enabled(pressed)) {
+    apply(pressed, node_name_of(pressed));
+    handled = true;
+  }
   after_user_event();
+  return handled;
 }
 
 bool document_class::on_back() {
@@ -153,7 +141,6 @@ int document_class::back_steps() const {
 void document_class::rebuild_in_look() {
   if (!mg_done) return;
   if (m_current_screen == screen::main) {
-    update_data_in();
     clear_screen(true);
     init_app(false);
   } else {

@@ -1,4 +1,4 @@
-// Bringing document_class into being: the default grid, the device and language detection,
+// Bringing document_class into being: the device and language detection,
 // the saved settings and the kept work.
 #include "app/device_detection.h"
 #include "app/document_class.h"
@@ -14,13 +14,6 @@ document_class::document_class(platform::platform& device) : m_platform(device) 
   mga_scene2 = settings_screen_design();
   mgla_scene2 = mga_scene2;
   mg_buttons_data = keypad_design();
-  // The grid a pupil sees at first start: a worked system that shows every kind of entry.
-  ma_mg_Coefficients = {{
-      {"2.8", "", "2_3/5", "1/5"},
-      {"-2", "1/2", "-5", "2"},
-      {"-", "1.2", "", "4"},
-  }};
-  mg_selected_operator = {{{0, 0}, {1, 0}, {0, 0}}};
   mg_resFormat = 2;
 
   const device_facts facts = detect_device(m_platform.os_string());

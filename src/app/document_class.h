@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command.h"
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/history_record.h"
 #include "app/screen_geometry.h"
+#include "app/state/entry_grid.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "i18n/message_id.h"
@@ -62,7 +64,7 @@ class document_class final : public platform::listener {
   void on_activate() override;
   void on_exit() override;
   void on_focus(std::string_view name) override;
-  void on_key(std::string_view name, std::string_view key) override;
+  bool on_key(std::string_view name, std::string_view key) override;
   bool on_back() override;
   void on_look_changed() override;
   void on_file_changed(std::string_view name) override;
@@ -83,7 +85,10 @@ class document_class final : public platform::listener {
   void show_update_notice();
   void build_update_notice();
   void remove_update_notice();
-  void update_notice_tap(std::string_view name);
+
+  // --- Commands (app/apply_command.cpp): a tap's, a list choice's or a keyboard key's; `name`
+  // is the node's (a field's or a sign list's place), `chosen` the entry chosen in a list ---
+  void apply(command what, std::string_view name = {}, int chosen = -1);
 
   // --- Settings file (settings_file.cpp) ---
   void load_dat();
@@ -137,7 +142,7 @@ class document_class final : public platform::listener {
   void btn_MethodActivate();
   void btn_MethodDeactivate();
   void btn_MethodClick(int index);
-  void btn_triangle51Click();
+  void open_method_list();
   void switch_equation_count(int count);
   void btn_infoClick();
   std::uint32_t colour(std::string_view key) const;  // of the current theme, in the look
@@ -153,34 +158,27 @@ class document_class final : public platform::listener {
   // --- Coefficient grid (ui/main/coefficient_grid.cpp) ---
   void update_fields(bool show);
   void clear_fields();
-  void update_data_in();
-  void clear_data_in();
-  void clear_fields_text();
+  void show_grid();  // the fields and signs whose nodes show other than the grid holds
   int update_field0_font(int length) const;
   platform::node_style field_style(int length) const;
   void update_frames();
   void field_select(std::string_view name);   // a tap: the field, and the keypad back
   void field_focused(std::string_view name);  // the keyboard's focus: the field alone
-  void move_selection(std::string_view name, std::string_view arrow_key);  // to a neighbour
+  bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
   void name_field(int row, int column);  // for a screen reader: its place, text and selection
-  void field_changed0(int row, int column);
+  void entry_edited();                   // a key, CE or undo changed a text: the result is gone
   void btn_operatorChange(std::string_view name, int choice);
   void operator_select();
-  void set_field_text(int row, int column, std::string_view text);
-  void derive_entry_state(std::string_view shown);
-  bool field_shown(int row, int column) const;
-  void keep_selection_shown();  // on the first field where the selected one is not shown
   std::string selected_field_name() const;
   int grid_row_gap() const;  // between the rows of the grid
 
   // --- Keypad and entry rules (ui/main/keypad.cpp) ---
   keypad_table& current_keys();
   void build_keypad();
+  bool key_enabled(command what) const;  // by the entry rules, for the selected field
   void update_buttons_view();
-  void btn_Click(std::string_view name, std::string_view label);
-  void process_button(std::string_view name, std::string_view label);
-  static std::string_view command_of(std::string_view name, std::string_view label);
-  bool run_command(std::string_view command, int row, int column);  // false: stop there
+  bool before_keypad_command(command what);  // false: the command stops there
+  void edit_selected_field(command what);
 
   // --- History and undo (ui/main/history_navigation.cpp) ---
   void history_button();
@@ -194,7 +192,6 @@ class document_class final : public platform::listener {
   void start_settings_screen();
   void init_app2();
   void clear_screen2();
-  void settings_tap(std::string_view name);
   void btn_aboutClick();
   void btn_settingsClick();
   void btn_okClick();
@@ -202,20 +199,20 @@ class document_class final : public platform::listener {
   void btn_languageDeactivate();
   void show_below_language_list(bool shown);
   void btn_languageClick(int index);
-  void btn_triangle21Click();
+  void open_language_list();
   void btn_colorClick(std::string_view name);
   void process_color(std::string_view name, std::string_view label);
   std::string switch_label(message_id name, bool on) const;
-  void switch_part(std::string_view name);  // the check or the graph on or off
+  void switch_part(bool check);  // the check (or else the graph) on or off
   const layout_row& scene2(std::size_t row) const;
   platform::node_id add_settings_node(platform::node_kind kind, std::string_view name,
                                       const platform::frame& where,
                                       const platform::node_style& style,
                                       std::string_view label = {}, bool visible = true);
 
-  // --- Solve command and recording (solver/solve_command.cpp) ---
+  // --- Solve command and recording (app/solve_command.cpp) ---
   void solve_command();
-  system_input solve_input() const;  // the entry store, the method and the language
+  system_input solve_input() const;  // the entry grid, the method and the language
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
   void compose_and_record();         // the solved system into the history
@@ -227,9 +224,9 @@ class document_class final : public platform::listener {
   std::string history_html();       // every recorded solution, newest first
   std::string history_mail_text();  // the same as plain text
 
-  // --- Snapshots for the history and undo (solver/snapshots.cpp) ---
-  history entry_snapshot() const;  // the equation count, mg_format and the entry state
-  history grid_snapshot() const;   // and the shown block of the entry store
+  // --- Snapshots for the history and undo (app/snapshots.cpp) ---
+  history field_snapshot() const;  // CE's: the selected field, with mg_format and the method
+  history grid_snapshot() const;   // C's and the history's: the whole grid, with them
 
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;
@@ -264,27 +261,16 @@ class document_class final : public platform::listener {
   look m_look = look::light;  // the system's light or dark mode, read at each build
 
   // --- Working defaults ---
-  int mg_sys_num = 3;
-  int mg_sys_l_num = 3;
+  int mg_sys_l_num = 3;  // the equation count in landscape; portrait shows two
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
   int mg_history_max = kHistoryMax;
-  int mg_maxChars = 7;
-  int mg_maxChars2 = 9;
   std::string mg_delimiter = "<br>--------------------------";
   int mg_resFormat = 2;
   bool mg_keyboard = true;
 
-  // --- Entry store: the grid's texts and sign choices, [row][column] and [row][gap] ---
-  std::array<std::array<std::string, 4>, 3> ma_mg_Coefficients;
-  std::array<std::array<int, 2>, 3> mg_selected_operator{};
-
-  // --- Entry state: the selected field and what the keypad last typed into it ---
-  int mg_selected_index1 = 0;  // row
-  int mg_selected_index2 = 0;  // column
-  int mg_LastKey = kKeyDigit;  // a key kind or kNothingTyped (ui/main/keypad_tables.h)
-  bool mg_period = true;
-  bool mg_slash = false;
-  bool mg_underline = false;
+  // --- The entry: the grid's texts, signs, equation count and selected field; what the keypad
+  // may type next follows from the selected text (app/entry_state.h) ---
+  entry_grid m_grid = first_start_grid();
 
   // --- Solving: the solution of the last solve ---
   static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
@@ -336,15 +322,16 @@ class document_class final : public platform::listener {
   std::array<std::array<platform::node_id, 4>, 3> ma_Rect{};
   std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
   std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
-  std::array<std::array<std::string, 4>, 3> m_field_texts;  // the shown fields' texts
-  std::array<std::array<int, 2>, 3> m_field_signs{};        // the shown sign choices
+  // What the field and sign nodes show, so that show_grid updates only those that differ.
+  std::array<std::array<std::string, 4>, 3> m_shown_texts;
+  std::array<std::array<int, 2>, 3> m_shown_signs{};
 
   // --- Main screen: toolbar, bottom bar and background ---
   platform::node_id btn_bg = 0, m_plate_bg = 0, m_plate_screen = 0, m_plate_keypad = 0;
   platform::node_id r_line = 0, m_top_line = 0;
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
   platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
-  platform::node_id btn_Method = 0, m_Triangle51 = 0, m_Triangle52 = 0;
+  platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
   bool m_method_open = false;
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
   platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
@@ -359,7 +346,7 @@ class document_class final : public platform::listener {
   std::vector<platform::node_id> ma_btn_colors;
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id btn_show_check = 0, btn_show_graph = 0;
-  platform::node_id m_Triangle21 = 0, m_Triangle22 = 0, m_colors = 0;
+  platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
   bool m_language_open = false;
 };
 

@@ -1,4 +1,4 @@
-// The history record: a snapshot of the grid and of the keypad's entry state. It serves as a
+// The history record: a snapshot of the grid and of its selected field. It serves as a
 // record of the history (one per solved system) and as the undo snapshot of C and CE.
 #pragma once
 
@@ -16,12 +16,8 @@ struct history {
   int mg_sys_num = 0;
   int mg_format = -1;  // -1 marks a fresh record: an empty snapshot
   solve_method mg_method = solve_method::substitution;  // the method chosen for the solve
-  int mg_LastKey = 0;
-  bool mg_period = false;
-  bool mg_slash = false;
-  bool mg_underline = false;
-  std::string mg_selected;     // text of the selected field
-  int mg_selected_index1 = 0;  // and its row and column
+  std::string mg_selected;                              // text of the selected field
+  int mg_selected_index1 = 0;                           // and its row and column
   int mg_selected_index2 = 0;
   std::vector<std::vector<std::string>> ma_fields;  // field texts, [row][column]
   std::vector<std::vector<int>> ma_operators;       // sign choices, [row][gap]

@@ -71,20 +71,12 @@ void document_class::processResize() {
   const bool new_size = width != mg_screen_width || height != mg_screen_height;
   if (m_current_screen == screen::main && (!mg_done || new_size)) {
     const bool first_build = !mg_done;
-    if (mg_done) {
-      update_data_in();
-      clear_screen(true);
-    }
+    if (mg_done) clear_screen(true);
     mg_screen_width = width;
     mg_screen_height = height;
-    if (mg_orientation == 0) {
-      if (mg_sys_num > 2) mg_is_solved = false;
-      mg_sys_num = 2;
-    } else {
-      if (mg_sys_num != mg_sys_l_num) mg_is_solved = false;
-      mg_sys_num = mg_sys_l_num;
-    }
-    keep_selection_shown();
+    const int equations = mg_orientation == 0 ? 2 : mg_sys_l_num;
+    if (m_grid.equations != equations) mg_is_solved = false;
+    set_equation_count(m_grid, equations);
     resize_elements();
     init_app(first_build);
   } else if (m_current_screen == screen::settings && (!mg_done || new_size)) {

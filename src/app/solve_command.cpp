@@ -1,4 +1,4 @@
-// The Solve command of the app: the entry store handed to the solver library, the result
+// The Solve command of the app: the entry grid handed to the solver library, the result
 // shown, and a solved system recorded in the history with its plain text for the mail.
 #include <string>
 #include <utility>
@@ -50,14 +50,10 @@ std::string document_class::result_html(const solution& solved) const {
 
 system_input document_class::solve_input() const {
   system_input input;
-  input.equations = mg_sys_num;
+  input.equations = m_grid.equations;
   input.method = mg_method;
-  for (std::size_t r = 0; r < input.entries.size(); ++r) {
-    for (std::size_t c = 0; c < input.entries[r].size(); ++c)
-      input.entries[r][c] = ma_mg_Coefficients[r][c];
-    for (std::size_t g = 0; g < input.signs[r].size(); ++g)
-      input.signs[r][g] = mg_selected_operator[r][g];
-  }
+  input.entries = m_grid.texts;
+  input.signs = m_grid.signs;
   input.language = mg_language;
   input.format = mg_resFormat;
   input.check = mg_show_check;
@@ -66,8 +62,7 @@ system_input document_class::solve_input() const {
 
 void document_class::compose_and_record() {
   history record = grid_snapshot();
-  if (field_shown(mg_selected_index1, mg_selected_index2))
-    record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
+  if (in_grid(m_grid, m_grid.selected)) record.mg_selected = selected_text(m_grid);
   record_history(m_last_solution, std::move(record));
   mg_h_postion = mg_history_count;
   show_results(mg_result, kShowResult);

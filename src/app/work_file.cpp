@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/document_class.h"
+#include "app/entry_state.h"
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
 #include "solver/solve_system.h"
@@ -98,14 +99,23 @@ std::optional<std::vector<std::vector<int>>> sign_rows(std::string_view text, st
   return rows;
 }
 
-constexpr std::array kLastKeys{kNothingTyped, kKeyDigit,      kKeyPoint,
-                               kKeyBar,       kKeyUnderscore, kKeySign};
+// The text a record's entry state is read from: the field a CE cleared, or else the selected
+// field of its grid.
+std::string_view entry_state_text(const history& record) {
+  if (!record.mg_selected.empty()) return record.mg_selected;
+  const auto row = static_cast<std::size_t>(record.mg_selected_index1);
+  const auto column = static_cast<std::size_t>(record.mg_selected_index2);
+  if (row >= record.ma_fields.size() || column >= record.ma_fields[row].size()) return {};
+  return record.ma_fields[row][column];
+}
 
+// The entry state stands in the file after the method, as the app once kept it; it follows
+// from the texts, so it is written from them and not read back.
 void append_record(std::string& out, const history& record) {
-  for (const int value :
-       {record.mg_sys_num, record.mg_format, method_number(record.mg_method), record.mg_LastKey,
-        int{record.mg_period}, int{record.mg_slash}, int{record.mg_underline},
-        record.mg_selected_index1, record.mg_selected_index2}) {
+  const entry_state state = entry_state_of(entry_state_text(record));
+  for (const int value : {record.mg_sys_num, record.mg_format, method_number(record.mg_method),
+                          state.last_key, int{state.period}, int{state.slash}, int{state.underline},
+                          record.mg_selected_index1, record.mg_selected_index2}) {
     out += std::to_string(value);
     out += '|';
   }
@@ -123,16 +133,9 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   const auto count = number_in(parts[0], 2, 3);
   const auto format = number_in(parts[1], 0, 1);
   const auto method = count ? stored_method(parts[2], *count) : std::nullopt;
-  const auto last_key = number_in(parts[3], 0, kKeySign);
-  const auto period = flag(parts[4]);
-  const auto slash = flag(parts[5]);
-  const auto underline = flag(parts[6]);
   const auto row = number_in(parts[7], 0, 2);
   const auto column = number_in(parts[8], 0, 3);
-  if (!count || !format || !method || !last_key || !period || !slash || !underline || !row ||
-      !column || !keypad_can_type(parts[9]))
-    return std::nullopt;
-  if (std::find(kLastKeys.begin(), kLastKeys.end(), *last_key) == kLastKeys.end())
+  if (!count || !format || !method || !row || !column || !keypad_can_type(parts[9]))
     return std::nullopt;
   auto fields = entry_rows(parts[10], static_cast<std::size_t>(*count) + 1);
   auto signs = sign_rows(parts[11], static_cast<std::size_t>(*count) - 1);
@@ -141,10 +144,6 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   record.mg_sys_num = *count;
   record.mg_format = *format;
   record.mg_method = *method;
-  record.mg_LastKey = *last_key;
-  record.mg_period = *period;
-  record.mg_slash = *slash;
-  record.mg_underline = *underline;
   record.mg_selected_index1 = *row;
   record.mg_selected_index2 = *column;
   record.mg_selected = std::string(parts[9]);
@@ -163,19 +162,19 @@ constexpr std::array<std::string_view, 3> kResultNames{"none", "solution", "noti
 std::string write_work(const saved_work& work) {
   std::string out(kFirstLine);
   out += "\nequations|";
-  out += std::to_string(work.equations);
+  out += std::to_string(work.grid.equations);
   out += '|';
   out += std::to_string(work.landscape_equations);
   out += "\nmethod|";
   out += std::to_string(method_number(work.method));
   out += "\ngrid|";
-  append_rows(out, work.entries);
+  append_rows(out, work.grid.texts);
   out += '|';
-  append_rows(out, work.signs);
+  append_rows(out, work.grid.signs);
   out += "\nselected|";
-  out += std::to_string(work.selected_row);
+  out += std::to_string(work.grid.selected.row);
   out += '|';
-  out += std::to_string(work.selected_column);
+  out += std::to_string(work.grid.selected.column);
   out += "\nview|";
   for (const bool on : {work.keypad, work.history_view, work.solved}) {
     out += on ? '1' : '0';
@@ -217,7 +216,7 @@ saved_work read_work(std::string_view text, saved_work current) {
       const auto shown = number_in(values[0], 2, 3);
       const auto landscape = number_in(values[1], 2, 3);
       if (shown && landscape) {
-        work.equations = *shown;
+        work.grid.equations = *shown;
         work.landscape_equations = *landscape;
       }
     } else if (name == "method" && values.size() == 1) {
@@ -227,16 +226,15 @@ saved_work read_work(std::string_view text, saved_work current) {
       const auto signs = sign_rows(values[1], 2);
       if (entries && signs && entries->size() == 3 && signs->size() == 3) {
         for (std::size_t r = 0; r < 3; ++r) {
-          std::copy((*entries)[r].begin(), (*entries)[r].end(), work.entries[r].begin());
-          std::copy((*signs)[r].begin(), (*signs)[r].end(), work.signs[r].begin());
+          std::copy((*entries)[r].begin(), (*entries)[r].end(), work.grid.texts[r].begin());
+          std::copy((*signs)[r].begin(), (*signs)[r].end(), work.grid.signs[r].begin());
         }
       }
     } else if (name == "selected" && values.size() == 2) {
       const auto row = number_in(values[0], 0, 2);
       const auto column = number_in(values[1], 0, 3);
       if (row && column) {
-        work.selected_row = *row;
-        work.selected_column = *column;
+        work.grid.selected = {*row, *column};
       }
     } else if (name == "view" && values.size() == 4) {
       const auto keypad = flag(values[0]);
@@ -263,7 +261,7 @@ saved_work read_work(std::string_view text, saved_work current) {
         work.undo = std::move(*record);
     }
   }
-  if (method) work.method = stored_method(*method, work.equations).value_or(work.method);
+  if (method) work.method = stored_method(*method, work.grid.equations).value_or(work.method);
   if (work.records.size() > std::size_t{kHistoryMax})
     work.records.erase(work.records.begin(), work.records.end() - kHistoryMax);
   return work;
@@ -274,13 +272,9 @@ saved_work read_work(std::string_view text, saved_work current) {
 
 saved_work document_class::kept_work() const {
   saved_work work;
-  work.equations = mg_sys_num;
+  work.grid = m_grid;
   work.landscape_equations = mg_sys_l_num;
   work.method = mg_method;
-  work.entries = ma_mg_Coefficients;
-  work.signs = mg_selected_operator;
-  work.selected_row = mg_selected_index1;
-  work.selected_column = mg_selected_index2;
   work.keypad = mg_keyboard;
   work.history_view = mg_ishistory;
   work.solved = mg_is_solved;
@@ -296,7 +290,6 @@ saved_work document_class::kept_work() const {
 }
 
 void document_class::save_work() {
-  update_data_in();  // texts typed since the last copy into the entry store
   std::string text = write_work(kept_work());
   if (text == m_work_text) return;
   // A failed write (full or refused storage) leaves the work in memory as it is.
@@ -311,15 +304,10 @@ void document_class::save_work() {
 // history is first shown (a start solves none of them unless the history is on show), and a
 // record that no longer solves is left out then.
 void document_class::apply_work(const saved_work& work) {
-  mg_sys_num = work.equations;
+  m_grid = work.grid;
+  keep_selection_in_grid(m_grid);
   mg_sys_l_num = work.landscape_equations;
   mg_method = work.method;
-  ma_mg_Coefficients = work.entries;
-  mg_selected_operator = work.signs;
-  mg_selected_index1 = work.selected_row;
-  mg_selected_index2 = work.selected_column;
-  keep_selection_shown();
-  derive_entry_state(ma_mg_Coefficients[mg_selected_index1][mg_selected_index2]);
   mg_keyboard = work.keypad;
   mg_ishistory = work.history_view && !work.keypad;
   mg_undo = work.undo;

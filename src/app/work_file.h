@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/history_record.h"
+#include "app/state/entry_grid.h"
 
 namespace trivelda {
 
@@ -18,16 +19,12 @@ inline constexpr std::string_view kWorkFileName = "systems_work.txt";
 enum class shown_result { none, solution, notice };
 
 struct saved_work {
-  int equations = 3;                                  // mg_sys_num
-  int landscape_equations = 3;                        // mg_sys_l_num
-  solve_method method = solve_method::substitution;   // mg_method
-  std::array<std::array<std::string, 4>, 3> entries;  // the entry store, [row][column]
-  std::array<std::array<int, 2>, 3> signs{};          // and its sign choices, [row][gap]
-  int selected_row = 0;
-  int selected_column = 0;
-  bool keypad = true;         // mg_keyboard
-  bool history_view = false;  // mg_ishistory
-  bool solved = false;        // mg_is_solved
+  entry_grid grid;                                   // its texts, signs, count and selection
+  int landscape_equations = 3;                       // mg_sys_l_num
+  solve_method method = solve_method::substitution;  // mg_method
+  bool keypad = true;                                // mg_keyboard
+  bool history_view = false;                         // mg_ishistory
+  bool solved = false;                               // mg_is_solved
   shown_result result = shown_result::none;
   history last_solve;            // the system the last solve was given; mg_sys_num 0: none
   std::vector<history> records;  // the history, oldest first

@@ -76,7 +76,7 @@ struct node_style {
 struct node_behaviour {
   bool taps_on_touch_down = false;  // the tap goes out as the finger lands, not as it lifts
   bool default_action = false;      // the Enter key of a physical keyboard presses it
-  bool keypad_key = false;          // a physical key typing the node's label presses it
+  bool keypad_key = false;          // a key of the keypad, which a physical keyboard presses too
   std::string spoken_name;          // what a screen reader says; empty: the label itself
   // A field the keypad types into (a text node): the keyboard reaches it with Tab, the app
   // hears when it takes the focus (on_focus), and the arrow keys go to the app (on_key) while
@@ -126,9 +126,10 @@ class listener {
   // The keyboard's focus moved onto the entry field `name` (Tab, a screen reader's cursor),
   // not by the app's own focus call.
   virtual void on_focus(std::string_view name) = 0;
-  // A key of a physical keyboard that the platform does not handle itself ("ArrowLeft",
-  // "ArrowRight", "ArrowUp", "ArrowDown"), pressed on the entry field `name`.
-  virtual void on_key(std::string_view name, std::string_view key) = 0;
+  // A key of a physical keyboard that the platform does not handle itself (KeyboardEvent.key:
+  // "ArrowLeft", "7", "Backspace", ...), pressed while the node `name` has the focus (empty
+  // for none). True when the app took it, so that the key does nothing else.
+  virtual bool on_key(std::string_view name, std::string_view key) = 0;
   // Escape or the system's Back: one step back, if there is one to take. False when there is
   // none, so that the key or the Back button can do what it does otherwise.
   virtual bool on_back() = 0;

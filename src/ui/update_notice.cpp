@@ -68,13 +68,4 @@ void document_class::remove_update_notice() {
   for (platform::node_id& node : m_notice_nodes) drop_node(m_platform, node);
 }
 
-void document_class::update_notice_tap(std::string_view name) {
-  if (name == "notice_reload") {
-    m_platform.reload();
-  } else if (name == "notice_close") {
-    m_notice_closed = true;
-    remove_update_notice();
-  }
-}
-
 }  // namespace trivelda

@@ -73,8 +73,10 @@ EMSCRIPTEN_KEEPALIVE void trivelda_focus(const char* name) {
   if (auto* events = app_events()) events->on_focus(name);
 }
 
-EMSCRIPTEN_KEEPALIVE void trivelda_key(const char* name, const char* key) {
-  if (auto* events = app_events()) events->on_key(name, key);
+// 1 when the app took the key, 0 when it has no use for it.
+EMSCRIPTEN_KEEPALIVE int trivelda_key(const char* name, const char* key) {
+  auto* events = app_events();
+  return events != nullptr && events->on_key(name, key) ? 1 : 0;
 }
 
 // 1 when the app took a step back, 0 when there was none to take.

@@ -57,7 +57,7 @@ for (const { language, code, method } of [
       }
       await e2e.drawn(page);
       const label = await page.locator('.node[data-name="btn_Method"] .label').boundingBox();
-      const arrow = await e2e.box(page, 'm_Triangle51');
+      const arrow = await e2e.box(page, 'method_list_arrow');
       assert.ok(label.x + label.width <= arrow.x, `label ends at ${label.x + label.width}, ` +
         `the arrow starts at ${arrow.x}`);
       await e2e.screenshot(page, `android-method-list-${code}`);

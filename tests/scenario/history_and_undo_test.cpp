@@ -39,7 +39,8 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   EXPECT_TRUE(node("btn_forward").enabled);
   tap({"btn_forward"});
   EXPECT_EQ(text("Coeff_0_1"), "2");
-  EXPECT_EQ(inside::mg_LastKey(*app), 1);  // derived from the selected field, as a tap would
+  EXPECT_EQ(inside::entry_state_now(*app).last_key,
+            kKeyDigit);  // derived from the selected field, as a tap would
   tap({"btn_forward"});
   EXPECT_FALSE(node("btn_forward").enabled);
 
@@ -96,9 +97,9 @@ TEST_F(HistoryAndUndo, AThreeEquationRecordShowsThreeRowsInPortrait) {
   type("1");
   tap({"btn_back"});
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_EQ(inside::mg_sys_num(*app), 3);
+  EXPECT_EQ(inside::m_grid(*app).equations, 3);
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::mg_sys_num(*app), 3);
+  EXPECT_EQ(inside::m_grid(*app).equations, 3);
 }
 
 TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
@@ -112,7 +113,7 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(text("Coeff_1_1"), "1/2");
   EXPECT_EQ(node("Sign_1_0").selected, 1);
-  EXPECT_EQ(inside::mg_LastKey(*app), 1);
+  EXPECT_EQ(inside::entry_state_now(*app).last_key, kKeyDigit);
   EXPECT_FALSE(node("btn_undo").enabled);
 }
 
@@ -150,8 +151,8 @@ TEST_F(HistoryAndUndo, ClearEntryUndoesIntoTheFieldItWasClearedFrom) {
   tap({"Coeff_0_1", "btn_undo"});
   EXPECT_EQ(text("Coeff_1_1"), "1/2");
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
-  EXPECT_EQ(inside::mg_selected_index1(*app), 1);
-  EXPECT_EQ(inside::mg_selected_index2(*app), 1);
+  EXPECT_EQ(inside::m_grid(*app).selected.row, 1);
+  EXPECT_EQ(inside::m_grid(*app).selected.column, 1);
   EXPECT_GT(node("Rect_1_1").style.border_width, node("Rect_0_1").style.border_width);
   EXPECT_FALSE(usable(key("/")));  // the state of "1/2": no second bar
 
@@ -190,9 +191,9 @@ TEST_F(HistoryAndUndo, ClearEntryUndoSwitchesBackToItsEquationCount) {
   start(kPhonePortrait);
   tap({"Coeff_0_0", key("CE")});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::mg_sys_num(*app), 3);
+  EXPECT_EQ(inside::m_grid(*app).equations, 3);
   tap({"btn_undo"});
-  EXPECT_EQ(inside::mg_sys_num(*app), 2);
+  EXPECT_EQ(inside::m_grid(*app).equations, 2);
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
 }
 

@@ -38,7 +38,7 @@ TEST_F(KeptWork, ARestartBringsBackGridMethodResultHistoryAndUndo) {
   EXPECT_EQ(text("Coeff_0_1"), "");
   EXPECT_EQ(text("Coeff_1_0"), "2");
   EXPECT_EQ(node("btn_Method").selected, 1);
-  EXPECT_EQ(inside::mg_selected_index2(*app), 1);
+  EXPECT_EQ(inside::m_grid(*app).selected.column, 1);
   EXPECT_TRUE(result_view().attached);  // the result on show, in the keypad's place
   EXPECT_FALSE(shown(key("7")));
   EXPECT_EQ(result_view().document, result);
@@ -53,7 +53,7 @@ TEST_F(KeptWork, ARestartBringsBackGridMethodResultHistoryAndUndo) {
   tap({"btn_back"});
   EXPECT_EQ(text("Coeff_1_0"), "-2");
   tap({"Coeff_1_0"});
-  type("~");  // not yet copied into the entry store, as a digit would be: kept all the same
+  type("~");  // a change by a key other than a digit is kept too
   tap({"Coeff_0_1", key("CE")});
   restart();
   EXPECT_EQ(text("Coeff_1_0"), "2");
@@ -140,7 +140,7 @@ TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
   type("9");
   restart();
   EXPECT_EQ(text("Coeff_2_2"), "9");
-  EXPECT_EQ(inside::mg_selected_index1(*app), 2);
+  EXPECT_EQ(inside::m_grid(*app).selected.row, 2);
   device().resize(kPhonePortrait);
   EXPECT_FALSE(exists("Coeff_2_2"));
   device().resize(kPhoneLandscape);

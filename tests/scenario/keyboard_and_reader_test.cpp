@@ -136,10 +136,38 @@ TEST_F(KeyboardAndReader, TypingIntoAFieldBringsTheKeypadBack) {
   device().focus_field("Coeff_1_1");
   EXPECT_TRUE(result_view().attached);
   EXPECT_EQ(current_fields(), std::vector<std::string>{"Coeff_1_1"});
-  app->on_tap(key("4"), "4");  // as the shell presses the hidden key that types "4"
+  EXPECT_TRUE(device().press_key("Coeff_1_1", "4"));  // the keyboard's "4" presses the hidden key
   EXPECT_TRUE(shown("Solve"));
   EXPECT_FALSE(result_view().attached);
   EXPECT_EQ(text("Coeff_1_1"), "1/24");
+}
+
+// The app maps the keys of a physical keyboard to the keypad's keys: each takes effect where the
+// key it presses is enabled, and only then is the key taken; a key with no command is not.
+TEST_F(KeyboardAndReader, KeyboardKeysPressTheKeypadsKeysWhereTheyAreEnabled) {
+  start();
+  struct key_case {
+    std::string_view key;
+    bool taken;
+    std::string_view field_text;  // Coeff_0_0 after the key
+  };
+  const key_case cases[] = {
+      {"Escape", true, ""},                           // CE, where there is no step back to take
+      {"/", false, ""},                               // nothing to divide yet
+      {"1", true, "1"},           {",", true, "1."},  // either decimal sign types the point
+      {".", false, "1."},         {"/", false, "1."},  {"5", true, "1.5"},    {"-", true, "-1.5"},
+      {"Backspace", true, "-1."}, {"a", false, "-1."}, {"Tab", false, "-1."},
+  };
+  tap({"Coeff_0_0"});
+  for (const key_case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(device().press_key("Coeff_0_0", c.key), c.taken);
+    EXPECT_EQ(text("Coeff_0_0"), c.field_text);
+  }
+  EXPECT_TRUE(device().press_key("", "Delete"));  // C, with no field focused
+  EXPECT_EQ(text("Coeff_1_2"), "");
+  tap({"btn_info"});  // the settings screen has no keypad
+  EXPECT_FALSE(device().press_key("", "7"));
 }
 
 // Escape and Back: an open list first, then the result, then the settings screen; on the main
@@ -152,14 +180,14 @@ TEST_F(KeyboardAndReader, BackTakesOneStepAtATime) {
   ASSERT_TRUE(device().open_dropdown("btn_Method"));
   EXPECT_TRUE(device().back());
   EXPECT_FALSE(node("btn_Method").open);
-  EXPECT_TRUE(shown("m_Triangle51"));
+  EXPECT_TRUE(shown("method_list_arrow"));
   EXPECT_TRUE(result_view().attached);
   EXPECT_TRUE(device().back());
   EXPECT_FALSE(result_view().attached);
   EXPECT_TRUE(shown("Solve"));
   EXPECT_FALSE(device().back());
 
-  tap({"btn_info", "btn_settings", "m_Triangle21"});
+  tap({"btn_info", "btn_settings", "language_list_arrow"});
   EXPECT_TRUE(device().back());
   EXPECT_FALSE(node("btn_language").open);
   EXPECT_TRUE(shown("btn_ok"));

@@ -98,7 +98,7 @@ TEST_F(MainScreen, TheGridFitsTheWidthOfTheScreen) {
     device().resize(screen);
     type("1");
     tap({"btn_back"});  // three equations, in either orientation
-    ASSERT_EQ(inside::mg_sys_num(*app), 3);
+    ASSERT_EQ(inside::m_grid(*app).equations, 3);
     for (int r = 0; r < 3; ++r) {
       int right = 0;  // of the node before
       for (int c = 0; c <= 3; ++c) {
@@ -125,7 +125,7 @@ TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
   start({1170, 2532});
   tap({"Solve"});
   EXPECT_LE(result_view().where.y, node("btn_Method").where.y);
-  EXPECT_LE(result_view().where.y, node("m_Triangle51").where.y);
+  EXPECT_LE(result_view().where.y, node("method_list_arrow").where.y);
   EXPECT_LE(result_view().where.y + result_view().where.height, node("email").where.y);
 }
 
@@ -173,16 +173,16 @@ TEST_F(MainScreen, TypingFollowsTheEntryRules) {
   tap({"Coeff_1_2"});  // "-5"
   type("<");
   EXPECT_EQ(text("Coeff_1_2"), "-");
-  EXPECT_EQ(inside::mg_LastKey(*app), 1);
+  EXPECT_EQ(entry_keys(), "./_<");  // a lone minus: every key
   type("~");
   EXPECT_EQ(text("Coeff_1_2"), "");
-  EXPECT_EQ(entry_keys(), "./_<");  // "+/-" keeps the state it found
+  EXPECT_EQ(entry_keys(), ".---");  // the keys follow the text, however it came to be
   tap({key("CE")});
   type("~");
   EXPECT_EQ(text("Coeff_1_2"), "-");
-  EXPECT_EQ(entry_keys(), ".---");
-  tap({"Coeff_0_0", "Coeff_1_2"});  // a lone minus, tapped: every key
-  EXPECT_EQ(inside::mg_LastKey(*app), 13);
+  EXPECT_EQ(entry_keys(), "./_<");  // a lone minus, however it came: every key
+  tap({"Coeff_0_0", "Coeff_1_2"});
+  EXPECT_EQ(inside::entry_state_now(*app).last_key, kKeySign);
   EXPECT_EQ(entry_keys(), "./_<");
 }
 
@@ -297,7 +297,7 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
   };
   for (const count_case& c : cases) {
     start(c.screen);
-    SCOPED_TRACE(inside::mg_sys_num(*app));
+    SCOPED_TRACE(inside::m_grid(*app).equations);
     ASSERT_EQ(node("btn_Method").items.size(), c.methods.size());
     for (std::size_t i = 0; i < c.methods.size(); ++i) {
       EXPECT_EQ(node("btn_Method").items[i].label, c.methods[i].label);
@@ -313,12 +313,12 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
 
 TEST_F(MainScreen, MethodListArrowsFollowTheList) {
   start();
-  tap({"m_Triangle51"});
-  EXPECT_FALSE(shown("m_Triangle51"));
-  EXPECT_TRUE(shown("m_Triangle52"));
+  tap({"method_list_arrow"});
+  EXPECT_FALSE(shown("method_list_arrow"));
+  EXPECT_TRUE(shown("method_list_open_arrow"));
   ASSERT_TRUE(device().close_dropdown("btn_Method"));
-  EXPECT_TRUE(shown("m_Triangle51"));
-  EXPECT_FALSE(shown("m_Triangle52"));
+  EXPECT_TRUE(shown("method_list_arrow"));
+  EXPECT_FALSE(shown("method_list_open_arrow"));
 }
 
 TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
@@ -368,9 +368,9 @@ TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
     } else {
       tap({"btn_2x2"});
     }
-    EXPECT_EQ(inside::mg_selected_index1(*app), 0);
-    EXPECT_EQ(inside::mg_selected_index2(*app), 0);
-    EXPECT_TRUE(inside::mg_period(*app));  // of "2.8"
+    EXPECT_EQ(inside::m_grid(*app).selected.row, 0);
+    EXPECT_EQ(inside::m_grid(*app).selected.column, 0);
+    EXPECT_TRUE(inside::entry_state_now(*app).period);  // of "2.8"
     for (const platform::headless_node* n : device().nodes()) {
       if (!n->name.starts_with("Rect_")) continue;
       SCOPED_TRACE(n->name);

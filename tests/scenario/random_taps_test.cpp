@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "core/keypad_entry.h"
 #include "render/result_document.h"
 #include "support/app_fixture.h"
 #include "ui/main/keypad_tables.h"
@@ -14,34 +15,27 @@ namespace {
 
 using inside = testing::document_test_access;
 
-// Whether a key of this type may be pressed in the app's current entry state.
-bool key_allowed(int type, const document_class& app) {
-  const bool p = inside::mg_period(app), s = inside::mg_slash(app), u = inside::mg_underline(app);
-  const int last = inside::mg_LastKey(app);
-  const bool after_separator = last == kKeyPoint || last == kKeyBar || last == kKeyUnderscore;
-  switch (type) {
-    case kKeyDigit:
-    case kKeySign:
-    case kKeyClearEntry:
-    case kKeyClearAll:
-    case kKeySolve:
-      return true;
-    case kKeyBackspace:
-      return last != kNothingTyped;
-    case kKeyPoint:
-      if (last == kNothingTyped) return true;
-      if (after_separator) return false;
-      return !(p || u || s);
-    case kKeyBar:
-      if (last == kKeyDigit) return !(p || s);
-      if (last == kNothingTyped || after_separator) return false;
-      return !(p || u || s);
-    case kKeyUnderscore:
-      if (last == kKeyDigit) return !(p || u || s);
-      if (last == kNothingTyped || after_separator) return false;
-      return !(p || s);
-    default:
+// Whether a key of the keypad may be pressed on the field the next key types into, by the
+// grammar of what the keypad can type (core/keypad_entry.h): a character where the entry it
+// makes can still be typed, where a "/" or "_" has digits or a sign before it; "←" on a text.
+bool key_allowed(command what, const document_class& app) {
+  const std::string& text = selected_text(inside::m_grid(app));
+  const auto continues = [&](char next) {
+    return keypad_can_type(text + next) && (next == '.' || !text.empty());
+  };
+  switch (what) {
+    case command::none:
       return false;
+    case command::backspace:
+      return !text.empty();
+    case command::decimal_point:
+      return continues('.');
+    case command::fraction_bar:
+      return continues('/');
+    case command::mixed_number:
+      return continues('_');
+    default:
+      return true;
   }
 }
 
@@ -53,17 +47,17 @@ class RandomTaps : public testing::app_fixture {
     ASSERT_EQ(static_cast<int>(inside::ma_mg_history(a).size()), inside::mg_history_count(a));
     if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;
     if (after_key) {
-      ASSERT_LT(inside::mg_selected_index1(a), inside::mg_sys_num(a));
-      ASSERT_LE(inside::mg_selected_index2(a), inside::mg_sys_num(a));
+      ASSERT_LT(inside::m_grid(a).selected.row, inside::m_grid(a).equations);
+      ASSERT_LE(inside::m_grid(a).selected.column, inside::m_grid(a).equations);
     }
     const keypad_table& keys =
         inside::mg_buttons_data(a)[static_cast<std::size_t>(inside::mg_orientation(a))];
     for (std::size_t k = 0; k < keys.size(); ++k) {
-      if (keys[k].type == kKeyPlaceholder) continue;
+      if (keys[k].what == command::none) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
       ASSERT_NE(n, nullptr);
       ASSERT_EQ(n->visible, inside::mg_keyboard(a));
-      ASSERT_EQ(n->enabled, key_allowed(keys[k].type, a)) << "key " << keys[k].label;
+      ASSERT_EQ(n->enabled, key_allowed(keys[k].what, a)) << "key " << n->name;
     }
     const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
@@ -110,7 +104,8 @@ TEST_F(RandomTaps, NeverCrashAndKeepTheInvariants) {
       if (targets.empty()) continue;
       const std::string name =
           targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random)];
-      key_pressed = name.find_first_not_of("0123456789") == std::string::npos || name == "Solve";
+      const command tapped = command_of_node(name);
+      key_pressed = tapped >= command::digit_0 && tapped <= command::solve;
       device().tap(name);
     }
     SCOPED_TRACE(step);

@@ -87,12 +87,12 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
 
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
   open_settings();
-  tap({"btn_settings", "m_Triangle21"});
-  EXPECT_FALSE(shown("m_Triangle21"));
-  EXPECT_TRUE(shown("m_Triangle22"));
+  tap({"btn_settings", "language_list_arrow"});
+  EXPECT_FALSE(shown("language_list_arrow"));
+  EXPECT_TRUE(shown("language_list_open_arrow"));
   ASSERT_TRUE(device().close_dropdown("btn_language"));
   EXPECT_TRUE(shown("btncolor_6_0"));
-  EXPECT_TRUE(shown("m_Triangle21"));
+  EXPECT_TRUE(shown("language_list_arrow"));
   EXPECT_EQ(inside::mg_language(*app), 1);
 }
 

@@ -1,14 +1,9 @@
 // The entry shape check (core/keypad_entry.h) that trivelda-solve applies, against the keypad
 // of the headless app: every shape the check accepts (a run of digits standing for any) is typed
 // with the keys, and seeded random typing in both orientations (keys, field changes, clearing,
-// undo, solving, the history) leaves no text in a field or in the entry store that the check
-// refuses. So the command line refuses no entry the keypad can type, and accepts no shape that
-// it cannot.
-//
-// The walk does not switch the equation count: in landscape the switch from three equations to
-// two moves the selection to another field but keeps the entry state (last key, marks) of the
-// field left behind, and the keys then let through "1/2/3" or "1.2.3". That is a fault of the
-// app, not an entry rule, and the check refuses such texts.
+// undo, solving, the history) leaves no text in the grid that the check refuses, and every
+// field shows the grid's text. So the command line refuses no entry the keypad can type, and
+// accepts no shape that it cannot.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -38,8 +33,10 @@ class TypedEntries : public testing::app_fixture {
     for (int step = 0; step < steps; ++step) {
       const int action = std::uniform_int_distribution<int>(0, 99)(random);
       if (action < 12) {
-        const int row = std::uniform_int_distribution<int>(0, inside::mg_sys_num(*app) - 1)(random);
-        const int column = std::uniform_int_distribution<int>(0, inside::mg_sys_num(*app))(random);
+        const int row =
+            std::uniform_int_distribution<int>(0, inside::m_grid(*app).equations - 1)(random);
+        const int column =
+            std::uniform_int_distribution<int>(0, inside::m_grid(*app).equations)(random);
         device().tap("Coeff_" + std::to_string(row) + "_" + std::to_string(column));
       } else if (action < 16) {
         for (const char* button : {"btn_undo", "btn_back", "btn_forward"})
@@ -48,17 +45,18 @@ class TypedEntries : public testing::app_fixture {
         device().tap(keys[pick_key(random)]);  // refused while the key is disabled
       }
       SCOPED_TRACE(step);
-      for (int r = 0; r < inside::mg_sys_num(*app); ++r) {
-        for (int c = 0; c <= inside::mg_sys_num(*app); ++c) {
-          for (const std::string& entry :
-               {inside::m_field_texts(*app)[r][c], inside::ma_mg_Coefficients(*app)[r][c]}) {
-            ASSERT_TRUE(keypad_can_type(entry))
-                << '"' << entry << "\" in row " << r << ", column " << c;
-            with_point += entry.find('.') != std::string::npos;
-            with_bar += entry.find('/') != std::string::npos;
-            with_underscore += entry.find('_') != std::string::npos;
-            with_minus += entry.starts_with('-');
-          }
+      for (int r = 0; r < inside::m_grid(*app).equations; ++r) {
+        for (int c = 0; c <= inside::m_grid(*app).equations; ++c) {
+          const std::string& entry = inside::m_grid(*app).texts[r][c];
+          ASSERT_TRUE(keypad_can_type(entry))
+              << '"' << entry << "\" in row " << r << ", column " << c;
+          // The field shows the grid's text (in English, with its ".").
+          const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+          ASSERT_EQ(device().find(field)->text, entry) << field;
+          with_point += entry.find('.') != std::string::npos;
+          with_bar += entry.find('/') != std::string::npos;
+          with_underscore += entry.find('_') != std::string::npos;
+          with_minus += entry.starts_with('-');
         }
       }
     }
@@ -71,7 +69,7 @@ class TypedEntries : public testing::app_fixture {
 };
 
 // Every shape of the check's grammar, typed into a cleared field: "~" is the +/- key, "|" a tap
-// on the field (which reads the entry state anew from its text, as after coming back to it).
+// on the field (which changes nothing: the keys follow the field's text alone).
 TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
   struct typed_case {
     const char* keys;
@@ -87,7 +85,7 @@ TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
       {"~|_3/~", "_3/"}, {"~|_3/", "-_3/"},  {"~|_3/5~", "_3/5"}, {"~|_3/5", "-_3/5"},
       {"2_", "2_"},      {"2_~", "-2_"},     {"2_3", "2_3"},      {"2_3~", "-2_3"},
       {"2_3/", "2_3/"},  {"2_3/~", "-2_3/"}, {"2_3/5", "2_3/5"},  {"2_3/5~", "-2_3/5"},
-      {"5~<~/", "/"},    {"1/0", "1/0"},     {"2_7/5", "2_7/5"},
+      {"~/~", "/"},      {"1/0", "1/0"},     {"2_7/5", "2_7/5"},
   };
   start();
   for (const typed_case& c : cases) {
@@ -101,7 +99,7 @@ TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
         type(std::string(1, *k));
       }
     }
-    ASSERT_EQ(inside::m_field_texts(*app)[0][0], c.entry);
+    ASSERT_EQ(inside::m_grid(*app).texts[0][0], c.entry);
     EXPECT_TRUE(keypad_can_type(c.entry));
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command.h"
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
 #include "support/document_test_access.h"
@@ -71,12 +72,13 @@ class app_fixture : public ::testing::Test {
   void tap(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) ASSERT_TRUE(device().tap(name)) << "cannot tap " << name;
   }
-  // The key that types `label` ("7", ".", "CE", ...): keys are named by their index.
+  // The keypad key labelled `label` ("7", ".", "CE", ...), named as its command's table says; a
+  // decimal key showing "," is found by either sign, as the keyboard presses it.
   std::string key(std::string_view label) const {
-    for (const platform::headless_node* n : device().nodes())
-      if (n->kind == platform::node_kind::button && n->text == label &&
-          n->name.find_first_not_of("0123456789") == std::string::npos)
-        return n->name;
+    for (const command_entry& entry : command_table())
+      if (entry.label == label ||
+          (!entry.label.empty() && entry.keyboard_keys[1] == label && !label.empty()))
+        return std::string(entry.node_name);
     ADD_FAILURE() << "no key " << label;
     return {};
   }

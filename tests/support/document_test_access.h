@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "app/document_class.h"
+#include "app/entry_state.h"
 
 namespace trivelda::testing {
 
@@ -37,7 +38,6 @@ struct document_test_access {
   static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
 
   // --- Working defaults ---
-  static auto& mg_sys_num(document auto& app) { return app.mg_sys_num; }
   static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
   static auto& mg_method(document auto& app) { return app.mg_method; }
   static auto& mg_history_max(document auto& app) { return app.mg_history_max; }
@@ -45,15 +45,12 @@ struct document_test_access {
   static auto& mg_resFormat(document auto& app) { return app.mg_resFormat; }
   static auto& mg_keyboard(document auto& app) { return app.mg_keyboard; }
 
-  // --- Entry store and entry state ---
-  static auto& ma_mg_Coefficients(document auto& app) { return app.ma_mg_Coefficients; }
-  static auto& mg_selected_operator(document auto& app) { return app.mg_selected_operator; }
-  static auto& mg_selected_index1(document auto& app) { return app.mg_selected_index1; }
-  static auto& mg_selected_index2(document auto& app) { return app.mg_selected_index2; }
-  static auto& mg_LastKey(document auto& app) { return app.mg_LastKey; }
-  static auto& mg_period(document auto& app) { return app.mg_period; }
-  static auto& mg_slash(document auto& app) { return app.mg_slash; }
-  static auto& mg_underline(document auto& app) { return app.mg_underline; }
+  // --- The entry grid and its entry state ---
+  static auto& m_grid(document auto& app) { return app.m_grid; }
+  // What the keypad may type next, as the text of the field it types into says.
+  static entry_state entry_state_now(const document_class& app) {
+    return entry_state_of(selected_text(app.m_grid));
+  }
 
   // --- Solving, history and undo ---
   static auto& m_last_solution(document auto& app) { return app.m_last_solution; }
@@ -78,7 +75,6 @@ struct document_test_access {
   static auto& mg_TOP(document auto& app) { return app.mg_TOP; }
   static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
   static auto& ma_btns(document auto& app) { return app.ma_btns; }
-  static auto& m_field_texts(document auto& app) { return app.m_field_texts; }
 
   // --- Helpers called without the event that runs them ---
   static void save_dat(document_class& app) { app.save_dat(); }

@@ -1,4 +1,4 @@
-// A headless app with a result view for tests of the solvers: fill the entry store with rows
+// A headless app with a result view for tests of the solvers: fill the entry grid with rows
 // of texts and sign choices, choose the method, press Solve, read the result and its steps.
 #pragma once
 
@@ -56,7 +56,7 @@ class solve_fixture : public ::testing::Test {
     inside::m_result_view(app) = device.create(platform::node_kind::html_view, "result_view");
   }
 
-  // Puts the rows into the entry store (as many equations as rows; unused cells empty),
+  // Puts the rows into the entry grid (as many equations as rows; unused cells empty),
   // chooses the method and presses Solve as after a change of the entries. The same system
   // goes through the solver library alone (`library`), which must write the same result.
   // Returns mg_result.
@@ -70,16 +70,16 @@ class solve_fixture : public ::testing::Test {
       for (std::size_t g = 0; g < rows[r].signs.size(); ++g) input.signs[r][g] = rows[r].signs[g];
     }
     library = solve_system(input);
-    inside::mg_sys_num(app) = static_cast<int>(rows.size());
+    inside::m_grid(app).equations = static_cast<int>(rows.size());
     inside::mg_method(app) = method;
-    for (std::size_t r = 0; r < inside::ma_mg_Coefficients(app).size(); ++r) {
-      for (std::size_t c = 0; c < inside::ma_mg_Coefficients(app)[r].size(); ++c) {
+    for (std::size_t r = 0; r < inside::m_grid(app).texts.size(); ++r) {
+      for (std::size_t c = 0; c < inside::m_grid(app).texts[r].size(); ++c) {
         const bool given = r < rows.size() && c < rows[r].texts.size();
-        inside::ma_mg_Coefficients(app)[r][c] = given ? rows[r].texts[c] : "";
+        inside::m_grid(app).texts[r][c] = given ? rows[r].texts[c] : "";
       }
-      for (std::size_t g = 0; g < inside::mg_selected_operator(app)[r].size(); ++g) {
+      for (std::size_t g = 0; g < inside::m_grid(app).signs[r].size(); ++g) {
         const bool given = r < rows.size() && g < rows[r].signs.size();
-        inside::mg_selected_operator(app)[r][g] = given ? rows[r].signs[g] : 0;
+        inside::m_grid(app).signs[r][g] = given ? rows[r].signs[g] : 0;
       }
     }
     inside::mg_is_solved(app) = false;

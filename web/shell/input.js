@@ -1,11 +1,11 @@
 // Touches and keys, turned into the taps, touch ends, keys and focus changes the module hears.
 // The module's own focus calls (focus) are told apart from the keyboard's.
-import { goBack } from './back.js';
-import { border } from './drawing_units.js';
-import { chooseItem, dismissList, listKey, openDropdown, openList } from './lists.js';
-import { send } from './module_calls.js';
-import { controls, kind, live, nodeAt, nodes, screen, tappable, usable } from './node_records.js';
-import { scrollResult } from './result_view.js';
+import {goBack} from './back.js';
+import {border} from './drawing_units.js';
+import {chooseItem, dismissList, listKey, openDropdown, openList} from './lists.js';
+import {send} from './module_calls.js';
+import {controls, kind, live, nodeAt, nodes, screen, tappable, usable} from './node_records.js';
+import {scrollResult} from './result_view.js';
 
 // ---------------------------------------------------------------------------------------------
 // Touches. A tap reaches the module when the finger is lifted inside the node that it went
@@ -19,8 +19,9 @@ function showPressed(node, pressed) {
   css.opacity = String(pressed ? style.pressedOpacity : style.opacity);
   const wider = pressed && style.pressedBorderWidth > 0;
   const recoloured = pressed && style.pressedBorderColor >= 0;
-  css.border = border(wider ? style.pressedBorderWidth : style.borderWidth,
-    recoloured ? style.pressedBorderColor : style.borderColor);
+  css.border = border(
+      wider ? style.pressedBorderWidth : style.borderWidth,
+      recoloured ? style.pressedBorderColor : style.borderColor);
 }
 
 function tap(node) {
@@ -46,20 +47,20 @@ screen.addEventListener('pointerdown', (event) => {
   const node = nodeAt(event.target);
   if (!node || !tappable.has(node.kind) || !usable(node)) return;
   event.preventDefault();
-  pressed = { node, pointerId: event.pointerId, tapped: node.behaviour.tapsOnTouchDown };
+  pressed = {node, pointerId: event.pointerId, tapped: node.behaviour.tapsOnTouchDown};
   showPressed(node, true);
   if (pressed.tapped) tap(node);
 });
 
 function inside(element, event) {
   const box = element.getBoundingClientRect();
-  return event.clientX >= box.left && event.clientX <= box.right &&
-    event.clientY >= box.top && event.clientY <= box.bottom;
+  return event.clientX >= box.left && event.clientX <= box.right && event.clientY >= box.top &&
+      event.clientY <= box.bottom;
 }
 
 function lift(event, cancelled) {
   if (!pressed || event.pointerId !== pressed.pointerId) return;
-  const { node, tapped } = pressed;
+  const {node, tapped} = pressed;
   pressed = null;
   showPressed(node, false);
   if (!cancelled && !tapped && usable(node) && inside(node.element, event)) tap(node);
@@ -73,12 +74,13 @@ window.addEventListener('pointercancel', (event) => lift(event, true));
 let itemDown = null;
 screen.addEventListener('pointerdown', (event) => {
   const item = event.target.closest?.('.list .item');
-  itemDown = item ? { item, x: event.clientX, y: event.clientY } : null;
+  itemDown = item ? {item, x: event.clientX, y: event.clientY} : null;
 });
 screen.addEventListener('pointerup', (event) => {
   const item = event.target.closest?.('.list .item');
   if (!item || !itemDown || itemDown.item !== item ||
-      Math.hypot(event.clientX - itemDown.x, event.clientY - itemDown.y) > 10) return;
+      Math.hypot(event.clientX - itemDown.x, event.clientY - itemDown.y) > 10)
+    return;
   itemDown = null;
   chooseItem(item);
 });
@@ -98,22 +100,12 @@ screen.addEventListener('click', (event) => {
 });
 
 // ---------------------------------------------------------------------------------------------
-// Keys. A physical keyboard presses the keypad key with the same label, so every entry rule of
-// the keypad applies to it too, also while the result hides the keys; "-" changes the sign.
-// Enter and Space press the control that has the focus, and Enter elsewhere the node that is
-// the default action (Solve). The arrow keys on an entry field go to the module, which moves
-// the selection; Page Up and Page Down scroll the result; Escape takes one step back.
-
-const keyLabels = { Backspace: '←', Delete: 'C', '-': '+/-' };
-// The decimal key shows the language's sign; either sign on the keyboard presses it.
-const decimalSigns = ['.', ','];
-
-function keypadKey(label) {
-  for (const node of nodes.values()) {
-    if (node.behaviour.keypadKey && node.text === label) return node;
-  }
-  return null;
-}
+// Keys. Every key the shell does not use itself goes to the module with the node that has the
+// focus; the module decides what it does (the arrows move the selection of the grid, the keys
+// of the keypad type as the keypad does, also while the result hides the keys). Enter and
+// Space press the control that has the focus, and Enter elsewhere the node that is the default
+// action (Solve); Page Up and Page Down scroll the result; Escape takes one step back, and
+// where there is none goes to the module too.
 
 const defaultAction = () => [...nodes.values()].find((node) => node.behaviour.defaultAction);
 
@@ -123,7 +115,8 @@ function press(node) {
   send('_trivelda_touch_end', node.name);
 }
 
-const arrows = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+// True when the module took the key.
+const sendKey = (focused, key) => send('_trivelda_key', focused?.name ?? '', key) === 1;
 
 function pressKey(event) {
   if (event.ctrlKey || event.metaKey || event.altKey) return;
@@ -135,32 +128,20 @@ function pressKey(event) {
   const focused = nodeAt(document.activeElement);
   let handled = true;
   if (event.key === 'Escape') {
-    if (!goBack()) handled = pressLabel('CE');
+    if (!goBack()) handled = sendKey(focused, event.key);
   } else if (event.key === 'PageUp' || event.key === 'PageDown') {
     scrollResult(event.key === 'PageUp' ? -1 : 1);
-  } else if (arrows.has(event.key) && focused?.behaviour.entryField) {
-    send('_trivelda_key', focused.name, event.key);
-  } else if ((event.key === 'Enter' || event.key === ' ') && focused &&
-             controls.has(focused.kind)) {
+  } else if (
+      (event.key === 'Enter' || event.key === ' ') && focused && controls.has(focused.kind)) {
     if (usable(focused)) tap(focused);
     send('_trivelda_touch_end', focused.name);
   } else if (event.key === 'Enter') {
     const solve = defaultAction();
     if (live(solve)) press(solve);
-  } else if (decimalSigns.includes(event.key)) {
-    handled = decimalSigns.some((sign) => pressLabel(sign));
   } else {
-    const label = keyLabels[event.key] ?? (/^[0-9/_]$/.test(event.key) ? event.key : null);
-    handled = label !== null && pressLabel(label);
+    handled = sendKey(focused, event.key);
   }
   if (handled) event.preventDefault();
-}
-
-function pressLabel(label) {
-  const key = keypadKey(label);
-  if (!live(key)) return false;
-  press(key);
-  return true;
 }
 
 window.addEventListener('keydown', pressKey);
@@ -171,7 +152,7 @@ let focusingForModule = false;
 export function focus(id) {
   focusingForModule = true;
   try {
-    nodes.get(id)?.element.focus({ preventScroll: true });
+    nodes.get(id)?.element.focus({preventScroll: true});
   } finally {
     focusingForModule = false;
   }

@@ -100,11 +100,11 @@ void headless_platform::focus_field(std::string_view name) {
   listener_->on_focus(focused_name);
 }
 
-void headless_platform::press_key(std::string_view name, std::string_view key) {
-  const headless_node* n = find(name);
-  if (n == nullptr || !n->visible || !n->behaviour.entry_field || listener_ == nullptr) return;
-  const std::string pressed_on = n->name;
-  listener_->on_key(pressed_on, key);
+bool headless_platform::press_key(std::string_view name, std::string_view key) {
+  const headless_node* n = name.empty() ? nullptr : find(name);
+  if ((!name.empty() && (n == nullptr || !n->visible)) || listener_ == nullptr) return false;
+  const std::string pressed_on = n != nullptr ? n->name : std::string();
+  return listener_->on_key(pressed_on, key);
 }
 
 bool headless_platform::back() {

@@ -67,8 +67,9 @@ class headless_platform final : public platform {
   void exit();
   // Moves the keyboard's focus onto the named entry field, as Tab does.
   void focus_field(std::string_view name);
-  // Presses a key on the named entry field, as a physical keyboard does while it has the focus.
-  void press_key(std::string_view name, std::string_view key);
+  // Presses a key of a physical keyboard while the named node has the focus (an empty name:
+  // none has it); what the app answers.
+  bool press_key(std::string_view name, std::string_view key);
   // Escape or the Back button; what the app answers.
   bool back();
   // The system turns to its dark mode or back, and says so.

@@ -1,8 +1,9 @@
 // The coefficient grid: one row per equation, a field per coefficient and one for the
-// right-hand side, a sign drop-down between neighbouring terms, built from the entry store.
-// Exactly one field is selected; the keypad edits only that one.
+// right-hand side, a sign drop-down between neighbouring terms, showing the entry grid
+// (app/state/entry_grid.h). Exactly one field is selected; the keypad edits only that one.
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "app/document_class.h"
 #include "i18n/message_id.h"
@@ -36,15 +37,10 @@ std::string grid_name(std::string_view prefix, int row, int column) {
   return name;
 }
 
-struct grid_place {
-  int row = -1;
-  int column = -1;
-};
-
 // The row and column of a name made by grid_name ("Coeff_1_2" with the prefix "Coeff_"); -1
 // for a part that is missing or not a number.
-grid_place place_in_name(std::string_view name, std::string_view prefix) {
-  grid_place place;
+field_place place_in_name(std::string_view name, std::string_view prefix) {
+  field_place place{-1, -1};
   if (!name.starts_with(prefix)) return place;
   const std::string_view rest = name.substr(prefix.size());
   const std::size_t split = rest.find('_');
@@ -86,7 +82,7 @@ platform::node_style document_class::field_style(int length) const {
 }
 
 void document_class::update_fields(bool show) {
-  const int n = mg_sys_num;
+  const int n = m_grid.equations;
   const layout_row& field = scene1(kRowField);
   const layout_row& label = scene1(kRowLabel);
   const layout_row& sign = scene1(kRowSign);
@@ -139,8 +135,8 @@ void document_class::update_fields(bool show) {
       const int x =
           c < n ? x0 + c * (width + label_width + column_gap + sign_width)
                 : x0 + n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap;
-      std::string& shown = m_field_texts[r][c];
-      shown = ma_mg_Coefficients[r][c];
+      std::string& shown = m_shown_texts[r][c];
+      shown = m_grid.texts[r][c];
       node_style frame_style;
       frame_style.fill = colour("btncolor");
       frame_style.border_color = colour("btnovercolor");
@@ -157,8 +153,8 @@ void document_class::update_fields(bool show) {
           add_node(m_platform, node_kind::text, grid_name("Label_", r, c),
                    {x + width + label_offset, y, label_width, height}, label_style, letter);
       if (c < n - 1) {
-        int& choice = m_field_signs[r][c];
-        choice = mg_selected_operator[r][c];
+        int& choice = m_shown_signs[r][c];
+        choice = m_grid.signs[r][c];
         const platform::node_id drop_down = add_node(
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
             {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
@@ -192,34 +188,31 @@ void document_class::clear_fields() {
   for (auto& row : ma_Operators)
     for (platform::node_id& node : row) drop_node(m_platform, node);
   drop_node(m_platform, btn_Method);
-  drop_node(m_platform, m_Triangle51);
-  drop_node(m_platform, m_Triangle52);
+  drop_node(m_platform, m_method_list_arrow);
+  drop_node(m_platform, m_method_list_open_arrow);
 }
 
-bool document_class::field_shown(int row, int column) const {
-  return row >= 0 && row < mg_sys_num && column >= 0 && column <= mg_sys_num;
-}
-
-void document_class::update_data_in() {
-  for (int r = 0; r < mg_sys_num; ++r) {
-    for (int c = 0; c <= mg_sys_num; ++c)
-      if (ma_textFields[r][c] != 0) ma_mg_Coefficients[r][c] = m_field_texts[r][c];
-    for (int g = 0; g < mg_sys_num - 1; ++g)
-      if (ma_Operators[r][g] != 0) mg_selected_operator[r][g] = m_field_signs[r][g];
+// A field whose node shows another text than the grid holds gets the grid's text, named for a
+// screen reader and sized by its length; a sign list its choice. The rest stay as they are.
+void document_class::show_grid() {
+  const int n = m_grid.equations;
+  for (int r = 0; r < n; ++r) {
+    for (int c = 0; c <= n; ++c) {
+      const std::string& text = m_grid.texts[r][c];
+      std::string& shown = m_shown_texts[r][c];
+      if (ma_textFields[r][c] == 0 || shown == text) continue;
+      shown = text;
+      m_platform.set_text(ma_textFields[r][c], shown_entry(text, mg_language));
+      m_platform.set_style(ma_textFields[r][c], field_style(static_cast<int>(text.size())));
+      name_field(r, c);
+    }
+    for (int g = 0; g < n - 1; ++g) {
+      int& shown = m_shown_signs[r][g];
+      if (ma_Operators[r][g] == 0 || shown == m_grid.signs[r][g]) continue;
+      shown = m_grid.signs[r][g];
+      m_platform.set_selected(ma_Operators[r][g], shown);
+    }
   }
-}
-
-void document_class::clear_data_in() {
-  for (auto& row : ma_mg_Coefficients)
-    for (std::string& entry : row) entry.clear();
-  for (auto& row : mg_selected_operator)
-    for (int g = 0; g < mg_sys_num - 1; ++g) row[g] = 0;
-}
-
-void document_class::set_field_text(int row, int column, std::string_view text) {
-  m_field_texts[row][column] = std::string(text);
-  m_platform.set_text(ma_textFields[row][column], shown_entry(text, mg_language));
-  name_field(row, column);
 }
 
 // "x coefficient, equation 1: 2.8", "Right-hand side, equation 2: empty"; the selected field is
@@ -227,26 +220,17 @@ void document_class::set_field_text(int row, int column, std::string_view text) 
 void document_class::name_field(int row, int column) {
   platform::node_behaviour behaviour;
   behaviour.entry_field = true;
-  behaviour.current = row == mg_selected_index1 && column == mg_selected_index2;
+  behaviour.current = m_grid.selected == field_place{row, column};
   behaviour.spoken_name =
-      column < mg_sys_num ? filled_message(mg_language, message_id::coefficient_field,
-                                           mga_variables[column], row + 1)
-                          : filled_message(mg_language, message_id::right_hand_side, {}, row + 1);
+      column < m_grid.equations
+          ? filled_message(mg_language, message_id::coefficient_field, mga_variables[column],
+                           row + 1)
+          : filled_message(mg_language, message_id::right_hand_side, {}, row + 1);
   behaviour.spoken_name += ": ";
-  const std::string& shown = m_field_texts[row][column];
+  const std::string& entry = m_grid.texts[row][column];
   behaviour.spoken_name +=
-      shown.empty() ? text(message_id::empty_field) : shown_entry(shown, mg_language);
+      entry.empty() ? text(message_id::empty_field) : shown_entry(entry, mg_language);
   m_platform.set_behaviour(ma_textFields[row][column], behaviour);
-}
-
-void document_class::clear_fields_text() {
-  for (int r = 0; r < mg_sys_num; ++r)
-    for (int c = 0; c <= mg_sys_num; ++c)
-      if (ma_textFields[r][c] != 0) set_field_text(r, c, "");
-  mg_LastKey = kNothingTyped;
-  mg_period = false;
-  mg_slash = false;
-  mg_underline = false;
 }
 
 // The selected field stands out on every screen: a frame of 3 design units (at least 2 CSS
@@ -263,31 +247,14 @@ void document_class::update_frames() {
   selected.fill = tint(accent, face, kSelectedTint);
   selected.border_color = readable_shade(accent, face, kTextContrast);
   selected.border_width = std::max(2, recalculate(3, 2, false));
-  for (int r = 0; r < mg_sys_num; ++r) {
-    for (int c = 0; c <= mg_sys_num; ++c) {
+  for (int r = 0; r < m_grid.equations; ++r) {
+    for (int c = 0; c <= m_grid.equations; ++c) {
       if (ma_Rect[r][c] == 0) continue;
-      const bool is_selected = r == mg_selected_index1 && c == mg_selected_index2;
+      const bool is_selected = m_grid.selected == field_place{r, c};
       m_platform.set_style(ma_Rect[r][c], is_selected ? selected : plain);
       if (ma_textFields[r][c] != 0) name_field(r, c);
     }
   }
-}
-
-void document_class::derive_entry_state(std::string_view shown) {
-  mg_period = shown.find('.') != std::string_view::npos;
-  mg_slash = shown.find('/') != std::string_view::npos;
-  mg_underline = shown.find('_') != std::string_view::npos;
-  mg_LastKey = kNothingTyped;
-  std::string compact;
-  for (char c : shown)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
-  if (compact.empty()) return;
-  const char last = compact.back();
-  if (last >= '0' && last <= '9') mg_LastKey = kKeyDigit;
-  if (last == '.') mg_LastKey = kKeyPoint;
-  if (last == '_') mg_LastKey = kKeyUnderscore;
-  if (last == '/') mg_LastKey = kKeyBar;
-  if (last == '-') mg_LastKey = kKeySign;
 }
 
 void document_class::field_select(std::string_view name) {
@@ -296,94 +263,57 @@ void document_class::field_select(std::string_view name) {
 }
 
 void document_class::field_focused(std::string_view name) {
-  const grid_place tapped = place_in_name(name, "Coeff_");
-  if (field_shown(tapped.row, tapped.column)) {
-    mg_selected_index1 = tapped.row;
-    mg_selected_index2 = tapped.column;
-    update_frames();
-  }
-  if (field_shown(mg_selected_index1, mg_selected_index2))
-    derive_entry_state(m_field_texts[mg_selected_index1][mg_selected_index2]);
+  if (select_field(m_grid, place_in_name(name, "Coeff_"))) update_frames();
   update_buttons_view();
 }
 
-void document_class::field_changed0(int row, int column) {
+void document_class::entry_edited() {
   mg_result.clear();
   mg_is_solved = false;
   if (mg_history_count == 1) {
     mg_h_postion = 1;
     update_toolbar();
   }
-  m_platform.set_style(ma_textFields[row][column],
-                       field_style(static_cast<int>(m_field_texts[row][column].size())));
-}
-
-// Where a count switch, a rotation or a loaded record hides the selected field, the first
-// field is selected instead, and the entry state follows its text: the selection is always a
-// field on the screen, and the one the keypad types into.
-void document_class::keep_selection_shown() {
-  if (field_shown(mg_selected_index1, mg_selected_index2)) return;
-  mg_selected_index1 = 0;
-  mg_selected_index2 = 0;
-  derive_entry_state(ma_textFields[0][0] != 0 ? m_field_texts[0][0] : ma_mg_Coefficients[0][0]);
 }
 
 void document_class::btn_operatorChange(std::string_view name, int choice) {
-  const grid_place sign = place_in_name(name, "Sign_");  // the column is the gap
-  const int row = sign.row;
-  const int gap = sign.column;
-  if ((choice != 0 && choice != 1) || row < 0 || row >= mg_sys_num || gap < 0 ||
-      gap >= mg_sys_num - 1)
-    return;
-  // The sign already shown changes nothing: the next Solve shows the same result again.
-  if (m_field_signs[row][gap] == choice) return;
-  m_field_signs[row][gap] = choice;
+  const field_place sign = place_in_name(name, "Sign_");  // the column is the gap
+  // The sign already chosen changes nothing: the next Solve shows the same result again.
+  if (!choose_sign(m_grid, sign.row, sign.column, choice)) return;
+  m_shown_signs[sign.row][sign.column] = choice;  // the list shows what was chosen in it
   mg_is_solved = false;
   mg_result.clear();
 }
 
 // Right and left go along the row and on to the next or previous row; up and down stay in
 // the column. At the grid's ends the selection stays.
-void document_class::move_selection(std::string_view name, std::string_view arrow_key) {
-  const grid_place from = place_in_name(name, "Coeff_");
-  if (!field_shown(from.row, from.column)) return;
-  int row = from.row;
-  int column = from.column;
-  const int last_row = mg_sys_num - 1;
-  const int last_column = mg_sys_num;
-  if (arrow_key == "ArrowRight") {
-    if (column < last_column) {
-      ++column;
-    } else if (row < last_row) {
-      ++row;
-      column = 0;
-    }
-  } else if (arrow_key == "ArrowLeft") {
-    if (column > 0) {
-      --column;
-    } else if (row > 0) {
-      --row;
-      column = last_column;
-    }
-  } else if (arrow_key == "ArrowDown") {
-    row = std::min(row + 1, last_row);
-  } else if (arrow_key == "ArrowUp") {
-    row = std::max(row - 1, 0);
-  } else {
-    return;
-  }
-  field_focused(grid_name("Coeff_", row, column));
-  m_platform.focus(ma_textFields[row][column]);
+bool document_class::move_selection(std::string_view name, std::string_view arrow_key) {
+  static constexpr std::array<std::pair<std::string_view, grid_direction>, 4> kArrows{{
+      {"ArrowRight", grid_direction::right},
+      {"ArrowLeft", grid_direction::left},
+      {"ArrowDown", grid_direction::down},
+      {"ArrowUp", grid_direction::up},
+  }};
+  const field_place from = place_in_name(name, "Coeff_");
+  const auto arrow = std::find_if(kArrows.begin(), kArrows.end(),
+                                  [&](const auto& entry) { return entry.first == arrow_key; });
+  if (!in_grid(m_grid, from) || arrow == kArrows.end()) return false;
+  const field_place to = next_field(m_grid, from, arrow->second);
+  select_field(m_grid, to);
+  update_frames();
+  update_buttons_view();
+  m_platform.focus(ma_textFields[to.row][to.column]);
+  return true;
 }
 
 int document_class::grid_row_gap() const {
   // Three rows in landscape stand closer, leaving room for the method list below them.
-  const int design_gap = mg_orientation == 0 ? 35 : mg_sys_num == 3 ? 6 : 15;
+  const int design_gap = mg_orientation == 0 ? 35 : m_grid.equations == 3 ? 6 : 15;
   return recalculate(design_gap, 0, true);
 }
 
 std::string document_class::selected_field_name() const {
-  return grid_name("Coeff_", mg_selected_index1, mg_selected_index2);
+  return grid_name("Coeff_", m_grid.selected.row, m_grid.selected.column);
 }
 
 void document_class::operator_select() {

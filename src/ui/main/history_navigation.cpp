@@ -38,20 +38,9 @@ void document_class::show_instance() {
   clear_fields();
   mg_result.clear();
   const history& record = ma_mg_history[mg_h_postion];
-  if (record.mg_sys_num != mg_sys_num) {
-    mg_sys_num = record.mg_sys_num;
-    mg_sys_l_num = record.mg_sys_num;
-    mg_selected_index1 = 0;
-    mg_selected_index2 = 0;
-  }
+  if (record.mg_sys_num != m_grid.equations) mg_sys_l_num = record.mg_sys_num;
   mg_format = record.mg_format;
-  for (std::size_t r = 0; r < record.ma_fields.size() && r < ma_mg_Coefficients.size(); ++r)
-    for (std::size_t c = 0; c < record.ma_fields[r].size() && c < ma_mg_Coefficients[r].size(); ++c)
-      ma_mg_Coefficients[r][c] = record.ma_fields[r][c];
-  for (std::size_t r = 0; r < record.ma_operators.size() && r < mg_selected_operator.size(); ++r)
-    for (std::size_t g = 0; g < record.ma_operators[r].size() && g < mg_selected_operator[r].size();
-         ++g)
-      mg_selected_operator[r][g] = record.ma_operators[r][g];
+  load_record(m_grid, record);
   update_fields(true);
   field_select(selected_field_name());
 }
@@ -69,50 +58,26 @@ void document_class::undo() {
   button_show();
   if (mg_undo.mg_format < 0) return;  // no snapshot held
   const history snapshot = mg_undo;
-  if (mg_orientation == 1 && snapshot.mg_sys_num != mg_sys_num && snapshot.mg_sys_num >= 2 &&
+  if (mg_orientation == 1 && snapshot.mg_sys_num != m_grid.equations && snapshot.mg_sys_num >= 2 &&
       snapshot.mg_sys_num <= 3) {
-    update_data_in();
     clear_fields();
     mg_sys_l_num = snapshot.mg_sys_num;
-    mg_sys_num = snapshot.mg_sys_num;
-    keep_selection_shown();
+    set_equation_count(m_grid, snapshot.mg_sys_num);
     update_fields(true);
   }
-  const bool single_field = !snapshot.mg_selected.empty();
   // A cleared field that is not shown now (a third row or right-hand side in portrait) waits,
-  // with its snapshot held, until it is.
-  if (single_field && !field_shown(snapshot.mg_selected_index1, snapshot.mg_selected_index2))
-    return;
-  mg_LastKey = snapshot.mg_LastKey;
-  mg_period = snapshot.mg_period;
-  mg_slash = snapshot.mg_slash;
-  mg_underline = snapshot.mg_underline;
+  // with its snapshot held, until it is; so does a whole grid of another equation count, though
+  // its entry format is taken up.
+  const bool fits = snapshot_fits(m_grid, snapshot);
+  const bool single_field = !snapshot.mg_selected.empty();
+  if (!fits && single_field) return;
   mg_format = snapshot.mg_format;
-
-  if (!single_field) {
-    // A whole-grid snapshot that does not fit the grid stays held for a later undo.
-    if (static_cast<int>(snapshot.ma_fields.size()) != mg_sys_num) return;
-    for (int r = 0; r < mg_sys_num; ++r) {
-      const auto& texts = snapshot.ma_fields[r];
-      for (int c = 0; c <= mg_sys_num && static_cast<std::size_t>(c) < texts.size(); ++c) {
-        set_field_text(r, c, texts[c]);
-        field_changed0(r, c);
-      }
-      const auto& signs = snapshot.ma_operators[r];
-      for (int g = 0; g < mg_sys_num - 1 && static_cast<std::size_t>(g) < signs.size(); ++g) {
-        m_field_signs[r][g] = signs[g];
-        m_platform.set_selected(ma_Operators[r][g], signs[g]);
-      }
-    }
-  } else {
-    // The text goes back into the field it was cleared from, which is selected again, so that
-    // the entry state put back is that field's.
-    mg_selected_index1 = snapshot.mg_selected_index1;
-    mg_selected_index2 = snapshot.mg_selected_index2;
-    update_frames();
-    set_field_text(mg_selected_index1, mg_selected_index2, snapshot.mg_selected);
-    field_changed0(mg_selected_index1, mg_selected_index2);
-  }
+  if (!fits) return;
+  // A field's text goes back into the field it was cleared from, which is selected again, so
+  // that the keys follow that field's text.
+  restore_snapshot(m_grid, snapshot);
+  if (single_field) update_frames();
+  entry_edited();
   mg_undo = history{};
   mg_result.clear();
 }

@@ -1,7 +1,8 @@
-// The keypad and its entry rules: building the keys, the one dispatcher process_button that
-// every key and toolbar button reports to, the editing commands and the enable rules that
-// admit only characters that can continue a well-formed entry.
+// The keypad and its entry rules: building the keys, the keypad's and toolbar's commands
+// that edit the selected field, and the enable rules that admit only characters that can
+// continue a well-formed entry.
 #include "app/document_class.h"
+#include "app/entry_state.h"
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "ui/display_nodes.h"
@@ -13,45 +14,41 @@ namespace {
 using platform::node_kind;
 using platform::node_style;
 
-bool is_digit_command(std::string_view command) {
-  return command.size() == 1 && command[0] >= '0' && command[0] <= '9';
-}
-
-// The commands that edit the selected field.
-bool is_entry_command(std::string_view command) {
-  return is_digit_command(command) || command == "." || command == "/" || command == "_" ||
-         command == "+/-" || command == "←" || command == "CE" || command == "C";
+// The commands that edit the selected field: the keys of the keypad but Solve.
+bool is_entry_command(command what) {
+  return what >= command::digit_0 && what <= command::clear_all;
 }
 
 // Keys whose label says little when read aloud, and the message a screen reader says for
 // them.
 struct spoken_key {
-  int type;
+  command what;
   message_id name;
 };
 constexpr std::array<spoken_key, 7> kSpokenKeys{{
-    {kKeyBackspace, message_id::backspace_key},
-    {kKeyClearAll, message_id::clear_all_key},
-    {kKeyClearEntry, message_id::clear_entry_key},
-    {kKeySign, message_id::change_sign_key},
-    {kKeyUnderscore, message_id::mixed_number_key},
-    {kKeyBar, message_id::fraction_bar_key},
-    {kKeyPoint, message_id::decimal_point_key},
+    {command::backspace, message_id::backspace_key},
+    {command::clear_all, message_id::clear_all_key},
+    {command::clear_entry, message_id::clear_entry_key},
+    {command::change_sign, message_id::change_sign_key},
+    {command::mixed_number, message_id::mixed_number_key},
+    {command::fraction_bar, message_id::fraction_bar_key},
+    {command::decimal_point, message_id::decimal_point_key},
 }};
 
-// What the platform needs to know of a key: Enter presses Solve, every other key with a label
-// is pressed by the physical key that types its label, and the keys of kSpokenKeys are named
-// in `language`. A label of letters ("C", "CE") opens the name, so that a pupil who speaks to
-// the device can say what the key shows.
-platform::node_behaviour key_behaviour(const keypad_key& key, int language) {
+// What the platform needs to know of a key: Enter presses Solve, the other keys are the
+// keypad's (the app maps a physical keyboard's keys to them), and the keys of kSpokenKeys are
+// named in `language`. A label of letters ("C", "CE") opens the name, so that a pupil who
+// speaks to the device can say what the key shows.
+platform::node_behaviour key_behaviour(command what, int language) {
   platform::node_behaviour behaviour;
-  behaviour.default_action = key.type == kKeySolve;
-  behaviour.keypad_key = key.type != kKeySolve && key.type != kKeyPlaceholder;
+  behaviour.default_action = what == command::solve;
+  behaviour.keypad_key = is_entry_command(what);
   for (const spoken_key& spoken : kSpokenKeys) {
-    if (spoken.type != key.type) continue;
-    const bool word = !key.label.empty() && key.label.front() >= 'A' && key.label.front() <= 'Z';
+    if (spoken.what != what) continue;
+    const std::string_view label = label_of(what);
+    const bool word = !label.empty() && label.front() >= 'A' && label.front() <= 'Z';
     if (word) {
-      behaviour.spoken_name = key.label;
+      behaviour.spoken_name = label;
       behaviour.spoken_name += ", ";
     }
     behaviour.spoken_name += message(language, spoken.name);
@@ -92,8 +89,8 @@ void document_class::build_keypad() {
       style.pressed_opacity = 0.9;
       style.disabled_text_color = neutral().disabled_key;
       style.font_size = mgl_style1_size;
-      std::string_view label = key.type == kKeyPoint ? decimal_key_label(mg_language) : key.label;
-      std::string name(key.data);
+      std::string_view label =
+          key.what == command::decimal_point ? decimal_key_label(mg_language) : label_of(key.what);
       switch (key.style) {
         case key_style::digit:
           style.fill = neutral().digit_face;
@@ -108,183 +105,68 @@ void document_class::build_keypad() {
           style.text_color = neutral().on_accent;
           style.font_size = recalculate(24, 2, false);
           label = text(message_id::solve_key);
-          name = "Solve";
           break;
       }
-      const bool shown = mg_keyboard && !key.label.empty();
-      ma_btns[index] = add_node(m_platform, node_kind::button, name, where, style, label, shown);
-      m_platform.set_behaviour(ma_btns[index], key_behaviour(key, mg_language));
-      if (key.label.empty()) m_platform.set_enabled(ma_btns[index], false);
+      const bool shown = mg_keyboard && key.what != command::none;
+      ma_btns[index] = add_node(m_platform, node_kind::button, node_name_of(key.what), where, style,
+                                label, shown);
+      m_platform.set_behaviour(ma_btns[index], key_behaviour(key.what, mg_language));
+      if (key.what == command::none) m_platform.set_enabled(ma_btns[index], false);
     }
   }
+}
+
+// A key of the keypad is enabled where it can continue the entry of the field it types into.
+bool document_class::key_enabled(command what) const {
+  return may_press(what, selected_text(m_grid));
 }
 
 void document_class::update_buttons_view() {
-  keypad_table& keys = current_keys();
-  const auto allow = [&](int type, bool on) {
-    for (keypad_key& key : keys)
-      if (key.type == type) key.enable = on ? 1 : 0;
-  };
-  for (keypad_key& key : keys) key.enable = 0;
-  for (int type : {kKeyDigit, kKeySign, kKeyClearEntry, kKeyClearAll, kKeySolve}) allow(type, true);
-  allow(kKeyBackspace, mg_LastKey != kNothingTyped);
-  switch (mg_LastKey) {
-    case kNothingTyped:
-      allow(kKeyPoint, true);
-      break;
-    case kKeyDigit:
-      allow(kKeyPoint, !(mg_period || mg_underline || mg_slash));
-      allow(kKeyBar, !(mg_period || mg_slash));
-      allow(kKeyUnderscore, !(mg_period || mg_underline || mg_slash));
-      break;
-    case kKeyPoint:
-    case kKeyBar:
-    case kKeyUnderscore:
-      break;  // right after a separator only a digit can follow
-    default:  // kKeySign, after a lone minus, and any other state
-      allow(kKeyPoint, !(mg_period || mg_underline || mg_slash));
-      allow(kKeyBar, !(mg_period || mg_underline || mg_slash));
-      allow(kKeyUnderscore, !(mg_period || mg_slash));
-      break;
-  }
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (ma_btns[k] == 0) continue;
-    m_platform.set_enabled(ma_btns[k], keys[k].type != kKeyPlaceholder && keys[k].enable == 1);
-  }
+  const keypad_table& keys = current_keys();
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    if (ma_btns[k] != 0) m_platform.set_enabled(ma_btns[k], key_enabled(keys[k].what));
 }
 
-void document_class::btn_Click(std::string_view name, std::string_view label) {
-  process_button(name, label);
-}
-
-std::string_view document_class::command_of(std::string_view name, std::string_view label) {
-  if (name == "Solve") return "=";
-  if (name == "btn_back" || name == "btn_forward" || name == "btn_undo" ||
-      name == "btn_clearhistory" || name == "btn_info")
-    return name;
-  if (name == "btn_2x2") return "2x2";
-  if (name == "btn_3x3") return "3x3";
-  if (label == ",") return ".";  // the decimal key shows the language's sign and types "."
-  return label;
-}
-
-void document_class::process_button(std::string_view name, std::string_view label) {
-  keep_selection_shown();
+// The keypad's and the toolbar's commands first keep the selection on a shown field and
+// apply the length limit; false where the command stops there.
+bool document_class::before_keypad_command(command what) {
+  keep_selection_in_grid(m_grid);
   update_frames();
-  const int row = mg_selected_index1;
-  const int column = mg_selected_index2;
-  const std::string shown = m_field_texts[row][column];
-  const std::string command(command_of(name, label));
 
-  if (command != "=" && command != ":") mg_is_solved = false;
+  if (what != command::solve && what != command::show_history) mg_is_solved = false;
   // A physical keyboard types while the result hides the keypad: the keys come back first, as
   // after a touch on the field.
-  if (is_entry_command(command)) button_show();
+  if (is_entry_command(what)) button_show();
 
-  if (mg_format == 1) {
-    const bool long_form = shown.find_first_of("_/", 1) != std::string::npos;
-    const std::size_t limit = static_cast<std::size_t>(long_form ? mg_maxChars2 : mg_maxChars);
-    const bool lengthens = (command == "+/-" && shown.find('-') == std::string::npos) ||
-                           is_digit_command(command) || command == "." || command == "/" ||
-                           command == "_";
-    if (shown.size() >= limit && lengthens) {
-      mg_result = kFieldLengthExceeded;
-      show_results(mg_result, kShowResult);
-      return;
-    }
-  }
-  if (mg_is_solved && command == "=") {
+  if (mg_format == 1 && exceeds_length_limit(m_grid, what)) {
+    mg_result = kFieldLengthExceeded;
     show_results(mg_result, kShowResult);
-    return;
+    return false;
   }
-  if (command != "btn_undo" && command != "C" && command != "CE") mg_undo = history{};
-
-  if (!run_command(command, row, column)) return;
-  update_buttons_view();
-  update_toolbar();
+  if (mg_is_solved && what == command::solve) {
+    show_results(mg_result, kShowResult);
+    return false;
+  }
+  if (what != command::undo && what != command::clear_all && what != command::clear_entry)
+    mg_undo = history{};
+  return true;
 }
 
-bool document_class::run_command(std::string_view command, int row, int column) {
-  const std::string shown = m_field_texts[row][column];
-  const auto edit = [&](std::string_view text) {
-    set_field_text(row, column, text);
-    field_changed0(row, column);
-  };
-  if (is_digit_command(command)) {
-    edit(shown + std::string(command));
-    update_data_in();
-    mg_LastKey = kKeyDigit;
-  } else if (command == ".") {
-    edit(shown + ".");
-    mg_LastKey = kKeyPoint;
-    mg_period = true;
-  } else if (command == "/") {
-    edit(shown + "/");
-    mg_LastKey = kKeyBar;
-    mg_slash = true;
-  } else if (command == "_") {
-    edit(shown + "_");
-    mg_LastKey = kKeyUnderscore;
-    mg_underline = true;
-  } else if (command == "+/-") {
-    edit(shown.starts_with('-') ? shown.substr(1) : "-" + shown);
-  } else if (command == "←") {
-    std::string text = shown;
-    if (!text.empty()) {
-      const char removed = text.back();
-      text.pop_back();
-      if (removed == '.') mg_period = false;
-      if (removed == '/') mg_slash = false;
-      if (removed == '_') mg_underline = false;
-    }
-    edit(text);
-    if (text.empty()) {
-      mg_LastKey = kNothingTyped;
-    } else {
-      const char last = text.back();
-      mg_LastKey = last == '.'   ? kKeyPoint
-                   : last == '/' ? kKeyBar
-                   : last == '_' ? kKeyUnderscore
-                                 : kKeyDigit;
-    }
-  } else if (command == "CE") {
+// The keypad's commands on the selected field; the fields show the grid at the command's end.
+void document_class::edit_selected_field(command what) {
+  if (what == command::clear_entry) {
     mg_undo = history{};
-    if (!shown.empty()) {
-      mg_undo = entry_snapshot();
-      mg_undo.mg_selected = shown;
-      edit("");
-    }
-    mg_LastKey = kNothingTyped;
-    mg_period = false;
-    mg_slash = false;
-    mg_underline = false;
-  } else if (command == "C") {
-    update_data_in();
+    if (selected_text(m_grid).empty()) return;
+    mg_undo = field_snapshot();
+    clear_entry(m_grid);
+    entry_edited();
+  } else if (what == command::clear_all) {
     mg_undo = grid_snapshot();
-    clear_fields_text();
-    clear_data_in();
+    clear_all(m_grid);
     mg_result.clear();
-  } else if (command == "=") {
-    update_data_in();
-    solve_command();
-  } else if (command == ":") {
-    history_button();
-    return false;
-  } else if (command == "btn_back") {
-    history_back();
-  } else if (command == "btn_forward") {
-    history_forward();
-  } else if (command == "btn_clearhistory") {
-    clear_history();
-  } else if (command == "btn_undo") {
-    undo();
-  } else if (command == "2x2" || command == "3x3") {
-    switch_equation_count(command == "2x2" ? 2 : 3);
-  } else if (command == "btn_info") {
-    btn_infoClick();
-    return false;
+  } else if (type_key(m_grid, what)) {
+    entry_edited();
   }
-  return true;
 }
 
 }  // namespace trivelda

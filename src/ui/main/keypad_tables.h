@@ -4,33 +4,27 @@
 #include <array>
 #include <string_view>
 
+#include "app/command.h"
+
 namespace trivelda {
 
-// Kinds of key; the label of a key is also the command it sends.
-inline constexpr int kKeyPlaceholder = 0;  // stands in a cell covered by the wider key before it
+// Kinds of a field's last character (app/entry_state.h): a digit, ".", "/", "_" or a minus,
+// or kNothingTyped for an empty field. The work file keeps these numbers.
+inline constexpr int kNothingTyped = 0;
 inline constexpr int kKeyDigit = 1;
 inline constexpr int kKeyPoint = 4;
 inline constexpr int kKeyBar = 5;
 inline constexpr int kKeyUnderscore = 6;
-inline constexpr int kKeyBackspace = 11;
 inline constexpr int kKeySign = 13;
-inline constexpr int kKeyClearEntry = 96;
-inline constexpr int kKeyClearAll = 99;
-inline constexpr int kKeySolve = 100;
-
-// mg_LastKey: the kind of the key that typed the selected field's last character (kKeyDigit,
-// kKeyPoint, kKeyBar, kKeyUnderscore or, for a minus, kKeySign), or this while it is empty.
-inline constexpr int kNothingTyped = 0;
 
 // Looks of a key.
 enum class key_style { digit, function, solve };  // btn_style1, btn_style2, btn_style100
 
+// A key of the keypad; its name and label are its command's (app/command.h). A cell covered
+// by the wider key before it holds command::none.
 struct keypad_key {
-  std::string_view label;
-  std::string_view data;  // the key's own index as text
-  int type = kKeyPlaceholder;
-  int enable = 0;  // rewritten from the entry state before the keypad is shown
-  int width = 0;   // design units; decides how many cells the key spans
+  command what = command::none;
+  int width = 0;  // design units; decides how many cells the key spans
   int height = 0;
   key_style style = key_style::digit;
 };

@@ -38,7 +38,7 @@ void document_class::show_hide() {
   m_platform.set_visible(r_line, !mg_keyboard);
   for (std::size_t k = 0; k < ma_btns.size(); ++k)
     if (ma_btns[k] != 0)
-      m_platform.set_visible(ma_btns[k], mg_keyboard && !current_keys()[k].label.empty());
+      m_platform.set_visible(ma_btns[k], mg_keyboard && current_keys()[k].what != command::none);
   update_show_hide_button();
   update_buttons_view();
 }

@@ -222,7 +222,7 @@ void document_class::place_result_view() {
     where.height = span - bar_height - recalculate(2, 0, true);
     // On tall phones the method list below two equations would show a strip above the view:
     // the view then begins where the list does.
-    if (mg_sys_num == 2) {
+    if (m_grid.equations == 2) {
       const int list_top = scene1(kRowMethod).y + recalculate(25, 0, true);
       if (list_top < where.y) {
         where.height += where.y - list_top;
@@ -269,15 +269,15 @@ void document_class::update_toolbar() {
   m_platform.set_enabled(btn_back, back);
   m_platform.set_enabled(btn_forward, has_history && mg_h_postion < mg_history_count - 1);
   m_platform.set_enabled(btn_undo, mg_undo.mg_format >= 0);
-  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, mg_sys_num != 2);
-  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, mg_sys_num == 2);
+  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, m_grid.equations != 2);
+  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, m_grid.equations == 2);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Method list: the methods that serve the equation count (solver/methods.h)
 
 void document_class::build_method_list() {
-  const std::vector<solve_method> methods = methods_serving(mg_sys_num);
+  const std::vector<solve_method> methods = methods_serving(m_grid.equations);
   const layout_row& row = scene1(kRowMethod);
   node_style face;
   face.fill = readable("bgcolor", neutral().on_accent);
@@ -291,7 +291,7 @@ void document_class::build_method_list() {
   frame where{row.x, row.y + recalculate(25, 0, true), row.width, row.height};
   const layout_row& arrow = scene1(kRowMethodTriangles);
   frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
-  if (mg_sys_num == 3) {
+  if (m_grid.equations == 3) {
     // Between the grid of three (set closer for it) and the keypad, as high as there is room.
     const layout_row& field = scene1(kRowField);
     const int gap = grid_row_gap();
@@ -320,35 +320,36 @@ void document_class::build_method_list() {
   node_style triangle;
   triangle.fill = neutral().on_accent;
   triangle.point = platform::triangle_point::down;
-  m_Triangle51 = add_node(m_platform, node_kind::triangle, "m_Triangle51", arrow_frame, triangle);
+  m_method_list_arrow =
+      add_node(m_platform, node_kind::triangle, "method_list_arrow", arrow_frame, triangle);
   triangle.point = platform::triangle_point::up;
-  m_Triangle52 =
-      add_node(m_platform, node_kind::triangle, "m_Triangle52", arrow_frame, triangle, {}, false);
+  m_method_list_open_arrow = add_node(m_platform, node_kind::triangle, "method_list_open_arrow",
+                                      arrow_frame, triangle, {}, false);
   m_method_open = false;
 }
 
 void document_class::btn_MethodActivate() {
   m_method_open = true;
-  m_platform.set_visible(m_Triangle51, false);
-  m_platform.set_enabled(m_Triangle51, false);
-  m_platform.set_visible(m_Triangle52, true);
+  m_platform.set_visible(m_method_list_arrow, false);
+  m_platform.set_enabled(m_method_list_arrow, false);
+  m_platform.set_visible(m_method_list_open_arrow, true);
 }
 
 void document_class::btn_MethodDeactivate() {
   m_method_open = false;
-  m_platform.set_visible(m_Triangle52, false);
-  m_platform.set_visible(m_Triangle51, true);
-  m_platform.set_enabled(m_Triangle51, true);
+  m_platform.set_visible(m_method_list_open_arrow, false);
+  m_platform.set_visible(m_method_list_arrow, true);
+  m_platform.set_enabled(m_method_list_arrow, true);
 }
 
 void document_class::btn_MethodClick(int index) {
-  const std::vector<solve_method> methods = methods_serving(mg_sys_num);
+  const std::vector<solve_method> methods = methods_serving(m_grid.equations);
   if (index < 0 || index >= static_cast<int>(methods.size())) return;
   mg_method = methods[static_cast<std::size_t>(index)];
   mg_is_solved = false;
 }
 
-void document_class::btn_triangle51Click() {
+void document_class::open_method_list() {
   m_platform.set_open(btn_Method, true);
   btn_MethodActivate();
 }
@@ -358,14 +359,12 @@ void document_class::btn_triangle51Click() {
 
 void document_class::switch_equation_count(int count) {
   button_show();
-  if (mg_sys_num == count) return;
-  update_data_in();
+  if (m_grid.equations == count) return;
   clear_fields();
   mg_result.clear();
   mg_ishistory = false;
   if (mg_orientation == 1) mg_sys_l_num = count;
-  mg_sys_num = count;
-  keep_selection_shown();
+  set_equation_count(m_grid, count);
   update_fields(true);
 }
 
@@ -374,7 +373,6 @@ void document_class::switch_equation_count(int count) {
 
 void document_class::btn_infoClick() {
   button_show();
-  update_data_in();
   clear_screen(true);
   m_current_screen = screen::settings;
   start_settings_screen();

@@ -155,11 +155,11 @@ void document_class::init_app2() {
   node_style triangle;
   triangle.fill = accent_text;
   triangle.point = platform::triangle_point::down;
-  m_Triangle21 =
-      add_settings_node(node_kind::triangle, "m_Triangle21", arrow_frame, triangle, {}, !about);
+  m_language_list_arrow = add_settings_node(node_kind::triangle, "language_list_arrow", arrow_frame,
+                                            triangle, {}, !about);
   triangle.point = platform::triangle_point::up;
-  m_Triangle22 =
-      add_settings_node(node_kind::triangle, "m_Triangle22", arrow_frame, triangle, {}, false);
+  m_language_list_open_arrow = add_settings_node(node_kind::triangle, "language_list_open_arrow",
+                                                 arrow_frame, triangle, {}, false);
 
   // The parts of a solved result that can be left out: a heading and a switch for each.
   add_settings_node(node_kind::text, "m_SolutionTxt", frame_of(scene2(kRowDecimalHeading)), heading,
@@ -267,28 +267,12 @@ void document_class::clear_screen2() {
     m_platform.remove(ma_btn_colors.back());
     ma_btn_colors.pop_back();
   }
-  btn_about = btn_settings = btn_language = btn_ok = m_Triangle21 = m_Triangle22 = m_colors = 0;
+  btn_about = btn_settings = btn_language = btn_ok = m_language_list_arrow =
+      m_language_list_open_arrow = m_colors = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Reactions
-
-void document_class::settings_tap(std::string_view name) {
-  if (name == "btn_about") btn_aboutClick();
-  if (name == "btn_settings") btn_settingsClick();
-  if (name == "btn_ok") btn_okClick();
-  if (name == "m_Triangle21") btn_triangle21Click();
-  if (name.starts_with("btncolor_")) btn_colorClick(name);
-  if (name == "mb_app_version" || name == "m_OtherBtn")
-    m_platform.open_url(text(message_id::landing_page), "_blank");
-  if (name == "m_HelpBtn") {
-    std::string help(text(message_id::site_base));
-    help += "/en/support/";
-    m_platform.open_url(help, "_blank");
-  }
-  if (name == "btn_terms") m_platform.open_url(text(message_id::terms_address), "_blank");
-  if (name == "btn_show_check" || name == "btn_show_graph") switch_part(name);
-}
 
 // "☑ Show the check" while on, "☐ Show the check" while off.
 std::string document_class::switch_label(message_id name, bool on) const {
@@ -297,8 +281,7 @@ std::string document_class::switch_label(message_id name, bool on) const {
   return label;
 }
 
-void document_class::switch_part(std::string_view name) {
-  const bool check = name == "btn_show_check";
+void document_class::switch_part(bool check) {
   bool& on = check ? mg_show_check : mg_show_graph;
   on = !on;
   mg_is_solved = false;  // the next Solve writes the result with or without the part
@@ -335,9 +318,9 @@ void document_class::show_below_language_list(bool shown) {
   }
   m_platform.set_visible(btn_ok, shown);
   m_platform.set_enabled(btn_ok, shown);
-  m_platform.set_visible(m_Triangle22, !shown);
-  m_platform.set_visible(m_Triangle21, shown);
-  m_platform.set_enabled(m_Triangle21, shown);
+  m_platform.set_visible(m_language_list_open_arrow, !shown);
+  m_platform.set_visible(m_language_list_arrow, shown);
+  m_platform.set_enabled(m_language_list_arrow, shown);
 }
 
 void document_class::btn_languageActivate() {
@@ -357,7 +340,7 @@ void document_class::btn_languageClick(int index) {
   mg_language = index;
 }
 
-void document_class::btn_triangle21Click() {
+void document_class::open_language_list() {
   m_platform.set_open(btn_language, true);
   btn_languageActivate();
 }

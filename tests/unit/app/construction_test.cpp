@@ -17,22 +17,22 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   platform::headless_platform device(storage.path());
   const document_class app(device);
 
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][0], "2.8");
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][1], "");
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][2], "2_3/5");
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[0][3], "1/5");
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[1][1], "1/2");
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[2][0], "-");
-  EXPECT_EQ(inside::ma_mg_Coefficients(app)[2][2], "");
-  EXPECT_EQ(inside::mg_selected_operator(app)[0][0], 0);
-  EXPECT_EQ(inside::mg_selected_operator(app)[1][0], 1);
-  EXPECT_EQ(inside::mg_selected_operator(app)[1][1], 0);
-  EXPECT_EQ(inside::mg_selected_operator(app)[2][0], 0);
+  EXPECT_EQ(inside::m_grid(app).texts[0][0], "2.8");
+  EXPECT_EQ(inside::m_grid(app).texts[0][1], "");
+  EXPECT_EQ(inside::m_grid(app).texts[0][2], "2_3/5");
+  EXPECT_EQ(inside::m_grid(app).texts[0][3], "1/5");
+  EXPECT_EQ(inside::m_grid(app).texts[1][1], "1/2");
+  EXPECT_EQ(inside::m_grid(app).texts[2][0], "-");
+  EXPECT_EQ(inside::m_grid(app).texts[2][2], "");
+  EXPECT_EQ(inside::m_grid(app).signs[0][0], 0);
+  EXPECT_EQ(inside::m_grid(app).signs[1][0], 1);
+  EXPECT_EQ(inside::m_grid(app).signs[1][1], 0);
+  EXPECT_EQ(inside::m_grid(app).signs[2][0], 0);
 
   EXPECT_EQ(inside::mg_bgcolor(app), 1);
   EXPECT_EQ(inside::mg_format(app), 1);
   EXPECT_EQ(inside::mg_resFormat(app), 2);
-  EXPECT_EQ(inside::mg_sys_num(app), 3);
+  EXPECT_EQ(inside::m_grid(app).equations, 3);
   EXPECT_EQ(inside::mg_sys_l_num(app), 3);
   EXPECT_EQ(inside::mg_history_max(app), 25);
   EXPECT_EQ(inside::mg_delimiter(app), "<br>--------------------------");

@@ -67,10 +67,10 @@ TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
 }
 
 TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
-  inside::mg_sys_num(app) = 2;
-  inside::mg_selected_operator(app) = {};
-  inside::ma_mg_Coefficients(app)[0] = {"2", "3", "7", ""};
-  inside::ma_mg_Coefficients(app)[1] = {"4", "-1", "5", ""};
+  inside::m_grid(app).equations = 2;
+  inside::m_grid(app).signs = {};
+  inside::m_grid(app).texts[0] = {"2", "3", "7", ""};
+  inside::m_grid(app).texts[1] = {"4", "-1", "5", ""};
   inside::solve_command(app);
   inside::btn_emailClick(app);
   inside::mg_result(app) = "MAXIMUM FIELD LENGTH EXCEEDED";

@@ -103,8 +103,8 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> before(inside::ma_mg_Coefficients(app)[0].begin(),
-                                          inside::ma_mg_Coefficients(app)[0].end());
+    const std::vector<std::string> before(inside::m_grid(app).texts[0].begin(),
+                                          inside::m_grid(app).texts[0].end());
     solve(c.rows, kCramer);
     EXPECT_EQ(inside::mg_result(app), c.message);
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
@@ -115,14 +115,12 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
 }
 
 TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
-  inside::mg_sys_num(app) = 2;
-  inside::ma_mg_Coefficients(app)[0] = {"1", "1", "2", "9"};
-  inside::ma_mg_Coefficients(app)[1] = {"1", "", "0", "9"};
-  inside::mg_selected_operator(app)[1] = {1, 1};
-  inside::mg_selected_index1(app) = 1;
-  inside::mg_selected_index2(app) = 2;
-  inside::mg_LastKey(app) = 5;
-  inside::mg_slash(app) = true;
+  inside::m_grid(app).equations = 2;
+  inside::m_grid(app).texts[0] = {"1", "1", "2", "9"};
+  inside::m_grid(app).texts[1] = {"1", "", "0", "9"};
+  inside::m_grid(app).signs[1] = {1, 1};
+  inside::m_grid(app).selected.row = 1;
+  inside::m_grid(app).selected.column = 2;
   inside::mg_format(app) = 0;
   solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
@@ -149,10 +147,6 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const history& record = inside::ma_mg_history(app)[0];
   EXPECT_EQ(record.mg_sys_num, 2);
   EXPECT_EQ(record.mg_format, 0);
-  EXPECT_EQ(record.mg_LastKey, 5);
-  EXPECT_TRUE(record.mg_period);
-  EXPECT_TRUE(record.mg_slash);
-  EXPECT_FALSE(record.mg_underline);
   EXPECT_EQ(record.mg_selected, "0");
   // Only the shown block: two rows of three texts and one sign each.
   const std::vector<std::vector<std::string>> fields = {{"1", "1", "2"}, {"1", "", "0"}};

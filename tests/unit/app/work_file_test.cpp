@@ -15,7 +15,6 @@ history recorded() {
   record.mg_sys_num = 2;
   record.mg_format = 1;
   record.mg_method = solve_method::cramer;
-  record.mg_LastKey = 1;
   record.mg_selected = "-1";
   record.mg_selected_index1 = 1;
   record.mg_selected_index2 = 2;
@@ -26,13 +25,12 @@ history recorded() {
 
 saved_work some_work() {
   saved_work work;
-  work.equations = 2;
+  work.grid.equations = 2;
   work.landscape_equations = 3;
   work.method = solve_method::elimination;
-  work.entries = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
-  work.signs = {{{0, 1}, {1, 0}, {0, 0}}};
-  work.selected_row = 1;
-  work.selected_column = 3;
+  work.grid.texts = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
+  work.grid.signs = {{{0, 1}, {1, 0}, {0, 0}}};
+  work.grid.selected = {1, 3};
   work.keypad = false;
   work.solved = true;
   work.result = shown_result::solution;
@@ -43,8 +41,6 @@ saved_work some_work() {
   // A snapshot of CE: the cleared text and its field, no grid.
   work.undo.mg_sys_num = 3;
   work.undo.mg_format = 1;
-  work.undo.mg_LastKey = 5;
-  work.undo.mg_slash = true;
   work.undo.mg_selected = "12/";
   work.undo.mg_selected_index1 = 2;
   work.undo.mg_selected_index2 = 3;
@@ -52,13 +48,13 @@ saved_work some_work() {
 }
 
 void expect_same(const saved_work& read, const saved_work& written) {
-  EXPECT_EQ(read.equations, written.equations);
+  EXPECT_EQ(read.grid.equations, written.grid.equations);
   EXPECT_EQ(read.landscape_equations, written.landscape_equations);
   EXPECT_EQ(read.method, written.method);
-  EXPECT_EQ(read.entries, written.entries);
-  EXPECT_EQ(read.signs, written.signs);
-  EXPECT_EQ(read.selected_row, written.selected_row);
-  EXPECT_EQ(read.selected_column, written.selected_column);
+  EXPECT_EQ(read.grid.texts, written.grid.texts);
+  EXPECT_EQ(read.grid.signs, written.grid.signs);
+  EXPECT_EQ(read.grid.selected.row, written.grid.selected.row);
+  EXPECT_EQ(read.grid.selected.column, written.grid.selected.column);
   EXPECT_EQ(read.keypad, written.keypad);
   EXPECT_EQ(read.history_view, written.history_view);
   EXPECT_EQ(read.solved, written.solved);
@@ -92,6 +88,22 @@ TEST(WorkFile, TheGridIsWrittenRowByRow) {
                        "last|2|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1\n"))
       << text;
   EXPECT_TRUE(text.ends_with("\nundo|3|1|0|5|0|1|0|2|3|12/||\n")) << text;
+}
+
+// A record keeps, after its method, the entry state of its selected field: written from the
+// field's text, and on reading passed over, whatever it says, as the text says it all.
+TEST(WorkFile, TheEntryStateOfARecordFollowsFromItsText) {
+  const saved_work work = some_work();
+  const std::string text = write_work(work);
+  for (const char* state : {"7|1|1|1", "0|0|0|0", "x|y|z|w"}) {
+    SCOPED_TRACE(state);
+    std::string changed = text;
+    const std::string written = "\nundo|3|1|0|5|0|1|0|";
+    const std::size_t at = changed.find(written);
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, written.size(), "\nundo|3|1|0|" + std::string(state) + "|");
+    expect_same(read_work(changed, saved_work{}), work);
+  }
 }
 
 // Each damaged line keeps the value it would have set (here those of `current`); a damaged
@@ -130,11 +142,10 @@ TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
     expect_same(read_work(text, current), current);
   }
 
-  // Records: two counts, a grid of the wrong shape, a last key no key leaves.
+  // Records: two counts, a grid of the wrong shape.
   for (const char* damage :
        {"record|4|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1", "record|2|1|1|1|0|0|0|1|2|-1|2,3,8|0",
-        "record|2|1|1|1|0|0|0|1|2|-1|2,3;1,1|0;1", "record|2|1|1|7|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1",
-        "record|2|1|1|1|0|0|0|1|2|-1||"}) {
+        "record|2|1|1|1|0|0|0|1|2|-1|2,3;1,1|0;1", "record|2|1|1|1|0|0|0|1|2|-1||"}) {
     SCOPED_TRACE(damage);
     std::string text = good;
     const std::size_t at = text.find("\nrecord|");
@@ -159,7 +170,7 @@ TEST(WorkFile, AnUnknownMethodComesBackAsTheDefaultOfItsCount) {
        [](saved_work& work) { work.method = solve_method::substitution; }},
       {"\nequations|2|3\nmethod|2\n", "\nequations|3|2\nmethod|-1\n",
        [](saved_work& work) {
-         work.equations = 3;
+         work.grid.equations = 3;
          work.landscape_equations = 2;
          work.method = solve_method::cramer;
        }},

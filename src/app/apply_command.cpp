@@ -1,0 +1,135 @@
+// The one place where a command takes effect: a tap on a node, a choice in a list and a key
+// of a physical keyboard are each looked up in the table of commands (app/command.h) and
+// applied here.
+#include "app/document_class.h"
+#include "i18n/message_id.h"
+
+namespace trivelda {
+
+void document_class::apply(command what, std::string_view name, int chosen) {
+  using enum command;
+  switch (what) {
+    case none:
+      return;
+    case digit_0:
+    case digit_1:
+    case digit_2:
+    case digit_3:
+    case digit_4:
+    case digit_5:
+    case digit_6:
+    case digit_7:
+    case digit_8:
+    case digit_9:
+    case decimal_point:
+    case fraction_bar:
+    case mixed_number:
+    case change_sign:
+    case backspace:
+    case clear_entry:
+    case clear_all:
+      if (!before_keypad_command(what)) return;
+      edit_selected_field(what);
+      break;
+    case solve:
+      if (!before_keypad_command(what)) return;
+      solve_command();
+      break;
+    case show_history:
+      if (before_keypad_command(what)) history_button();
+      return;  // the history shows itself, keypad and toolbar as they are
+    case open_settings:
+      if (before_keypad_command(what)) btn_infoClick();
+      return;  // the main screen is gone
+    case history_back:
+    case history_forward:
+    case undo:
+    case clear_history:
+    case two_equations:
+    case three_equations:
+      if (!before_keypad_command(what)) return;
+      if (what == history_back) this->history_back();
+      if (what == history_forward) this->history_forward();
+      if (what == undo) this->undo();
+      if (what == clear_history) this->clear_history();
+      if (what == two_equations || what == three_equations)
+        switch_equation_count(what == two_equations ? 2 : 3);
+      break;
+    case show_or_hide_keypad:
+      btn_ClickShowHide();
+      return;
+    case mail_result:
+      btn_emailClick();
+      return;
+    case copy_result:
+      btn_copyClick();
+      return;
+    case share_result:
+      btn_shareClick();
+      return;
+    case select_field:
+      field_select(name);
+      return;
+    case sign_list:
+      if (chosen < 0) {
+        operator_select();
+      } else {
+        btn_operatorChange(name, chosen);
+      }
+      return;
+    case method_list:
+      if (chosen >= 0) btn_MethodClick(chosen);
+      return;
+    case open_method_list:
+      this->open_method_list();
+      return;
+    case about_tab:
+      btn_aboutClick();
+      return;
+    case settings_tab:
+      btn_settingsClick();
+      return;
+    case close_settings:
+      btn_okClick();
+      return;
+    case language_list:
+      if (chosen >= 0) btn_languageClick(chosen);
+      return;
+    case open_language_list:
+      this->open_language_list();
+      return;
+    case choose_theme:
+      btn_colorClick(name);
+      return;
+    case switch_check:
+    case switch_graph:
+      switch_part(what == switch_check);
+      return;
+    case open_landing_page:
+      m_platform.open_url(text(message_id::landing_page), "_blank");
+      return;
+    case open_help: {
+      std::string help(text(message_id::site_base));
+      help += "/en/support/";
+      m_platform.open_url(help, "_blank");
+      return;
+    }
+    case open_terms:
+      m_platform.open_url(text(message_id::terms_address), "_blank");
+      return;
+    case reload_for_update:
+      m_platform.reload();
+      return;
+    case close_update_notice:
+      m_notice_closed = true;
+      remove_update_notice();
+      return;
+  }
+  // The keypad's and the toolbar's commands leave the fields, the keys and the toolbar as they
+  // now stand.
+  show_grid();
+  update_buttons_view();
+  update_toolbar();
+}
+
+}  // namespace trivelda
