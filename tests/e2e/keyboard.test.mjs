@@ -88,8 +88,8 @@ describe('a session by keyboard alone on the tablet', () => {
   });
 
   it('scrolls the result with Page Down and leaves it with Escape', async () => {
-    const view = page.frameLocator('.node[data-name="result_view"]:not([hidden])');
-    const scrolled = () => view.locator('body').evaluate(() => window.scrollY);
+    const view = page.locator('.node[data-name="result_view"]:not([hidden])');
+    const scrolled = () => view.evaluate((element) => element.scrollTop);
     assert.equal(await scrolled(), 0);
     await page.keyboard.press('PageDown');
     await e2e.settles(async () => (await scrolled()) > 0, true);
