@@ -164,8 +164,7 @@ async function timedSolve(page, session, value) {
   await page.evaluate(() => {
     document.activeElement?.blur();
     // The answer block now shown, if any, is an old one; the press's time is kept.
-    const view = document.querySelector('[data-name="result_view"]');
-    const root = view?.shadowRoot ?? view?.contentDocument;
+    const root = document.querySelector('[data-name="result_view"]')?.shadowRoot;
     window.oldAnswer = root?.querySelector('div.font1') ?? null;
     window.addEventListener('keydown', (event) => {
       window.pressedAt = event.timeStamp;
@@ -174,10 +173,9 @@ async function timedSolve(page, session, value) {
   await e2e.drawn(page);
   const before = await taskTime(session);
   const drawnAt = page.evaluate(`(${frameAfter})(() => {
-    const view = document.querySelector('[data-name="result_view"]');
-    const root = view?.shadowRoot ?? view?.contentDocument;
+    const root = document.querySelector('[data-name="result_view"]')?.shadowRoot;
     const answer = root?.querySelector('div.font1');
-    return answer && answer !== window.oldAnswer && root.readyState !== 'loading';
+    return answer && answer !== window.oldAnswer;
   })`);
   await page.keyboard.press('Enter');
   const drawnTime = await drawnAt;
@@ -186,26 +184,40 @@ async function timedSolve(page, session, value) {
   return { work, latency };
 }
 
-// The document the view shows now, and the size of the view.
+// The document the view shows now, whole (its style sheet, which the view adopts, in its head,
+// and its body), and the size of the view.
 function shownDocument(page) {
   return page.evaluate(() => {
     const view = document.querySelector('[data-name="result_view"]');
     const { width, height } = view.getBoundingClientRect();
-    const root = view.shadowRoot ?? view.contentDocument.documentElement;
-    return { html: root.innerHTML, width, height };
+    const root = view.shadowRoot;
+    const sheet = root.adoptedStyleSheets.flatMap((adopted) => [...adopted.cssRules])
+      .map((rule) => rule.cssText).join('\n');
+    const body = root.querySelector('body').outerHTML;
+    return { html: `<html><head><style>${sheet}</style></head>${body}</html>`, width, height };
   });
 }
 
-// The floor: the document drawn alone in a shadow root of the view's size on a plain page.
+// The floor: the document drawn alone in a shadow root of the view's size on a plain page, the
+// way a page draws a document of its own: parsed, its style sheet made and adopted, its body
+// put in the root.
 async function floorRun(page, session, shown) {
   await page.setContent('<!DOCTYPE html><html lang="en"><body style="margin:0">' +
-    `<div id="host" style="width:${shown.width}px;height:${shown.height}px;overflow:auto">` +
-    '</div></body></html>');
+    `<div id="host" style="width:${shown.width}px;height:${shown.height}px;overflow:auto;` +
+    'container-type:inline-size"></div></body></html>');
   await e2e.drawn(page);
   const before = await taskTime(session);
   const drawnAt = page.evaluate(`(${frameAfter})(() => {
     const host = document.getElementById('host');
-    if (!host.shadowRoot) host.attachShadow({ mode: 'open' }).innerHTML = ${JSON.stringify(shown.html)};
+    if (!host.shadowRoot) {
+      const parsed = document.createElement('html');
+      parsed.innerHTML = ${JSON.stringify(shown.html)};
+      const sheet = new CSSStyleSheet();
+      sheet.replaceSync(parsed.querySelector('style').textContent);
+      const root = host.attachShadow({ mode: 'open' });
+      root.adoptedStyleSheets = [sheet];
+      root.append(parsed.querySelector('body'));
+    }
     return true;
   })`);
   await drawnAt;

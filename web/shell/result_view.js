@@ -1,15 +1,16 @@
 // The result view: the HTML view node is an element of the page whose shadow root holds the
 // module's result document, drawn as the page draws its own nodes (no frame, no second
-// document to load). It takes neither focus nor touches while hidden, scrolls by Page Up and
-// Page Down, gets each document once an event is over, and is what a print of the page gives
-// while it is shown (index.html).
+// document to load). It takes Tab's focus while shown, neither focus nor touches while hidden,
+// scrolls by Page Up and Page Down, gets each document once an event is over, and is what a
+// print of the page gives while it is shown (index.html).
 import { kind, nodes, putInReadingOrder } from './node_records.js';
 
-// Tab passes the view by: Page Up and Page Down scroll it from anywhere, and screen readers
-// read it without the focus.
+// The view is a stop of Tab with the focus ring of every node: a region that scrolls must be
+// reachable by keyboard, and its name says what it shows. Page Up and Page Down scroll it from
+// anywhere.
 export function prepareView(element) {
   element.attachShadow({ mode: 'open' });
-  element.tabIndex = -1;
+  element.tabIndex = 0;
   element.setAttribute('role', 'document');
 }
 
@@ -60,7 +61,12 @@ function scheduleUpdate(node) {
 // apply to it as in a document of its own. The style sheet, the same for every result of the
 // same settings, is parsed once and adopted by the view; its lengths in parts of the viewport
 // (vw) become parts of the view (cqw), which is the viewport a document of its own would have.
+// On paper the screen's width means nothing: a print sets the text in the page's own size, a
+// whole number of pixels, which also keeps each line one run of text in a PDF (Chromium
+// places every glyph apart at a fractional size).
 const sheets = { text: null, sheet: null };
+const printSheet = new CSSStyleSheet();
+printSheet.replaceSync('@media print { body { font-size: 1rem; } }');
 
 function sheetOf(text) {
   if (sheets.text !== text) {
@@ -76,7 +82,7 @@ function show(element, html) {
   parsed.innerHTML = html;  // the module's own document, never outside text; no script runs
   const style = parsed.querySelector('head > style');
   const root = element.shadowRoot;
-  root.adoptedStyleSheets = style ? [sheetOf(style.textContent)] : [];
+  root.adoptedStyleSheets = style ? [sheetOf(style.textContent), printSheet] : [];
   element.scrollTo(0, 0);  // a new result is read from its start
   const body = parsed.querySelector('body');
   root.replaceChildren(...body ? [body] : []);
