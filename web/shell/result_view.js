@@ -83,9 +83,12 @@ function show(element, html) {
   const style = parsed.querySelector('head > style');
   const root = element.shadowRoot;
   root.adoptedStyleSheets = style ? [sheetOf(style.textContent), printSheet] : [];
-  element.scrollTo(0, 0);  // a new result is read from its start
   const body = parsed.querySelector('body');
   root.replaceChildren(...body ? [body] : []);
+  // A new result is read from its start. Scrolling lays the view out at once: done after the
+  // new document is in, that is the layout its frame needs anyway, not one of the document it
+  // replaces.
+  element.scrollTo(0, 0);
 }
 
 // A print of the page gives the whole document of the shown view whose behaviour says so, not
