@@ -10,9 +10,10 @@
 // This file hands the module the shell's calls and starts it. The rest is in modules by
 // concept, under shell/: the display nodes (display_nodes.js, their records in
 // node_records.js, their labels in labels.js, lengths and colours in drawing_units.js), the
-// result view and its print copy (result_view.js), drop-down lists (lists.js), touches and keys
-// (input.js), the system's Back (back.js), the page's life events (life_events.js), what the
-// module asks of the page (page_services.js) and the calls into the module (module_calls.js).
+// result view, also what a print gives (result_view.js), drop-down lists (lists.js), touches
+// and keys (input.js), the system's Back (back.js), the page's life events (life_events.js),
+// what the module asks of the page (page_services.js) and the calls into the module
+// (module_calls.js).
 // The icons are in icons.js, the files in files.js.
 //
 // Every module is imported here, also those that only others use, so that the browser fetches

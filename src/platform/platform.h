@@ -69,6 +69,7 @@ struct node_style {
   // A text's label wider than its box is drawn smaller until it fits (the labels of buttons,
   // lists and links always are).
   bool fit_label = false;
+  bool operator==(const node_style&) const = default;
 };
 
 // What a node does beyond what its kind says, for the platforms that draw it: set by the app on
@@ -96,6 +97,7 @@ struct node_behaviour {
 struct dropdown_item {
   std::string label;
   std::string data;
+  bool operator==(const dropdown_item&) const = default;
 };
 
 struct size {

@@ -1,8 +1,8 @@
 // The web app's composition root: the one document_class on the browser platform, and the
 // functions the shell calls in the WebAssembly module (starting the app, and the touch,
 // drop-down, focus, key, back, look, storage, update and application events, which go on to
-// the app's listener). Strings come in as NUL-terminated UTF-8 that the shell allocated and
-// frees after the call.
+// the app's listener, and what each event changed is drawn once at its end). Strings come in as
+// NUL-terminated UTF-8 that the shell allocated and frees after the call.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -22,6 +22,15 @@ trivelda::platform::listener* app_events() {
   return browser().events();
 }
 
+// Hands one event to the app, if it has been built, then draws what the event changed, once.
+template <typename Event>
+void deliver(const Event& event) {
+  if (auto* events = app_events()) {
+    event(*events);
+    browser().flush();
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -35,65 +44,68 @@ EMSCRIPTEN_KEEPALIVE void trivelda_start() {
   if (!browser().style_fields_agree()) return;
   static trivelda::document_class app(browser());
   app.start_main_screen();
+  browser().flush();
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_tap(const char* name, const char* label) {
-  if (auto* events = app_events()) events->on_tap(name, label);
+  deliver([&](trivelda::platform::listener& events) { events.on_tap(name, label); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_touch_end(const char* name) {
-  if (auto* events = app_events()) events->on_touch_end(name);
+  deliver([&](trivelda::platform::listener& events) { events.on_touch_end(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_dropdown_opened(const char* name) {
-  if (auto* events = app_events()) events->on_dropdown_opened(name);
+  deliver([&](trivelda::platform::listener& events) { events.on_dropdown_opened(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_dropdown_closed(const char* name) {
-  if (auto* events = app_events()) events->on_dropdown_closed(name);
+  deliver([&](trivelda::platform::listener& events) { events.on_dropdown_closed(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_dropdown_chosen(const char* name, std::int32_t index) {
-  if (auto* events = app_events()) events->on_dropdown_chosen(name, index);
+  deliver([&](trivelda::platform::listener& events) { events.on_dropdown_chosen(name, index); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_resize() {
-  if (auto* events = app_events()) events->on_resize();
+  deliver([&](trivelda::platform::listener& events) { events.on_resize(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_activate() {
-  if (auto* events = app_events()) events->on_activate();
+  deliver([&](trivelda::platform::listener& events) { events.on_activate(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_exit() {
-  if (auto* events = app_events()) events->on_exit();
+  deliver([&](trivelda::platform::listener& events) { events.on_exit(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_focus(const char* name) {
-  if (auto* events = app_events()) events->on_focus(name);
+  deliver([&](trivelda::platform::listener& events) { events.on_focus(name); });
 }
 
 // 1 when the app took the key, 0 when it has no use for it.
 EMSCRIPTEN_KEEPALIVE int trivelda_key(const char* name, const char* key) {
-  auto* events = app_events();
-  return events != nullptr && events->on_key(name, key) ? 1 : 0;
+  bool taken = false;
+  deliver([&](trivelda::platform::listener& events) { taken = events.on_key(name, key); });
+  return taken ? 1 : 0;
 }
 
 // 1 when the app took a step back, 0 when there was none to take.
 EMSCRIPTEN_KEEPALIVE int trivelda_back() {
-  auto* events = app_events();
-  return events != nullptr && events->on_back() ? 1 : 0;
+  bool stepped_back = false;
+  deliver([&](trivelda::platform::listener& events) { stepped_back = events.on_back(); });
+  return stepped_back ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_look_changed() {
-  if (auto* events = app_events()) events->on_look_changed();
+  deliver([&](trivelda::platform::listener& events) { events.on_look_changed(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_file_changed(const char* name) {
-  if (auto* events = app_events()) events->on_file_changed(name);
+  deliver([&](trivelda::platform::listener& events) { events.on_file_changed(name); });
 }
 
 EMSCRIPTEN_KEEPALIVE void trivelda_update_ready() {
-  if (auto* events = app_events()) events->on_update_ready();
+  deliver([&](trivelda::platform::listener& events) { events.on_update_ready(); });
 }
 }

@@ -7,23 +7,18 @@ import { createRequire } from 'node:module';
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-// The result document's frame: the one srcdoc frame of the page.
-export function resultFrame(page) {
-  return page.frames().find((frame) => frame.url() === 'about:srcdoc');
-}
+// The shown result view, whose shadow root holds the result document.
+export const resultView = '.node[data-name="result_view"]:not([hidden])';
 
 // The result document as the accessibility tree says it: its texts in tree order, line breaks
 // as new lines, blanks run together.
 export async function accessibleText(page) {
   const session = await page.context().newCDPSession(page);
   try {
-    const { frameTree } = await session.send('Page.getFrameTree');
-    const frame = frameTree.childFrames?.find((child) => child.frame.url === 'about:srcdoc');
-    if (!frame) return '';
-    const { nodes } = await session.send('Accessibility.getFullAXTree', {
-      frameId: frame.frame.id,
-    });
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
     const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const view = nodes.find((node) => !node.ignored && node.role?.value === 'document');
+    if (!view) return '';
     const texts = [];
     const walk = (node) => {
       if (!node) return;
@@ -32,7 +27,7 @@ export async function accessibleText(page) {
       if (!node.ignored && role === 'LineBreak') texts.push('\n');
       for (const child of node.childIds ?? []) walk(byId.get(child));
     };
-    walk(nodes.find((node) => !node.parentId));
+    walk(view);
     return texts.join('').split('\n').map((line) => line.replace(/\s+/g, ' ').trim())
       .filter(Boolean).join('\n');
   } finally {
@@ -45,27 +40,27 @@ export async function accessibleText(page) {
 // a line each with its blanks run together.
 export async function copiedAnswer(page) {
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-  await resultFrame(page).evaluate(() => {
+  await page.evaluate((view) => {
     const range = document.createRange();
-    range.selectNodeContents(document.querySelector('div.font1'));
+    range.selectNodeContents(document.querySelector(view).shadowRoot.querySelector('div.font1'));
     getSelection().removeAllRanges();
     getSelection().addRange(range);
-  });
-  const view = page.locator('.node[data-name="result_view"]:not([hidden])');
-  await view.evaluate((frame) => frame.contentWindow.focus());
+  }, resultView);
   await page.keyboard.press('ControlOrMeta+C');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  await resultFrame(page).evaluate(() => getSelection().removeAllRanges());
+  await page.evaluate(() => getSelection().removeAllRanges());
   return copied.split('\n').map((line) => line.replace(/\s+/g, ' ').trim()).filter(Boolean)
     .join('\n');
 }
 
-// Every text drawn in the document of `target` (a page or a frame) whose contrast with what
+// Every text drawn in the document of `target` (a page or a frame), or in the shadow root of
+// its element `scope` if given, whose contrast with what
 // lies behind it falls short of WCAG AA: 4.5 to 1, or 3 to 1 for large text (24 CSS pixels, or
 // 18.66 bold). Texts of disabled controls are exempt, as the guidelines say; a text covered by
 // another node, or clipped away, is not drawn. Each as { text, colour, background, ratio }.
-export function contrastFailures(target) {
-  return target.evaluate(() => {
+export function contrastFailures(target, scope = null) {
+  return target.evaluate((scopeSelector) => {
+    const root = scopeSelector ? document.querySelector(scopeSelector).shadowRoot : document;
     const parse = (value) => {
       const [r, g, b, a = 1] = value.match(/[\d.]+/g).map(Number);
       return { r, g, b, a };
@@ -103,10 +98,12 @@ export function contrastFailures(target) {
         { r: 255, g: 255, b: 255, a: 1 });
     };
     // Plates and labels let touches through; here every box must be found under a point.
-    const hitAll = document.head.appendChild(document.createElement('style'));
+    const hitAll = (scopeSelector ? root : document.head)
+      .appendChild(document.createElement('style'));
     hitAll.textContent = '* { pointer-events: auto !important; }';
     const failures = [];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const walker = document.createTreeWalker(scopeSelector ? root : document.body,
+      NodeFilter.SHOW_TEXT);
     for (let text = walker.nextNode(); text; text = walker.nextNode()) {
       const element = text.parentElement;
       if (!text.data.trim() || !element || element.closest('[aria-disabled="true"]')) continue;
@@ -118,7 +115,7 @@ export function contrastFailures(target) {
         element.scrollIntoView({ block: 'center', inline: 'center' });
         box = range.getBoundingClientRect();
       }
-      const stack = document.elementsFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      const stack = root.elementsFromPoint(box.left + box.width / 2, box.top + box.height / 2);
       const at = stack.indexOf(element);
       if (at < 0) continue;
       const style = getComputedStyle(element);
@@ -136,7 +133,7 @@ export function contrastFailures(target) {
     hitAll.remove();
     scrollTo(0, 0);
     return failures;
-  });
+  }, scope);
 }
 
 // The serious and critical violations axe-core finds in the page's document (not entering its
@@ -154,15 +151,17 @@ export async function axeViolations(page, rules = {}) {
     .map(({ id, targets }) => `${id}: ${targets.join(', ')}`);
 }
 
-// The same for the result document the page shows. Its frame runs no scripts, axe-core's among
-// them, so the document is checked as a page of its own, at the frame's size and in the page's
-// look and language, as the shell gives the frame its language; being framed, it is named by
-// the frame's title (which the page's own check covers), not a title of its own.
+// The same for the result document the page shows, checked as a page of its own (its style
+// sheet and body), at the view's size and in the page's look and language; being a part of the
+// page, it is named by the view's label (which the page's own check covers), not a title.
 export async function documentAxeViolations(page) {
-  const view = page.locator('.node[data-name="result_view"]:not([hidden])');
-  const { document, language, width, height } = await view.evaluate((frame) => ({
-    document: frame.srcdoc, language: document.documentElement.lang,
-    width: frame.clientWidth, height: frame.clientHeight,
+  const view = page.locator(resultView);
+  const { document, language, width, height } = await view.evaluate((element) => ({
+    document: `<!DOCTYPE html><head><style>${[...element.shadowRoot.adoptedStyleSheets]
+      .flatMap((sheet) => [...sheet.cssRules].map((rule) => rule.cssText)).join('\n')}` +
+      `</style></head>${element.shadowRoot.innerHTML}`,
+    language: window.document.documentElement.lang,
+    width: element.clientWidth, height: element.clientHeight,
   }));
   const copy = await page.context().newPage();
   try {

@@ -20,9 +20,9 @@ for (const look of ['light', 'dark']) {
         const { context, page } = await e2e.openApp(session.browser, device, session.served.url,
           e2e.withSettings, e2e.settingsFile({ theme, language: 1 }));
         const failures = {};
-        const check = async (state, target = page) => {
+        const check = async (state, target = page, scope = null) => {
           await e2e.drawn(page);
-          const found = await assistive.contrastFailures(target);
+          const found = await assistive.contrastFailures(target, scope);
           if (found.length > 0) failures[state] = found;
         };
         await check('main');
@@ -33,7 +33,7 @@ for (const look of ['light', 'dark']) {
         await e2e.tap(page, 'Solve');
         await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
         await check('solved');
-        await check('result document', assistive.resultFrame(page));
+        await check('result document', page, assistive.resultView);
         await e2e.tap(page, 'show_hide');
 
         await e2e.tap(page, 'btn_info');

@@ -15,7 +15,7 @@ const systems = [
 
 // The graph of the shown result: how many lines it draws and the texts it writes.
 async function graph(page) {
-  const svg = page.frameLocator('.node[data-name="result_view"]:not([hidden])').locator('svg');
+  const svg = page.locator('.node[data-name="result_view"]:not([hidden])').locator('svg');
   await svg.scrollIntoViewIfNeeded();
   return svg.evaluate((node) => ({
     lines: node.querySelectorAll('line[stroke-width="2.5"]').length,

@@ -87,10 +87,20 @@ describe('a session by keyboard alone on the tablet', () => {
     await shot('solved');
   });
 
-  it('scrolls the result with Page Down and leaves it with Escape', async () => {
-    const view = page.frameLocator('.node[data-name="result_view"]:not([hidden])');
-    const scrolled = () => view.locator('body').evaluate(() => window.scrollY);
+  it('scrolls the result with Page Down, from its focus too, and leaves it with Escape', async () => {
+    const view = page.locator('.node[data-name="result_view"]:not([hidden])');
+    const scrolled = () => view.evaluate((element) => element.scrollTop);
     assert.equal(await scrolled(), 0);
+    await page.keyboard.press('PageDown');
+    await e2e.settles(async () => (await scrolled()) > 0, true);
+    await page.keyboard.press('PageUp');
+    await e2e.settles(scrolled, 0);
+    // The view, a region that scrolls, is a stop of Tab with the ring and its name.
+    await tabTo(page, 'result_view');
+    assert.deepEqual(await view.evaluate((element) => {
+      const style = getComputedStyle(element);
+      return { ring: style.outlineStyle, name: element.getAttribute('aria-label') !== '' };
+    }), { ring: 'solid', name: true });
     await page.keyboard.press('PageDown');
     await e2e.settles(async () => (await scrolled()) > 0, true);
     await page.keyboard.press('PageUp');

@@ -45,10 +45,11 @@ for (const device of sizes) {
       it('draws a solved result in the look', async () => {
         await e2e.tap(page, 'Solve');
         await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
-        const background = await assistive.resultFrame(page).evaluate(() =>
-          getComputedStyle(document.body).backgroundColor);
+        const background = await page.evaluate((view) => getComputedStyle(
+          document.querySelector(view).shadowRoot.querySelector('body')).backgroundColor,
+        assistive.resultView);
         assert.equal(background === 'rgb(255, 255, 255)', look === 'light', background);
-        assert.deepEqual(await assistive.contrastFailures(assistive.resultFrame(page)), []);
+        assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
         await shot('solved');
         await e2e.tap(page, 'show_hide');
       });

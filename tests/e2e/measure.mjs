@@ -1,7 +1,14 @@
 // Measures the built web app: the gzipped size of what a first visit fetches, the time from
 // navigation to the first drawn main screen in headless Chromium with the CPU slowed down four
-// times, and that start-up with a work file of 25 kept results beside one with none. Prints the
-// figures; asserts nothing.
+// times, that start-up with a work file of 25 kept results beside one with none, and what a
+// Solve costs on a 390x844 phone at 1x, 4x and 6x CPU slowdown (CDP
+// Emulation.setCPUThrottlingRate): its main-thread work and its latency, from the key press
+// (Enter) to the first frame drawn after the result view holds the new document, against the
+// floor: the main-thread work of drawing the same document alone, in a shadow root of the same
+// size on a plain page with the same fonts. Main-thread work is the growth of the CDP
+// Performance domain's TaskDuration (all tasks of the renderer's main thread, scripts, style,
+// layout and paint included) over that span, read with Performance.getMetrics before the press
+// and after the frame. Prints the figures and the command that repeats them; asserts nothing.
 // Usage: node tests/e2e/measure.mjs [RUNS]   (the app folder as in the tests: build/wasm/app)
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
@@ -123,6 +130,130 @@ for (const count of [0, 25]) {
     `(${each})`);
 }
 console.log(`  ${'25 against 0:'.padEnd(24)} ${(median(withKept[25]) / median(withKept[0])).toFixed(2)} times`);
+
+// ---------------------------------------------------------------------------------------------
+// A Solve against the floor of drawing its document alone.
+
+const rates = [1, 4, 6];
+
+// The renderer main thread's busy time so far, in ms.
+async function taskTime(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((metric) => metric.name === 'TaskDuration').value * 1000;
+}
+
+// In the page: resolves, with the time of the drawn frame, once `ready()` holds and the frame
+// after it has been drawn (the frame's callbacks, then a task after its paint).
+const frameAfter = (ready) => new Promise((done) => {
+  const look = () => {
+    if (!ready()) {
+      requestAnimationFrame(look);
+      return;
+    }
+    requestAnimationFrame(() => setTimeout(() => done(performance.now())));
+  };
+  look();
+});
+
+// One Solve of a system the view has not shown yet (its first coefficient is `value`): the
+// keypad back, the coefficient typed, then Enter with no control focused, which presses Solve.
+async function timedSolve(page, session, value) {
+  if (await e2e.isShown(page, 'result_view')) await e2e.tap(page, 'show_hide');
+  await e2e.tap(page, 'Coeff_0_1');
+  await e2e.type(page, ['CE', ...String(value)]);
+  await page.evaluate(() => {
+    document.activeElement?.blur();
+    // The answer block now shown, if any, is an old one; the press's time is kept.
+    const root = document.querySelector('[data-name="result_view"]')?.shadowRoot;
+    window.oldAnswer = root?.querySelector('div.font1') ?? null;
+    window.addEventListener('keydown', (event) => {
+      window.pressedAt = event.timeStamp;
+    }, { once: true, capture: true });
+  });
+  await e2e.drawn(page);
+  const before = await taskTime(session);
+  const drawnAt = page.evaluate(`(${frameAfter})(() => {
+    const root = document.querySelector('[data-name="result_view"]')?.shadowRoot;
+    const answer = root?.querySelector('div.font1');
+    return answer && answer !== window.oldAnswer;
+  })`);
+  await page.keyboard.press('Enter');
+  const drawnTime = await drawnAt;
+  const work = await taskTime(session) - before;
+  const latency = drawnTime - await page.evaluate(() => window.pressedAt);
+  return { work, latency };
+}
+
+// The document the view shows now, whole (its style sheet, which the view adopts, in its head,
+// and its body), and the size of the view.
+function shownDocument(page) {
+  return page.evaluate(() => {
+    const view = document.querySelector('[data-name="result_view"]');
+    const { width, height } = view.getBoundingClientRect();
+    const root = view.shadowRoot;
+    const sheet = root.adoptedStyleSheets.flatMap((adopted) => [...adopted.cssRules])
+      .map((rule) => rule.cssText).join('\n');
+    const body = root.querySelector('body').outerHTML;
+    return { html: `<html><head><style>${sheet}</style></head>${body}</html>`, width, height };
+  });
+}
+
+// The floor: the document drawn alone in a shadow root of the view's size on a plain page, the
+// way a page draws a document of its own: parsed, its style sheet made and adopted, its body
+// put in the root.
+async function floorRun(page, session, shown) {
+  await page.setContent('<!DOCTYPE html><html lang="en"><body style="margin:0">' +
+    `<div id="host" style="width:${shown.width}px;height:${shown.height}px;overflow:auto;` +
+    'container-type:inline-size"></div></body></html>');
+  await e2e.drawn(page);
+  const before = await taskTime(session);
+  const drawnAt = page.evaluate(`(${frameAfter})(() => {
+    const host = document.getElementById('host');
+    if (!host.shadowRoot) {
+      const parsed = document.createElement('html');
+      parsed.innerHTML = ${JSON.stringify(shown.html)};
+      const sheet = new CSSStyleSheet();
+      sheet.replaceSync(parsed.querySelector('style').textContent);
+      const root = host.attachShadow({ mode: 'open' });
+      root.adoptedStyleSheets = [sheet];
+      root.append(parsed.querySelector('body'));
+    }
+    return true;
+  })`);
+  await drawnAt;
+  return await taskTime(session) - before;
+}
+
+const format = (values) => `median ${median(values).toFixed(1)} (` +
+  `${values.map((value) => value.toFixed(1)).join(', ')})`;
+
+console.log(`Solve on the phone, ${runs} runs each, ms (main-thread work from CDP ` +
+  'Performance.getMetrics TaskDuration):');
+for (const rate of rates) {
+  const { context, page } = await e2e.openApp(browser, e2e.devices.phone, served.url);
+  const session = await context.newCDPSession(page);
+  await session.send('Performance.enable');
+  await session.send('Emulation.setCPUThrottlingRate', { rate });
+  const solves = [];
+  await timedSolve(page, session, 1);  // warms the code paths up; not counted
+  for (let run = 0; run < runs; ++run) solves.push(await timedSolve(page, session, run + 2));
+  const shown = await shownDocument(page);
+  const floorPage = await context.newPage();
+  const floorSession = await context.newCDPSession(floorPage);
+  await floorSession.send('Performance.enable');
+  await floorSession.send('Emulation.setCPUThrottlingRate', { rate });
+  await floorRun(floorPage, floorSession, shown);  // warm-up
+  const floors = [];
+  for (let run = 0; run < runs; ++run) floors.push(await floorRun(floorPage, floorSession, shown));
+  await context.close();
+  const work = solves.map((solve) => solve.work);
+  console.log(`  ${rate}x CPU slowdown:`);
+  console.log(`    Solve main-thread work:  ${format(work)}`);
+  console.log(`    Solve latency:           ${format(solves.map((solve) => solve.latency))}`);
+  console.log(`    floor (document alone):  ${format(floors)}`);
+  console.log(`    Solve work / floor:      ${(median(work) / median(floors)).toFixed(2)} times`);
+}
+console.log(`Repeat with: node tests/e2e/measure.mjs ${runs}`);
 
 await browser.close();
 await served.stop();

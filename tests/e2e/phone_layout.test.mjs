@@ -32,8 +32,7 @@ function overflow(page, name) {
 function sideways(page) {
   return page.evaluate(() => {
     const view = document.querySelector('.node[data-name="result_view"]:not([hidden])');
-    const root = view.contentDocument.documentElement;
-    return root.scrollWidth - root.clientWidth;
+    return view.scrollWidth - view.clientWidth;
   });
 }
 

@@ -53,7 +53,7 @@ describe('the phone with a screen reader', () => {
     const steps = (await assistive.accessibleText(page)).split('\n');
     assert.ok(steps.includes('x = (13 - 5y)/14'), steps.join('\n'));
     assert.equal(await live(page), answerRead);
-    assert.equal(await page.getAttribute('[data-name="result_view"]', 'title'), 'Solution');
+    assert.equal(await page.getAttribute('[data-name="result_view"]', 'aria-label'), 'Solution');
   });
 
   it('announces an error', async () => {
@@ -90,8 +90,9 @@ describe('the phone with a screen reader', () => {
       'aria-label'), 'Rücktaste');
     await e2e.tap(page, 'Solve');
     await e2e.settles(async () => (await e2e.shownText(page)).includes('Lösung:'), true);
-    assert.equal(await assistive.resultFrame(page).evaluate(() => document.documentElement.lang),
-      'de');
+    assert.equal(await page.evaluate((view) => document.querySelector(view).shadowRoot
+      .querySelector('body').matches(':lang(de)'), assistive.resultView), true,
+    'the result document speaks German');
     assert.deepEqual(errors, []);
   });
 });

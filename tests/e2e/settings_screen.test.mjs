@@ -82,7 +82,7 @@ for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
       if (device.landscape) await e2e.tap(page, 'btn_2x2');
       await e2e.tap(page, 'Solve');
       await e2e.settles(async () => (await e2e.shownText(page)).includes('Lösung:'), true);
-      const view = page.frameLocator('.node[data-name="result_view"]:not([hidden])');
+      const view = page.locator('.node[data-name="result_view"]:not([hidden])');
       assert.equal(await view.locator('svg').count(), 0);
       assert.ok(!(await e2e.shownText(page)).includes('Probe:'));
       await e2e.tap(page, 'show_hide');

@@ -109,12 +109,8 @@ export async function openApp(browser, device, url, prepare, argument) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  // The result view's frame runs no scripts: Chromium refuses the init scripts above in each
-  // document the view loads and says so, which is the frame's sandbox at work, not an error.
-  const refusedInFrame = (message) => message.location().url === 'about:srcdoc' &&
-    message.text().startsWith('Blocked script execution');
   page.on('console', (message) => {
-    if (message.type() === 'error' && !refusedInFrame(message)) errors.push(message.text());
+    if (message.type() === 'error') errors.push(message.text());
   });
   await page.goto(url);
   await mainScreen(page);
@@ -230,7 +226,7 @@ export function fill(page, name) {
 // "n/d", a whole-part block "w ", line breaks newlines, runs of blanks one blank. A block that
 // is in the document but not drawn (a blank frame) fails.
 export async function answer(page) {
-  const block = page.frameLocator(shown('result_view')).locator('div.font1').first();
+  const block = page.locator(shown('result_view')).locator('div.font1').first();
   assert.ok(await block.isVisible(), 'the answer block is drawn');
   return answerLines(await block.innerHTML());
 }
@@ -336,7 +332,7 @@ export async function typeSystem(page, rows) {
 
 // The text the result view shows, line by line.
 export async function shownText(page) {
-  const body = page.frameLocator(shown('result_view')).locator('body');
+  const body = page.locator(shown('result_view')).locator('body');
   return (await body.innerText()).split('\n').map((line) => line.trim()).filter(Boolean);
 }
 

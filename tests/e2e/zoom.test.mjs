@@ -23,8 +23,9 @@ async function solvedSizes(session, device) {
   const key = await e2e.box(page, 'Solve');
   await e2e.tap(page, 'Solve');
   await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
-  const text = await assistive.resultFrame(page).evaluate(() =>
-    parseFloat(getComputedStyle(document.querySelector('div.font1')).fontSize));
+  const text = await page.evaluate((view) => parseFloat(getComputedStyle(
+    document.querySelector(view).shadowRoot.querySelector('div.font1')).fontSize),
+  assistive.resultView);
   await e2e.screenshot(page, `zoom/${device.name}-solved`);
   await context.close();
   return { key: [key.x, key.y, key.width, key.height].map((v) => Math.round(v * ratio)),

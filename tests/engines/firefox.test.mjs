@@ -138,19 +138,6 @@ async function launch(device) {
       const { data } = await bidi.send('browsingContext.captureScreenshot', { context });
       writeFileSync(path, Buffer.from(data, 'base64'));
     },
-    // A sandboxed frame runs no scripts of its own; BiDi's scripts run in it all the same. The
-    // frame's window, as BiDi hands it over, names its browsing context.
-    inFrame: async (selector, fn, arg) => {
-      const { result } = await bidi.send('script.callFunction', {
-        functionDeclaration:
-          '(selector) => [...document.querySelectorAll(selector)].at(-1)?.contentWindow',
-        arguments: [{ type: 'string', value: selector }],
-        target: { context },
-        awaitPromise: false,
-      });
-      if (result.type !== 'window') throw new Error(`no frame ${selector}`);
-      return run(result.value.context, fn, arg);
-    },
     errors: async () => errors.splice(0),
     close: async () => {
       await bidi.send('browser.close', {}).catch(() => {});

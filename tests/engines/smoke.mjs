@@ -8,7 +8,6 @@
 // session with a small part of a Playwright page's interface, so that the page-side helpers
 // of tests/e2e/support.mjs work on it as they are: goto(url), reload(), evaluate(fn, arg),
 // touchscreen.tap(x, y), setViewportSize({ width, height }), screenshot({ path }), plus
-// inFrame(selector, fn, arg) (runs fn in the frame of the last element the selector finds),
 // errors() (what the page reported as errors so far) and close().
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
@@ -53,9 +52,10 @@ function listEntry({ list, label }) {
   return { x, y, width, height };
 }
 
-// The markup of the answer block of the result view's document, null while none is drawn.
+// The markup of the answer block of the shown result view's document, null while none is drawn.
 function answerMarkup() {
-  const block = document.querySelector('div.font1');
+  const view = document.querySelector('.node[data-name="result_view"]:not([hidden])');
+  const block = view?.shadowRoot.querySelector('div.font1');
   return block && block.getClientRects().length > 0 ? block.innerHTML : null;
 }
 
@@ -65,7 +65,7 @@ const text = async (page, name) => (await node(page, name))?.text;
 const fill = async (page, name) => (await node(page, name))?.fill;
 
 async function answer(page) {
-  const markup = await page.inFrame('.node[data-name="result_view"]:not([hidden])', answerMarkup);
+  const markup = await page.evaluate(answerMarkup);
   return markup === null ? 'no answer drawn' : e2e.answerLines(markup);
 }
 

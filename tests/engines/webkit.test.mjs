@@ -141,18 +141,6 @@ function sessionPage(command, sessionId, stop) {
     screenshot: async ({ path }) => {
       writeFileSync(path, Buffer.from(await session('GET', '/screenshot'), 'base64'));
     },
-    // A sandboxed frame runs no scripts of its own, but WebDriver's scripts run in it once
-    // the session has switched into it.
-    inFrame: async (selector, fn, arg) => {
-      const found = await session('POST', '/elements', { using: 'css selector', value: selector });
-      if (found.length === 0) throw new Error(`no frame ${selector}`);
-      await session('POST', '/frame', { id: found.at(-1) });
-      try {
-        return await run(fn, arg);
-      } finally {
-        await session('POST', '/frame/parent', {});
-      }
-    },
     errors: async () => {
       await takeErrors();
       return errors.splice(0);

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "support/app_fixture.h"
 
@@ -16,6 +18,19 @@ using testing::kPhonePortrait;
 
 class MainScreen : public testing::app_fixture {
  protected:
+  // How often a node was shown or hidden and enabled or disabled, as drawn at the ends of
+  // events, by name (names are unique on the main screen).
+  struct changes {
+    int visible = 0;
+    int enabled = 0;
+  };
+  std::map<std::string, changes> changes_by_node() const {
+    std::map<std::string, changes> by_name;
+    for (const platform::headless_node* n : device().nodes())
+      by_name[n->name] = {n->visible_changes, n->enabled_changes};
+    return by_name;
+  }
+
   // Which of ".", "/", "_" and "←" are enabled, as four letters ("./_<"), "-" where disabled.
   std::string entry_keys() const {
     std::string keys;
@@ -223,9 +238,17 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     ASSERT_TRUE(device().choose("btn_Method", c.method));
     tap({"Coeff_0_1"});
     type("3");
+    const std::map<std::string, changes> before = changes_by_node();
     tap({"Solve"});
     EXPECT_TRUE(result_view().attached);
     EXPECT_EQ(result_view().loads, 1) << "the view is given its document once";
+    // The press and the release of Solve, each drawn once at its end, show or hide, enable or
+    // disable no node twice: nothing is set one way and then back.
+    for (const auto& [name, after] : changes_by_node()) {
+      const changes was = before.contains(name) ? before.at(name) : changes{};
+      EXPECT_LE(after.visible - was.visible, 1) << name;
+      EXPECT_LE(after.enabled - was.enabled, 1) << name;
+    }
     EXPECT_FALSE(shown(key("7")));
     EXPECT_TRUE(shown("show_hide"));
     EXPECT_EQ(text("show_hide"), "5");

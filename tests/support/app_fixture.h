@@ -48,6 +48,7 @@ class app_fixture : public ::testing::Test {
     device().set_device_language(language_);
     app.emplace(device());
     app->start_main_screen();
+    device().flush();
     return *app;
   }
 

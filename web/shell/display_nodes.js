@@ -7,7 +7,7 @@ import { border, colour, px } from './drawing_units.js';
 import { drawLabel, fitLabel, paintText } from './labels.js';
 import { closeList } from './lists.js';
 import { focusable, kind, nodes, putInReadingOrder, usable } from './node_records.js';
-import { attach, prepareView, updatePrintCopy } from './result_view.js';
+import { attach, markPrinted, prepareView } from './result_view.js';
 
 const kindClass = ['rectangle', 'triangle', 'text', 'html-text', 'button', 'dropdown', 'link',
   'html-view'];
@@ -16,7 +16,7 @@ const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: f
   spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false };
 
 export function create(id, nodeKind, name) {
-  const element = document.createElement(nodeKind === kind.htmlView ? 'iframe' : 'div');
+  const element = document.createElement('div');
   element.className = `node ${kindClass[nodeKind]}`;
   element.dataset.name = name;
   element.hidden = true;
@@ -41,7 +41,7 @@ export function create(id, nodeKind, name) {
   element.nodeRecord = node;
   nodes.set(id, node);
   focusable(node);
-  // A frame costs a browsing context: the view joins the page only when first shown.
+  // The view joins the page only when first shown.
   if (nodeKind !== kind.htmlView) putInReadingOrder(node);
 }
 
@@ -104,8 +104,12 @@ export function setBehaviour(id, behaviour) {
   if (behaviour.entryField) element.setAttribute('role', 'button');
   focusable(node);
   if (reordered && element.isConnected) putInReadingOrder(node);
-  if (node.kind === kind.htmlView) element.title = behaviour.spokenName;
-  else drawLabel(node);
+  if (node.kind === kind.htmlView) {
+    element.setAttribute('aria-label', behaviour.spokenName);
+    markPrinted(node);
+  } else {
+    drawLabel(node);
+  }
 }
 
 export function setText(id, text) {
@@ -159,10 +163,7 @@ export function remove(id) {
   if (node.element.contains(document.activeElement)) keepFocusOn(node.name);
   node.element.remove();
   nodes.delete(id);
-  if (node.kind === kind.htmlView) {
-    node.element.hidden = true;
-    updatePrintCopy(node);
-  }
+  if (node.kind === kind.htmlView) markPrinted(node);
 }
 
 // A screen is rebuilt whole, its nodes removed and made anew under the same names; the focus

@@ -1,17 +1,17 @@
-// The result view and its print copy: the HTML view node is a sandboxed frame that shows the
-// module's result document, joins the page when first shown, takes neither focus nor touches
-// while hidden, scrolls by Page Up and Page Down, and gets each document once an event is over.
-// A print of the page gives that document whole, from a copy kept in a shadow root.
+// The result view: the HTML view node is an element of the page whose shadow root holds the
+// module's result document, drawn as the page draws its own nodes (no frame, no second
+// document to load). It takes Tab's focus while shown, neither focus nor touches while hidden,
+// scrolls by Page Up and Page Down, gets each document once an event is over, and is what a
+// print of the page gives while it is shown (index.html).
 import { kind, nodes, putInReadingOrder } from './node_records.js';
 
-// No scripts; the same origin lets the shell scroll the document by key and set its language
-// (the document is the module's own). Tab passes it by: keys typed into a frame never reach
-// the shell, so Escape would not bring the keypad back; Page Up and Page Down scroll it from
-// anywhere, and screen readers read it without the focus.
+// The view is a stop of Tab with the focus ring of every node: a region that scrolls must be
+// reachable by keyboard, and its name says what it shows. Page Up and Page Down scroll it from
+// anywhere.
 export function prepareView(element) {
-  element.setAttribute('sandbox', 'allow-same-origin');
-  element.tabIndex = -1;
-  element.addEventListener('load', () => documentLoaded(element));
+  element.attachShadow({ mode: 'open' });
+  element.tabIndex = 0;
+  element.setAttribute('role', 'document');
 }
 
 export function attach(id, attached) {
@@ -20,72 +20,90 @@ export function attach(id, attached) {
   node.element.hidden = !attached;
   setViewInert(node, !attached);
   if (attached && !node.element.isConnected) putInReadingOrder(node);
-  scheduleFrameUpdate(node);
+  markPrinted(node);
+  scheduleUpdate(node);
 }
 
-// A loaded document speaks the page's language.
-function documentLoaded(frame) {
-  const root = frame.contentDocument?.documentElement;
-  if (root) root.lang = document.documentElement.lang;
-}
-
-// A touch on the result view moves keyboard focus into its frame, and Chromium routes a touch
-// by the last drawn frame, so one made just after the view was hidden still lands in it. Keys
-// typed then would go nowhere. So a hidden view is inert (it takes neither focus nor touches)
-// and gives back the focus it holds.
+// A touch on the result view may move keyboard focus into it, and a touch made just after the
+// view was hidden may still land in it by the last drawn frame. So a hidden view is inert (it
+// takes neither focus nor touches) and gives back the focus it holds.
 function setViewInert(node, inert) {
   node.element.inert = inert;
-  if (inert && document.activeElement === node.element) {
-    node.element.blur();
+  if (inert && node.element.contains(document.activeElement)) {
+    document.activeElement.blur();
     window.focus();
   }
 }
 
-// The app often loads a document several times while handling one event, and shows or hides
-// the view in the same breath. Chromium leaves a frame blank when its srcdoc changes while the
-// frame is hidden or has just been shown or hidden, or changes twice within one task. So the
-// frame gets only the last document, once the event is over, when it is shown and its new
-// style has been worked out, and only when the document differs from the one it shows.
+// The app may load a document several times while handling one event, and show or hide the
+// view in the same breath: the view draws only the last document, once the event is over,
+// when it is shown, and only when it differs from the one it shows.
 export function loadHtml(id, html) {
   const node = nodes.get(id);
   if (!node) return;
   node.wanted = html;
-  scheduleFrameUpdate(node);
+  scheduleUpdate(node);
 }
 
-function scheduleFrameUpdate(node) {
+function scheduleUpdate(node) {
   if (node.updateScheduled) return;
   node.updateScheduled = true;
   queueMicrotask(() => {
     node.updateScheduled = false;
-    const element = node.element;
-    updatePrintCopy(node);
-    if (element.hidden || node.wanted === undefined || node.wanted === node.document) return;
-    void element.offsetWidth;  // settles the frame's style before it navigates
-    element.srcdoc = node.document = node.wanted;
+    if (node.element.hidden || node.wanted === undefined || node.wanted === node.document) return;
+    node.document = node.wanted;
+    show(node.element, node.document);
   });
 }
 
-// A print of the page gives the whole document of the view whose behaviour says so, not the
-// screen (a frame would be cut off at the end of the first sheet): while the view is shown its
-// document is copied into the page, in a shadow root of its own so that its style sheet stays
-// its own, where only a print shows it (index.html).
-const printCopy = document.getElementById('print-copy');
-const printRoot = printCopy.attachShadow({ mode: 'open' });
+// A result document is a style sheet in its head and a body. Parsed under an `html` element
+// it keeps its body element and that element's style; in the shadow root the body's rules
+// apply to it as in a document of its own. The style sheet, the same for every result of the
+// same settings, is parsed once and adopted by the view; its lengths in parts of the viewport
+// (vw) become parts of the view (cqw), which is the viewport a document of its own would have.
+// On paper the screen's width means nothing: a print sets the text in the page's own size, a
+// whole number of pixels, which also keeps each line one run of text in a PDF (Chromium
+// places every glyph apart at a fractional size).
+const sheets = { text: null, sheet: null };
+const printSheet = new CSSStyleSheet();
+printSheet.replaceSync('@media print { body { font-size: 1rem; } }');
 
-export function updatePrintCopy(node) {
-  if (!node.behaviour.printed) return;
-  const printed = node.element.hidden ? '' : node.wanted ?? '';
-  if (printCopy.printed === printed) return;
-  printCopy.printed = printed;
-  printRoot.innerHTML = printed;  // the module's own document, never outside text
-  document.documentElement.classList.toggle('prints-result', printed !== '');
+function sheetOf(text) {
+  if (sheets.text !== text) {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(text.replace(/(\d)vw\b/g, '$1cqw').replace(/:root\b/g, ':host'));
+    Object.assign(sheets, { text, sheet });
+  }
+  return sheets.sheet;
+}
+
+function show(element, html) {
+  const parsed = document.createElement('html');
+  parsed.innerHTML = html;  // the module's own document, never outside text; no script runs
+  const style = parsed.querySelector('head > style');
+  const root = element.shadowRoot;
+  root.adoptedStyleSheets = style ? [sheetOf(style.textContent), printSheet] : [];
+  const body = parsed.querySelector('body');
+  root.replaceChildren(...body ? [body] : []);
+  // A new result is read from its start. Scrolling lays the view out at once: done after the
+  // new document is in, that is the layout its frame needs anyway, not one of the document it
+  // replaces.
+  element.scrollTo(0, 0);
+}
+
+// A print of the page gives the whole document of the shown view whose behaviour says so, not
+// the screen (index.html).
+export function markPrinted(node) {
+  const printed = node.behaviour.printed && !node.element.hidden && node.element.isConnected;
+  node.element.classList.toggle('printed', printed);
+  const any = [...nodes.values()].some((other) => other.element.classList.contains('printed'));
+  document.documentElement.classList.toggle('prints-result', any);
 }
 
 // Page Up and Page Down move the result shown by most of its height.
 export function scrollResult(direction) {
   for (const node of nodes.values()) {
-    const view = node.kind === kind.htmlView && !node.element.hidden && node.element.contentWindow;
-    if (view) view.scrollBy({ top: direction * view.innerHeight * 0.85 });
+    const view = node.kind === kind.htmlView && !node.element.hidden && node.element;
+    if (view) view.scrollBy({ top: direction * view.clientHeight * 0.85 });
   }
 }

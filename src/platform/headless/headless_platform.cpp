@@ -43,8 +43,8 @@ bool headless_platform::tap(std::string_view name) {
   if (n == nullptr || !n->visible || !n->enabled || listener_ == nullptr) return false;
   const std::string tapped_name = n->name;
   const std::string label = n->text;
-  listener_->on_tap(tapped_name, label);
-  listener_->on_touch_end(tapped_name);
+  deliver([&](listener& events) { events.on_tap(tapped_name, label); });
+  deliver([&](listener& events) { events.on_touch_end(tapped_name); });
   return true;
 }
 
@@ -53,7 +53,8 @@ bool headless_platform::open_dropdown(std::string_view dropdown_name) {
   if (n == nullptr || n->kind != node_kind::dropdown || !n->visible || !n->enabled) return false;
   if (n->open || listener_ == nullptr) return false;
   n->open = true;
-  listener_->on_dropdown_opened(n->name);
+  const std::string opened_name = n->name;
+  deliver([&](listener& events) { events.on_dropdown_opened(opened_name); });
   return true;
 }
 
@@ -61,7 +62,8 @@ bool headless_platform::close_dropdown(std::string_view dropdown_name) {
   headless_node* n = live_by_name(dropdown_name);
   if (n == nullptr || !n->open || listener_ == nullptr) return false;
   n->open = false;
-  listener_->on_dropdown_closed(std::string(n->name));
+  const std::string closed_name = n->name;
+  deliver([&](listener& events) { events.on_dropdown_closed(closed_name); });
   return true;
 }
 
@@ -72,7 +74,7 @@ bool headless_platform::choose(std::string_view dropdown_name, std::int32_t inde
     return false;
   n->selected = index;
   const std::string chosen_name = n->name;
-  listener_->on_dropdown_chosen(chosen_name, index);
+  deliver([&](listener& events) { events.on_dropdown_chosen(chosen_name, index); });
   return true;
 }
 
@@ -80,15 +82,15 @@ void headless_platform::resize(size full) {
   full_ = full;
   visible_ = full;
   resolution_ = full;
-  if (listener_ != nullptr) listener_->on_resize();
+  deliver([](listener& events) { events.on_resize(); });
 }
 
 void headless_platform::activate() {
-  if (listener_ != nullptr) listener_->on_activate();
+  deliver([](listener& events) { events.on_activate(); });
 }
 
 void headless_platform::exit() {
-  if (listener_ != nullptr) listener_->on_exit();
+  deliver([](listener& events) { events.on_exit(); });
 }
 
 // Only shown entry fields take the keyboard's focus and its arrow keys.
@@ -97,31 +99,35 @@ void headless_platform::focus_field(std::string_view name) {
   if (n == nullptr || !n->visible || !n->behaviour.entry_field || listener_ == nullptr) return;
   focused_ = n->id;
   const std::string focused_name = n->name;
-  listener_->on_focus(focused_name);
+  deliver([&](listener& events) { events.on_focus(focused_name); });
 }
 
 bool headless_platform::press_key(std::string_view name, std::string_view key) {
   const headless_node* n = name.empty() ? nullptr : find(name);
   if ((!name.empty() && (n == nullptr || !n->visible)) || listener_ == nullptr) return false;
   const std::string pressed_on = n != nullptr ? n->name : std::string();
-  return listener_->on_key(pressed_on, key);
+  bool taken = false;
+  deliver([&](listener& events) { taken = events.on_key(pressed_on, key); });
+  return taken;
 }
 
 bool headless_platform::back() {
-  return listener_ != nullptr && listener_->on_back();
+  bool stepped_back = false;
+  deliver([&](listener& events) { stepped_back = events.on_back(); });
+  return stepped_back;
 }
 
 void headless_platform::change_look(bool dark) {
   dark_ = dark;
-  if (listener_ != nullptr) listener_->on_look_changed();
+  deliver([](listener& events) { events.on_look_changed(); });
 }
 
 void headless_platform::file_changed_elsewhere(std::string_view name) {
-  if (listener_ != nullptr) listener_->on_file_changed(name);
+  deliver([&](listener& events) { events.on_file_changed(name); });
 }
 
 void headless_platform::update_ready() {
-  if (listener_ != nullptr) listener_->on_update_ready();
+  deliver([](listener& events) { events.on_update_ready(); });
 }
 
 node_id headless_platform::create(node_kind kind, std::string_view name) {
@@ -175,6 +181,7 @@ void headless_platform::set_open(node_id node, bool open) {
 
 void headless_platform::remove(node_id node) {
   nodes_.erase(node);
+  drawn_.erase(node);
 }
 
 void headless_platform::attach_html_view(node_id view, bool attached) {
@@ -187,7 +194,16 @@ void headless_platform::attach_html_view(node_id view, bool attached) {
 void headless_platform::load_html(node_id view, std::string_view document) {
   if (headless_node* n = live(view)) {
     n->document = std::string(document);
-    ++n->loads;
+  }
+}
+
+void headless_platform::flush() {
+  for (auto& [id, n] : nodes_) {
+    drawn_state& drawn = drawn_[id];
+    if (n.visible != drawn.visible) ++n.visible_changes;
+    if (n.enabled != drawn.enabled) ++n.enabled_changes;
+    if (n.document != drawn.document) ++n.loads;
+    drawn = {n.visible, n.enabled, n.document};
   }
 }
 

@@ -1,6 +1,8 @@
 // The platform in memory: the display tree kept as plain records that a test or the command
 // line can find by name, tap and read back; files in a real directory; device facts, screen
-// size and clock set by the caller.
+// size and clock set by the caller. What the app sets is in the records at once; at the end of
+// each event (flush) the platform counts, per node, the changes a platform that draws once per
+// event would then apply.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +29,11 @@ struct headless_node {
   bool open = false;
   bool attached = false;  // html_view only
   std::string document;   // html_view only: the last loaded document
-  int loads = 0;          // html_view only: how many documents it was given
+  // The changes drawn at the ends of events: how often the node was shown or hidden, enabled
+  // or disabled, and (html_view only) given a document other than the one it showed.
+  int visible_changes = 0;
+  int enabled_changes = 0;
+  int loads = 0;
 };
 
 struct opened_url {
@@ -91,6 +97,9 @@ class headless_platform final : public platform {
   const std::string& shared_text() const { return shared_; }
   int reloads() const { return reloads_; }
   const std::filesystem::path& storage_dir() const { return dir_; }
+  // The end of an event: counts what changed on each node since the last one. Each event
+  // above ends so; a caller that calls the app itself (its start) ends its call so too.
+  void flush();
 
   // --- platform ---
   node_id create(node_kind kind, std::string_view name) override;
@@ -136,7 +145,23 @@ class headless_platform final : public platform {
   std::filesystem::path file_path(std::string_view name) const;
 
   std::filesystem::path dir_;
+  // Runs one event's call into the app, if it has set its listener, and ends the event.
+  template <typename Event>
+  void deliver(const Event& event) {
+    if (listener_ == nullptr) return;
+    event(*listener_);
+    flush();
+  }
+
+  // What each node looked like at the last flush.
+  struct drawn_state {
+    bool visible = false;
+    bool enabled = true;
+    std::string document;
+  };
+
   std::map<node_id, headless_node> nodes_;
+  std::map<node_id, drawn_state> drawn_;
   node_id next_id_ = 1;
   node_id focused_ = 0;
   listener* listener_ = nullptr;

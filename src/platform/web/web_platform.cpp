@@ -188,7 +188,7 @@ node_id web_platform::create(node_kind kind, std::string_view name) {
 }
 
 void web_platform::place(node_id node, const frame& where) {
-  js_place(node, where.x, where.y, where.width, where.height);
+  wanted_[node].where = where;
 }
 
 bool web_platform::style_fields_agree() {
@@ -201,60 +201,108 @@ bool web_platform::style_fields_agree() {
 }
 
 void web_platform::set_style(node_id node, const node_style& style) {
-  std::array<double, kStyleFields.size()> slots{};
-  for (std::size_t index = 0; index < kStyleFields.size(); ++index)
-    slots[index] = kStyleFields[index].value(style);
-  js_set_style(node, slots.data());
+  wanted_[node].style = style;
 }
 
 void web_platform::set_behaviour(node_id node, const node_behaviour& behaviour) {
-  js_set_behaviour(node, behaviour.taps_on_touch_down ? 1 : 0, behaviour.default_action ? 1 : 0,
-                   behaviour.keypad_key ? 1 : 0, behaviour.spoken_name.data(),
-                   size_of(behaviour.spoken_name), behaviour.entry_field ? 1 : 0,
-                   behaviour.current ? 1 : 0, behaviour.reading_order, behaviour.printed ? 1 : 0);
+  wanted_[node].behaviour = behaviour;
 }
 
 void web_platform::set_text(node_id node, std::string_view text) {
-  js_set_text(node, text.data(), size_of(text));
+  wanted_[node].text = std::string(text);
 }
 
 void web_platform::set_visible(node_id node, bool visible) {
-  js_set_visible(node, visible ? 1 : 0);
+  wanted_[node].visible = visible;
 }
 
 void web_platform::set_enabled(node_id node, bool enabled) {
-  js_set_enabled(node, enabled ? 1 : 0);
+  wanted_[node].enabled = enabled;
 }
 
 void web_platform::set_items(node_id node, std::span<const dropdown_item> items,
                              std::int32_t selected) {
-  js_clear_items(node);
-  for (const dropdown_item& item : items) js_add_item(node, item.label.data(), size_of(item.label));
-  js_set_selected(node, selected);
+  drawn_node& wanted = wanted_[node];
+  wanted.items.emplace(items.begin(), items.end());
+  wanted.selected = selected;
 }
 
 void web_platform::set_selected(node_id node, std::int32_t index) {
-  js_set_selected(node, index);
+  wanted_[node].selected = index;
 }
 
 void web_platform::set_open(node_id node, bool open) {
+  flush();
   js_set_open(node, open ? 1 : 0);
 }
 
 void web_platform::focus(node_id node) {
+  flush();
   js_focus(node);
 }
 
 void web_platform::remove(node_id node) {
+  wanted_.erase(node);
+  held_.erase(node);
   js_remove(node);
 }
 
 void web_platform::attach_html_view(node_id view, bool attached) {
-  js_attach(view, attached ? 1 : 0);
+  wanted_[view].attached = attached;
 }
 
 void web_platform::load_html(node_id view, std::string_view document) {
-  js_load_html(view, document.data(), size_of(document));
+  wanted_[view].document = std::string(document);
+}
+
+namespace {
+
+// The wanted value of a field when the shell holds another (or none yet): it is then held.
+template <typename T>
+const T* changed(const std::optional<T>& wanted, std::optional<T>& held) {
+  if (!wanted || wanted == held) return nullptr;
+  held = wanted;
+  return &*held;
+}
+
+}  // namespace
+
+void web_platform::flush() {
+  for (const auto& [id, wanted] : wanted_) {
+    drawn_node& held = held_[id];
+    if (const frame* where = changed(wanted.where, held.where))
+      js_place(id, where->x, where->y, where->width, where->height);
+    if (const node_style* style = changed(wanted.style, held.style)) {
+      std::array<double, kStyleFields.size()> slots{};
+      for (std::size_t index = 0; index < kStyleFields.size(); ++index)
+        slots[index] = kStyleFields[index].value(*style);
+      js_set_style(id, slots.data());
+    }
+    if (const node_behaviour* behaviour = changed(wanted.behaviour, held.behaviour)) {
+      js_set_behaviour(id, behaviour->taps_on_touch_down ? 1 : 0, behaviour->default_action ? 1 : 0,
+                       behaviour->keypad_key ? 1 : 0, behaviour->spoken_name.data(),
+                       size_of(behaviour->spoken_name), behaviour->entry_field ? 1 : 0,
+                       behaviour->current ? 1 : 0, behaviour->reading_order,
+                       behaviour->printed ? 1 : 0);
+    }
+    if (const std::string* text = changed(wanted.text, held.text))
+      js_set_text(id, text->data(), size_of(*text));
+    if (const auto* items = changed(wanted.items, held.items)) {
+      js_clear_items(id);
+      for (const dropdown_item& item : *items)
+        js_add_item(id, item.label.data(), size_of(item.label));
+    }
+    if (wanted.selected) js_set_selected(id, *wanted.selected);
+    if (const bool* enabled = changed(wanted.enabled, held.enabled))
+      js_set_enabled(id, *enabled ? 1 : 0);
+    if (const bool* visible = changed(wanted.visible, held.visible))
+      js_set_visible(id, *visible ? 1 : 0);
+    if (const std::string* document = changed(wanted.document, held.document))
+      js_load_html(id, document->data(), size_of(*document));
+    if (const bool* attached = changed(wanted.attached, held.attached))
+      js_attach(id, *attached ? 1 : 0);
+  }
+  wanted_.clear();
 }
 
 bool web_platform::surface_ready() {

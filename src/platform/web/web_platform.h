@@ -1,10 +1,14 @@
-// The browser platform: every call becomes one call into the page's shell (web/shell.js),
-// which keeps the display tree as DOM elements, stores files in localStorage and reports the
-// window's size. Events come back through the web app's entry points (src/web_main/) to the
-// listener set here.
+// The browser platform: its calls go into the page's shell (web/shell.js), which keeps the
+// display tree as DOM elements, stores files in localStorage and reports the window's size.
+// Events come back through the web app's entry points (src/web_main/) to the listener set here.
+// What the app sets on its nodes during an event is kept and drawn once, when the event is over
+// (flush): the shell gets only what differs from what it holds, however often the app set it.
 #pragma once
 
+#include <map>
+
 #include "platform/platform.h"
+#include "platform/web/drawn_node.h"
 
 namespace trivelda::platform {
 
@@ -15,6 +19,10 @@ class web_platform final : public platform {
   // Tells the shell the fields of the style record. False when the shell reads other fields:
   // it has then said so on the console, and the app must not start.
   bool style_fields_agree();
+  // Sends the shell what the app changed on its nodes since the last flush: called by the
+  // entry points at the end of each event, and before a focus or a list's opening, which
+  // need the nodes as drawn.
+  void flush();
 
   node_id create(node_kind kind, std::string_view name) override;
   void place(node_id node, const frame& where) override;
@@ -54,6 +62,9 @@ class web_platform final : public platform {
   void set_listener(listener* events) override { listener_ = events; }
 
  private:
+  // What the app asked for since the last flush, and what the shell holds, by node.
+  std::map<node_id, drawn_node> wanted_;
+  std::map<node_id, drawn_node> held_;
   listener* listener_ = nullptr;
   node_id next_id_ = 1;
 };
