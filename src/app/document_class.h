@@ -11,9 +11,11 @@
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
+#include "app/state/shown_result.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "platform/platform.h"
+#include "render/result_document.h"
 #include "solver/history_record.h"
 #include "solver/solution.h"
 #include "ui/main/keypad_tables.h"
@@ -27,9 +29,6 @@ inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
 inline constexpr int kShowAgain = 0;    // a rebuild re-shows what was shown; the keypad stays
 inline constexpr int kShowResult = 1;   // a new result or message; hides the keypad
 inline constexpr int kShowHistory = 2;  // the history text; hides the keypad
-
-// The keypad's notice when an entry would grow beyond its length limit.
-inline constexpr std::string_view kFieldLengthExceeded = "MAXIMUM FIELD LENGTH EXCEEDED";
 
 enum class screen { main, settings };
 
@@ -99,12 +98,12 @@ class document_class final : public platform::listener {
 
   // --- Result view and mail (result_view.cpp) ---
   void update_header_font();
-  void show_results(std::string_view text, int reason);
-  std::string shown_text();  // what the view shows, as plain text for mail and clipboard
+  void show_results(int reason);  // what m_shown holds, for that reason
+  std::string shown_text();       // what the view shows, as plain text for mail and clipboard
   void btn_emailClick();
   void btn_copyClick();
   void btn_shareClick();
-  std::string spoken_result(std::string_view shown) const;  // what the live region says
+  std::string spoken_result() const;  // what the live region says of the shown result
 
   // --- Keypad visibility (ui/main/keypad_visibility.cpp) ---
   void button_show();
@@ -297,15 +296,11 @@ class document_class final : public platform::listener {
   history mg_undo;        // a fresh record (mg_format -1) when none is held
 
   // --- Result and its document ---
-  std::string mg_result;
-  bool mg_is_solved = false;
+  shown_result m_shown;
   std::vector<history_entry> m_history_entries;  // each record's entry, oldest first
-  bool mg_ishistory = false;
-  std::string m_header;
-  std::array<int, 3> m_header_made_for{};  // format, orientation and theme of the frame
-  std::string m_header1;
-  std::string m_footter1;
-  platform::node_id m_result_view = 0;  // the HTML view of the main screen; 0 while none
+  document_frame m_result_frame;                 // the result document around what is shown
+  std::array<int, 3> m_result_frame_made_for{};  // its format, orientation and theme
+  platform::node_id m_result_view = 0;           // the HTML view of the main screen; 0 while none
 
   // --- Screen geometry ---
   int mg_LEFT = 0;  // offset of the usable area from the screen's top left corner

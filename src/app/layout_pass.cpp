@@ -78,10 +78,10 @@ void document_class::processResize() {
     mg_screen_width = width;
     mg_screen_height = height;
     if (mg_orientation == 0) {
-      if (mg_sys_num > 2) mg_is_solved = false;
+      if (mg_sys_num > 2) m_shown.solved = false;
       mg_sys_num = 2;
     } else {
-      if (mg_sys_num != mg_sys_l_num) mg_is_solved = false;
+      if (mg_sys_num != mg_sys_l_num) m_shown.solved = false;
       mg_sys_num = mg_sys_l_num;
     }
     keep_selection_shown();
@@ -124,8 +124,8 @@ void document_class::start_main_screen() {
   mg_done = false;
   if (returning) {
     reset_solution_state();
-    mg_ishistory = false;
-    mg_is_solved = false;
+    close_history(m_shown);
+    m_shown.solved = false;
   }
   // Until the display surface exists there is nothing to lay out; its first resize event
   // builds the screen.

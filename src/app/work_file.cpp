@@ -247,7 +247,7 @@ saved_work read_work(std::string_view text, saved_work current) {
         work.keypad = *keypad;
         work.history_view = *history_view;
         work.solved = *solved;
-        work.result = static_cast<shown_result>(result - kResultNames.begin());
+        work.result = static_cast<kept_result>(result - kResultNames.begin());
       }
     } else if (name == "last") {
       if (auto record = read_record(values); record && !record->ma_fields.empty())
@@ -282,12 +282,10 @@ saved_work document_class::kept_work() const {
   work.selected_row = mg_selected_index1;
   work.selected_column = mg_selected_index2;
   work.keypad = mg_keyboard;
-  work.history_view = mg_ishistory;
-  work.solved = mg_is_solved;
-  // mg_result is empty, the keypad's notice, or else the result of the last solve.
-  work.result = mg_result.empty()                   ? shown_result::none
-                : mg_result == kFieldLengthExceeded ? shown_result::notice
-                                                    : shown_result::solution;
+  work.history_view = history_open(m_shown);
+  work.solved = m_shown.solved;
+  // The alternatives of result_shown are those of kept_result, in the same order.
+  work.result = static_cast<kept_result>(result_of(m_shown).index());
   work.last_solve = m_last_solve;
   work.records = ma_mg_history;
   work.position = mg_h_postion;
@@ -321,18 +319,18 @@ void document_class::apply_work(const saved_work& work) {
   keep_selection_shown();
   derive_entry_state(ma_mg_Coefficients[mg_selected_index1][mg_selected_index2]);
   mg_keyboard = work.keypad;
-  mg_ishistory = work.history_view && !work.keypad;
   mg_undo = work.undo;
   if (work.records != ma_mg_history) keep_unsolved_records(work.records);
   mg_h_postion = std::clamp(work.position, -1, mg_history_count);
   m_last_solve = work.last_solve;
   m_last_solution =
       m_last_solve.mg_sys_num != 0 ? solve_system(kept_system_input(m_last_solve)) : solution{};
-  mg_result.clear();
-  if (work.result == shown_result::notice) mg_result = kFieldLengthExceeded;
-  if (work.result == shown_result::solution && m_last_solve.mg_sys_num != 0)
-    mg_result = result_html(m_last_solution);
-  mg_is_solved = work.solved;
+  m_shown = {};
+  if (work.result == kept_result::notice) show_result(m_shown, notice_shown{});
+  if (work.result == kept_result::solution && m_last_solve.mg_sys_num != 0)
+    show_result(m_shown, solution_shown{result_html(m_last_solution)});
+  if (work.history_view && !work.keypad) open_history(m_shown);
+  m_shown.solved = work.solved;
 }
 
 void document_class::load_work() {

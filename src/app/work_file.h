@@ -14,8 +14,9 @@ namespace trivelda {
 
 inline constexpr std::string_view kWorkFileName = "systems_work.txt";
 
-// What mg_result holds: nothing, the result of the last solve, or the keypad's notice.
-enum class shown_result { none, solution, notice };
+// What the shown result (beneath the history) is: nothing, the last solve's, or the keypad's
+// notice.
+enum class kept_result { none, solution, notice };
 
 struct saved_work {
   int equations = 3;                                  // mg_sys_num
@@ -26,9 +27,9 @@ struct saved_work {
   int selected_row = 0;
   int selected_column = 0;
   bool keypad = true;         // mg_keyboard
-  bool history_view = false;  // mg_ishistory
-  bool solved = false;        // mg_is_solved
-  shown_result result = shown_result::none;
+  bool history_view = false;  // the history is laid over the result
+  bool solved = false;        // the grid as it stands was solved
+  kept_result result = kept_result::none;
   history last_solve;            // the system the last solve was given; mg_sys_num 0: none
   std::vector<history> records;  // the history, oldest first
   int position = -1;             // mg_h_postion

@@ -21,21 +21,21 @@ constexpr std::string_view kEntrySeparator = "<br><br>";
 }  // namespace
 
 void document_class::solve_command() {
-  if (mg_is_solved) {
-    show_results(mg_result, kShowResult);
+  if (m_shown.solved) {
+    show_results(kShowResult);
     return;
   }
   mg_undo = history{};
   m_last_solve = grid_snapshot();
   m_last_solution = solve_system(solve_input());
-  mg_result = result_html(m_last_solution);
+  show_result(m_shown, solution_shown{result_html(m_last_solution)});
   if (m_last_solution.outcome == solve_outcome::solved) {
     compose_and_record();
   } else {
-    show_results(mg_result, kShowResult);
+    show_results(kShowResult);
   }
   // Also after a message, so that a second press shows the same message again.
-  mg_is_solved = true;
+  m_shown.solved = true;
 }
 
 // The theme's colour in the shade its labels can be read in on the graph's white card.
@@ -70,7 +70,7 @@ void document_class::compose_and_record() {
     record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
   record_history(m_last_solution, std::move(record));
   mg_h_postion = mg_history_count;
-  show_results(mg_result, kShowResult);
+  show_results(kShowResult);
 }
 
 // The entry of a solution in the history, its record and its plain text for the mail; the

@@ -32,7 +32,7 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
 
   tap({"btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "3");  // the newest record: the system just solved
-  EXPECT_FALSE(inside::mg_is_solved(*app));
+  EXPECT_FALSE(inside::m_shown(*app).solved);
   tap({"btn_back", "btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "1");
   EXPECT_FALSE(node("btn_back").enabled);
@@ -62,7 +62,7 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   solve_with("1");
   solve_with("2");
   tap({"btn_history"});
-  EXPECT_TRUE(inside::mg_ishistory(*app));
+  EXPECT_TRUE(history_open(inside::m_shown(*app)));
   EXPECT_TRUE(result_view().attached);
   EXPECT_TRUE(shown("btn_clearhistory"));
   // E-mail, Copy, the show-keypad bar and clear history side by side across the screen, with
@@ -83,7 +83,7 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
 
   tap({"btn_clearhistory"});
   EXPECT_TRUE(inside::mg_keyboard(*app));
-  EXPECT_FALSE(inside::mg_ishistory(*app));
+  EXPECT_FALSE(history_open(inside::m_shown(*app)));
   EXPECT_EQ(inside::mg_history(*app), "");
   for (const char* name : {"btn_history", "btn_back", "btn_forward"})
     EXPECT_FALSE(node(name).enabled) << name;

@@ -65,7 +65,7 @@ TEST_F(KeptWork, TheHistoryViewAndTheLengthNoticeComeBackAsShown) {
   start();
   tap({"Solve", "btn_history"});
   restart();
-  EXPECT_TRUE(inside::mg_ishistory(*app));
+  EXPECT_TRUE(history_open(inside::m_shown(*app)));
   EXPECT_TRUE(shown("btn_clearhistory"));
   EXPECT_NE(result_view().document.find("<div class=\"font1\">"), std::string::npos);
 

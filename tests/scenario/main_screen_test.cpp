@@ -192,13 +192,13 @@ TEST_F(MainScreen, LengthLimitRefusesWithAMessageAndHidesTheKeypad) {
   type("1234567");
   tap({key("8")});
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
-  EXPECT_EQ(inside::mg_result(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_EQ(inside::shown_result_html(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
   EXPECT_FALSE(shown(key("1")));
   EXPECT_TRUE(result_view().attached);
   EXPECT_NE(result_view().document.find("MAXIMUM FIELD LENGTH EXCEEDED"), std::string::npos);
   tap({"show_hide"});
   tap({key("+/-")});
-  EXPECT_EQ(inside::mg_result(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_EQ(inside::shown_result_html(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
   tap({"show_hide"});
   type("<");
   EXPECT_EQ(text("Coeff_0_1"), "123456");
@@ -240,9 +240,9 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     tap({"show_hide"});
     EXPECT_TRUE(shown(key("7")));
     EXPECT_FALSE(result_view().attached);
-    const std::string first = inside::mg_result(*app);
+    const std::string first = inside::shown_result_html(*app);
     tap({"Solve"});
-    EXPECT_EQ(inside::mg_result(*app), first);
+    EXPECT_EQ(inside::shown_result_html(*app), first);
     EXPECT_EQ(inside::mg_history_count(*app), 1);
   }
 }
@@ -250,23 +250,24 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
 TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   start();
   tap({"Solve"});
-  const std::string substitution = inside::mg_result(*app);
+  const std::string substitution = inside::shown_result_html(*app);
   ASSERT_TRUE(device().choose("btn_Method", 1));
-  EXPECT_EQ(inside::mg_result(*app), substitution);
+  EXPECT_EQ(inside::shown_result_html(*app), substitution);
   tap({"show_hide", "Solve"});
-  EXPECT_NE(inside::mg_result(*app), substitution);
+  EXPECT_NE(inside::shown_result_html(*app), substitution);
   EXPECT_EQ(inside::mg_history_count(*app), 2);
 }
 
 TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   start(kPhoneLandscape);
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("∆"), std::string::npos);  // Cramer's rule, the default
+  EXPECT_NE(inside::shown_result_html(*app).find("∆"),
+            std::string::npos);  // Cramer's rule, the default
   ASSERT_TRUE(device().choose("btn_Method", 1));
   EXPECT_EQ(inside::mg_method(*app), solve_method::gauss);
   tap({"show_hide", "Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("(3) - "), std::string::npos);  // a row operation
-  EXPECT_EQ(inside::mg_result(*app).find("∆"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("(3) - "), std::string::npos);  // a row operation
+  EXPECT_EQ(inside::shown_result_html(*app).find("∆"), std::string::npos);
   EXPECT_EQ(inside::mg_history_count(*app), 2);
   // Back to two equations: Gaussian elimination is none of their methods, substitution is.
   tap({"show_hide", "btn_2x2"});
@@ -331,7 +332,7 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_FALSE(inside::mg_is_solved(*app));  // three equations now: the result is not theirs
+  EXPECT_FALSE(inside::m_shown(*app).solved);  // three equations now: the result is not theirs
 
   device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
@@ -400,7 +401,7 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   EXPECT_EQ(text("Coeff_0_1"), "4");
   EXPECT_TRUE(inside::mg_keyboard(*app));
   EXPECT_TRUE(shown(key("7")));
-  EXPECT_FALSE(inside::mg_is_solved(*app));
+  EXPECT_FALSE(inside::m_shown(*app).solved);
   EXPECT_EQ(inside::mg_history_count(*app), 1);
 }
 

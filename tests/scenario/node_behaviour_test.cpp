@@ -114,7 +114,7 @@ TEST_F(NodeBehaviour, APhysicalKeyboardTypesAndSolvesThroughTheKeysItFinds) {
       nodes_where([](const auto& b) { return b.default_action; });
   ASSERT_EQ(enter.size(), 1u);
   ASSERT_TRUE(device().tap(enter.front()->name));
-  EXPECT_TRUE(inside::mg_is_solved(*app));
+  EXPECT_TRUE(inside::m_shown(*app).solved);
   EXPECT_EQ(inside::mg_history_count(*app), 1);
 }
 

@@ -69,8 +69,8 @@ class RandomTaps : public testing::app_fixture {
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->attached, !inside::mg_keyboard(a));
     if (view->attached) {
-      const std::string shown =
-          clean_result_text(inside::mg_ishistory(a) ? inside::mg_history(a) : inside::mg_result(a));
+      const std::string shown = clean_result_text(
+          history_open(inside::m_shown(a)) ? inside::mg_history(a) : inside::shown_result_html(a));
       ASSERT_NE(view->document.find(shown), std::string::npos);
     }
   }

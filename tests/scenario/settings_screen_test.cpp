@@ -80,7 +80,7 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
       saved(),
       "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find(message(kGerman, 20)), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find(message(kGerman, 20)), std::string::npos);
 }
 
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
@@ -126,14 +126,14 @@ TEST_F(SettingsScreen, TheCheckAndTheGraphCanBeLeftOut) {
   tap({"btn_ok"});
   EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;"));
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("Solution:"), std::string::npos);
-  EXPECT_EQ(inside::mg_result(*app).find("Check:"), std::string::npos);
-  EXPECT_EQ(inside::mg_result(*app).find("<svg"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("Solution:"), std::string::npos);
+  EXPECT_EQ(inside::shown_result_html(*app).find("Check:"), std::string::npos);
+  EXPECT_EQ(inside::shown_result_html(*app).find("<svg"), std::string::npos);
   // Back on: the next Solve writes both again, though the system is the same.
   tap({"show_hide", "btn_info", "btn_settings", "btn_show_check", "btn_show_graph", "btn_ok"});
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("Check:"), std::string::npos);
-  EXPECT_NE(inside::mg_result(*app).find("<svg"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("Check:"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("<svg"), std::string::npos);
 }
 
 TEST_F(SettingsScreen, SwatchesAreSpreadEvenly) {

@@ -1,5 +1,5 @@
 // The private state and helpers of document_class that tests read, set or call directly, one
-// accessor each, named as the member it reaches: `inside::mg_result(app)` is `app.mg_result`.
+// accessor each, named as the member it reaches: `inside::m_shown(app)` is `app.m_shown`.
 // An accessor of a const app gives a const reference.
 #pragma once
 
@@ -63,14 +63,14 @@ struct document_test_access {
   static auto& mg_undo(document auto& app) { return app.mg_undo; }
 
   // --- Result and its document ---
-  static auto& mg_result(document auto& app) { return app.mg_result; }
-  static auto& mg_is_solved(document auto& app) { return app.mg_is_solved; }
+  static auto& m_shown(document auto& app) { return app.m_shown; }
+  // The text of the result beneath the history: a solution's, the keypad's notice, or "".
+  static std::string shown_result_html(const document_class& app) {
+    return shown_html(result_of(app.m_shown));
+  }
   static std::string mg_history(document_class& app) { return app.history_html(); }  // solves it
   static auto& history_entries(document auto& app) { return app.m_history_entries; }
-  static auto& mg_ishistory(document auto& app) { return app.mg_ishistory; }
-  static auto& m_header(document auto& app) { return app.m_header; }
-  static auto& m_header1(document auto& app) { return app.m_header1; }
-  static auto& m_footter1(document auto& app) { return app.m_footter1; }
+  static auto& m_result_frame(document auto& app) { return app.m_result_frame; }
   static auto& m_result_view(document auto& app) { return app.m_result_view; }
 
   // --- Screen geometry and the main screen's controls ---
@@ -82,9 +82,7 @@ struct document_test_access {
 
   // --- Helpers called without the event that runs them ---
   static void save_dat(document_class& app) { app.save_dat(); }
-  static void show_results(document_class& app, std::string_view text, int reason) {
-    app.show_results(text, reason);
-  }
+  static void show_results(document_class& app, int reason) { app.show_results(reason); }
   static void btn_emailClick(document_class& app) { app.btn_emailClick(); }
   static void button_show(document_class& app) { app.button_show(); }
   static void handleResize(document_class& app) { app.handleResize(); }

@@ -58,8 +58,8 @@ class solve_fixture : public ::testing::Test {
   // Puts the rows into the entry store (as many equations as rows; unused cells empty),
   // chooses the method and presses Solve as after a change of the entries. The same system
   // goes through the solver library alone (`library`), which must write the same result.
-  // Returns mg_result.
-  const std::string& solve(const std::vector<grid_row>& rows, solve_method method) {
+  // Returns the shown result's text.
+  std::string solve(const std::vector<grid_row>& rows, solve_method method) {
     system_input input;
     input.equations = static_cast<int>(rows.size());
     input.method = method;
@@ -81,10 +81,10 @@ class solve_fixture : public ::testing::Test {
         inside::mg_selected_operator(app)[r][g] = given ? rows[r].signs[g] : 0;
       }
     }
-    inside::mg_is_solved(app) = false;
+    inside::m_shown(app).solved = false;
     inside::solve_command(app);
-    EXPECT_EQ(inside::result_html(app, library), inside::mg_result(app));
-    return inside::mg_result(app);
+    EXPECT_EQ(inside::result_html(app, library), inside::shown_result_html(app));
+    return inside::shown_result_html(app);
   }
 
   // The answer block of the last solve, as the result shows it.
@@ -96,7 +96,7 @@ class solve_fixture : public ::testing::Test {
   // zero-determinant message) without the check, the closing of its block and the graph; the
   // whole result otherwise.
   std::string steps() const {
-    const std::string& result = inside::mg_result(app);
+    const std::string& result = inside::shown_result_html(app);
     for (int row : {kSolutionHeadingRow, kZeroDeterminantRow}) {
       const std::string heading = std::string(message_row(row)) + "<br>";
       const std::size_t at = result.find(heading);

@@ -172,7 +172,7 @@ void document_class::update_fields(bool show) {
   update_frames();
   build_method_list();
   if (show) {
-    show_results(mg_ishistory ? history_html() : mg_result, kShowAgain);
+    show_results(kShowAgain);
     update_toolbar();
   }
 }
@@ -306,8 +306,8 @@ void document_class::field_focused(std::string_view name) {
 }
 
 void document_class::field_changed0(int row, int column) {
-  mg_result.clear();
-  mg_is_solved = false;
+  clear_result(m_shown);
+  m_shown.solved = false;
   if (mg_history_count == 1) {
     mg_h_postion = 1;
     update_toolbar();
@@ -336,8 +336,8 @@ void document_class::btn_operatorChange(std::string_view name, int choice) {
   // The sign already shown changes nothing: the next Solve shows the same result again.
   if (m_field_signs[row][gap] == choice) return;
   m_field_signs[row][gap] = choice;
-  mg_is_solved = false;
-  mg_result.clear();
+  m_shown.solved = false;
+  clear_result(m_shown);
 }
 
 // Right and left go along the row and on to the next or previous row; up and down stay in

@@ -4,13 +4,13 @@
 
 namespace trivelda {
 void document_class::history_button() {
-  if (mg_ishistory) {
-    mg_ishistory = false;
+  if (history_open(m_shown)) {
+    close_history(m_shown);
     button_show();
   } else {
     button_show();
-    mg_ishistory = true;
-    show_results(history_html(), kShowHistory);
+    open_history(m_shown);
+    show_results(kShowHistory);
   }
   update_toolbar();
 }
@@ -19,7 +19,7 @@ void document_class::history_back() {
   button_show();
   mg_h_postion = mg_h_postion > 0 ? mg_h_postion - 1 : 0;
   show_instance();
-  mg_result.clear();
+  clear_result(m_shown);
 }
 
 void document_class::history_forward() {
@@ -30,13 +30,13 @@ void document_class::history_forward() {
     ++mg_h_postion;
   }
   show_instance();
-  mg_result.clear();
+  clear_result(m_shown);
 }
 
 void document_class::show_instance() {
   if (mg_h_postion < 0 || mg_h_postion >= static_cast<int>(ma_mg_history.size())) return;
   clear_fields();
-  mg_result.clear();
+  clear_result(m_shown);
   const history& record = ma_mg_history[mg_h_postion];
   if (record.mg_sys_num != mg_sys_num) {
     mg_sys_num = record.mg_sys_num;
@@ -62,7 +62,7 @@ void document_class::clear_history() {
   mg_history_count = 0;
   ma_mg_history.clear();
   button_show();
-  mg_ishistory = false;
+  close_history(m_shown);
 }
 
 void document_class::undo() {
@@ -114,7 +114,7 @@ void document_class::undo() {
     field_changed0(mg_selected_index1, mg_selected_index2);
   }
   mg_undo = history{};
-  mg_result.clear();
+  clear_result(m_shown);
 }
 
 }  // namespace trivelda

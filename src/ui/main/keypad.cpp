@@ -176,7 +176,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
   const std::string shown = m_field_texts[row][column];
   const std::string command(command_of(name, label));
 
-  if (command != "=" && command != ":") mg_is_solved = false;
+  if (command != "=" && command != ":") m_shown.solved = false;
   // A physical keyboard types while the result hides the keypad: the keys come back first, as
   // after a touch on the field.
   if (is_entry_command(command)) button_show();
@@ -188,13 +188,13 @@ void document_class::process_button(std::string_view name, std::string_view labe
                            is_digit_command(command) || command == "." || command == "/" ||
                            command == "_";
     if (shown.size() >= limit && lengthens) {
-      mg_result = kFieldLengthExceeded;
-      show_results(mg_result, kShowResult);
+      show_result(m_shown, notice_shown{keypad_notice::field_length_exceeded});
+      show_results(kShowResult);
       return;
     }
   }
-  if (mg_is_solved && command == "=") {
-    show_results(mg_result, kShowResult);
+  if (m_shown.solved && command == "=") {
+    show_results(kShowResult);
     return;
   }
   if (command != "btn_undo" && command != "C" && command != "CE") mg_undo = history{};
@@ -263,7 +263,7 @@ bool document_class::run_command(std::string_view command, int row, int column) 
     mg_undo = grid_snapshot();
     clear_fields_text();
     clear_data_in();
-    mg_result.clear();
+    clear_result(m_shown);
   } else if (command == "=") {
     update_data_in();
     solve_command();

@@ -31,7 +31,7 @@ void document_class::show_hide() {
   if (m_current_screen != screen::main || !mg_done) return;
   if (mg_keyboard) {
     if (m_result_view != 0) m_platform.attach_html_view(m_result_view, false);
-    mg_ishistory = false;
+    close_history(m_shown);
   } else {
     place_result_view();
   }
@@ -74,16 +74,16 @@ void document_class::update_show_hide_button() {
     m_platform.set_enabled(button, true);
     x += bar.width + gap;
   }
-  const int right = mg_LEFT + mg_screen_width - (mg_ishistory ? bar.width + gap : 0);
+  const int right = mg_LEFT + mg_screen_width - (history_open(m_shown) ? bar.width + gap : 0);
   m_platform.set_text(btn_show_hide, "5");
   m_platform.place(btn_show_hide, {x, foot, right - x, bar.height});
   m_platform.set_visible(btn_show_hide, true);
   m_platform.set_enabled(btn_show_hide, true);
   m_platform.set_visible(btn_email, true);
   m_platform.set_enabled(btn_email, true);
-  m_platform.set_visible(btn_clearhistory, mg_ishistory);
-  m_platform.set_enabled(btn_clearhistory, mg_ishistory);
-  show_results(mg_ishistory ? history_html() : mg_result, kShowAgain);
+  m_platform.set_visible(btn_clearhistory, history_open(m_shown));
+  m_platform.set_enabled(btn_clearhistory, history_open(m_shown));
+  show_results(kShowAgain);
 }
 
 }  // namespace trivelda

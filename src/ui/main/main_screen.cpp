@@ -262,7 +262,7 @@ void document_class::clear_screen(bool detach_result_view) {
 void document_class::update_toolbar() {
   const bool has_history = mg_history_count > 0;
   m_platform.set_enabled(btn_history, has_history);
-  const bool back = has_history && !(mg_h_postion == 1 && mg_is_solved) && mg_h_postion > 0;
+  const bool back = has_history && !(mg_h_postion == 1 && m_shown.solved) && mg_h_postion > 0;
   m_platform.set_enabled(btn_back, back);
   m_platform.set_enabled(btn_forward, has_history && mg_h_postion < mg_history_count - 1);
   m_platform.set_enabled(btn_undo, mg_undo.mg_format >= 0);
@@ -342,7 +342,7 @@ void document_class::btn_MethodClick(int index) {
   const std::vector<solve_method> methods = methods_serving(mg_sys_num);
   if (index < 0 || index >= static_cast<int>(methods.size())) return;
   mg_method = methods[static_cast<std::size_t>(index)];
-  mg_is_solved = false;
+  m_shown.solved = false;
 }
 
 void document_class::btn_triangle51Click() {
@@ -358,8 +358,8 @@ void document_class::switch_equation_count(int count) {
   if (mg_sys_num == count) return;
   update_data_in();
   clear_fields();
-  mg_result.clear();
-  mg_ishistory = false;
+  clear_result(m_shown);
+  close_history(m_shown);
   if (mg_orientation == 1) mg_sys_l_num = count;
   mg_sys_num = count;
   keep_selection_shown();

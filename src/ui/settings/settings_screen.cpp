@@ -302,7 +302,7 @@ void document_class::switch_part(std::string_view name) {
   const bool check = name == "btn_show_check";
   bool& on = check ? mg_show_check : mg_show_graph;
   on = !on;
-  mg_is_solved = false;  // the next Solve writes the result with or without the part
+  m_shown.solved = false;  // the next Solve writes the result with or without the part
   m_platform.set_text(check ? btn_show_check : btn_show_graph,
                       switch_label(check ? kShowCheckRow : kShowGraphRow, on));
 }

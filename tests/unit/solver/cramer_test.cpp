@@ -158,10 +158,11 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
                                std::string(message_row(kZeroDeterminantRow)) + "<br>" + entered +
                                "<br>" + D("") +
                                " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
-  EXPECT_TRUE(inside::mg_result(app).starts_with(expected)) << inside::mg_result(app);
+  EXPECT_TRUE(inside::shown_result_html(app).starts_with(expected))
+      << inside::shown_result_html(app);
   EXPECT_TRUE(history_empty());
   EXPECT_EQ(inside::mg_h_postion(app), -1);
-  EXPECT_TRUE(inside::mg_is_solved(app));
+  EXPECT_TRUE(inside::m_shown(app).solved);
   EXPECT_NE(shown_document().find("The determinant of the coefficient matrix is zero."),
             std::string::npos);
 }
@@ -182,7 +183,7 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::mg_result(app), message_row(kValueOutOfRangeRow));
+    EXPECT_EQ(inside::shown_result_html(app), message_row(kValueOutOfRangeRow));
     EXPECT_NE(shown_document().find(message_row(kValueOutOfRangeRow)), std::string::npos);
     EXPECT_TRUE(history_empty());
   }

@@ -133,7 +133,8 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
                      ", language " + std::to_string(language));
         solve(c.rows, method);
         EXPECT_EQ(library.outcome, c.outcome);
-        EXPECT_NE(inside::mg_result(app).find(message_row(kZeroDeterminantRow)), std::string::npos);
+        EXPECT_NE(inside::shown_result_html(app).find(message_row(kZeroDeterminantRow)),
+                  std::string::npos);
         std::vector<std::string> expected;
         for (const expected_line& l : c.lines) {
           const said* message_line = std::get_if<said>(&l);

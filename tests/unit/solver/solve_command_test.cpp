@@ -57,7 +57,7 @@ TEST_F(SolveCommand, NormalisationBlocks) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
-    ASSERT_GE(lines.size(), c.steps.size()) << inside::mg_result(app);
+    ASSERT_GE(lines.size(), c.steps.size()) << inside::shown_result_html(app);
     for (std::size_t i = 0; i < c.steps.size(); ++i)
       EXPECT_EQ(lines[i], c.steps[i]) << "line " << i;
   }
@@ -104,9 +104,9 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
     const std::vector<std::string> before(inside::ma_mg_Coefficients(app)[0].begin(),
                                           inside::ma_mg_Coefficients(app)[0].end());
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::mg_result(app), c.message);
+    EXPECT_EQ(inside::shown_result_html(app), c.message);
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
-    EXPECT_TRUE(inside::mg_is_solved(app));  // a second press shows the message again
+    EXPECT_TRUE(inside::m_shown(app).solved);  // a second press shows the message again
     EXPECT_TRUE(history_empty());
     EXPECT_FALSE(inside::mg_keyboard(app));
   }
@@ -131,14 +131,14 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
     part->append_text(text);
     part->end_line();
   }
-  inside::mg_result(app) = render_html(solved);
+  show_result(inside::m_shown(app), solution_shown{render_html(solved)});
   inside::compose_and_record(app);
 
   const std::string grey(ml_font2);
   const std::string answer(ml_font1);
-  EXPECT_EQ(inside::mg_result(app), grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
-                                        std::string(message_row(kSolutionHeadingRow)) +
-                                        "<br>steps<br></div>");
+  EXPECT_EQ(inside::shown_result_html(app),
+            grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
+                std::string(message_row(kSolutionHeadingRow)) + "<br>steps<br></div>");
   EXPECT_EQ(inside::mg_history(app),
             grey + "E<br></div>" + answer + "S<br></div>" + inside::mg_delimiter(app));
   EXPECT_EQ(inside::mg_delimiter(app), "<br>" + std::string(26, '-'));
@@ -184,14 +184,14 @@ TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   inside::mg_undo(app).mg_format = 1;  // a held snapshot
   solve(rows, kCramer);
   EXPECT_EQ(inside::mg_undo(app).mg_format, -1);  // a solve drops it
-  const std::string result = inside::mg_result(app);
+  const std::string result = inside::shown_result_html(app);
   const std::string document = shown_document();
 
   inside::mg_undo(app).mg_format = 1;
   inside::button_show(app);
   inside::solve_command(app);
   EXPECT_EQ(inside::mg_history_count(app), 1);
-  EXPECT_EQ(inside::mg_result(app), result);
+  EXPECT_EQ(inside::shown_result_html(app), result);
   EXPECT_EQ(shown_document(), document);
   EXPECT_FALSE(inside::mg_keyboard(app));
   EXPECT_EQ(inside::mg_undo(app).mg_format, 1);  // a repeated press keeps the snapshot
@@ -199,7 +199,7 @@ TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   // Another sign choice is another system.
   solve({{{"2", "3", "8"}}, {{"1", "1", "-1"}}}, kCramer);
   EXPECT_EQ(inside::mg_history_count(app), 2);
-  EXPECT_NE(inside::mg_result(app), result);
+  EXPECT_NE(inside::shown_result_html(app), result);
 }
 
 TEST_F(SolveCommand, HistoryKeepsTheNewest25) {

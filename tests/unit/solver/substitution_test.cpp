@@ -242,7 +242,7 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kSubstitution);
-    EXPECT_EQ(inside::mg_result(app), c.shown);
+    EXPECT_EQ(inside::shown_result_html(app), c.shown);
     EXPECT_TRUE(history_empty());
   }
 }
@@ -251,18 +251,19 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
   // The determinant -99 is small, but 100 * ((2^4096 - 1) - y) leaves the range in the engine.
   const std::string largest = testing::largest_whole_text();
   solve({{{"1", "1", largest}}, {{"100", "1", "1"}}}, kSubstitution);
-  const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
+  const std::vector<std::string> lines = testing::break_lines(inside::shown_result_html(app));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "x + y = " + largest);
   EXPECT_EQ(lines.back(), message_row(kValueOutOfRangeRow));
-  EXPECT_EQ(inside::mg_result(app).find(message_row(kSolutionHeadingRow)), std::string::npos);
+  EXPECT_EQ(inside::shown_result_html(app).find(message_row(kSolutionHeadingRow)),
+            std::string::npos);
   EXPECT_TRUE(history_empty());
 }
 
 TEST_F(Substitution, ProductsJustInsideTheRangeAreSolvedExactly) {
   // 31622776^2 = 999999961946176 stays below 10^15.
   solve({{{"31622776", "1", "1"}}, {{"1", "31622776", "2"}}}, kSubstitution);
-  ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
+  ASSERT_EQ(inside::mg_history_count(app), 1) << inside::shown_result_html(app);
   EXPECT_EQ(library.values[0].numerator, 31622774);  // x
   EXPECT_EQ(library.values[0].denominator, 999999961946175);
   EXPECT_EQ(library.values[1].numerator, 63245551);  // y
