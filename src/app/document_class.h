@@ -11,6 +11,7 @@
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
+#include "app/state/recorded_solves.h"
 #include "app/state/shown_result.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
@@ -217,11 +218,9 @@ class document_class final : public platform::listener {
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
   void compose_and_record();         // the solved system into the history
-  void record_history(const solution& solved, history record);      // its entry and its record
-  void drop_oldest_records();                                       // beyond mg_history_max
   system_input kept_system_input(const history& system) const;      // with the settings in force
   void keep_unsolved_records(const std::vector<history>& records);  // solved when first shown
-  void solve_history();                                             // every entry not solved yet
+  void solve_unsolved_entries();                                    // of the history
   std::string history_html();       // every recorded solution, newest first
   std::string history_mail_text();  // the same as plain text
 
@@ -265,7 +264,6 @@ class document_class final : public platform::listener {
   int mg_sys_num = 3;
   int mg_sys_l_num = 3;
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
-  int mg_history_max = kHistoryMax;
   int mg_maxChars = 7;
   int mg_maxChars2 = 9;
   std::string mg_delimiter = "<br>--------------------------";
@@ -289,15 +287,11 @@ class document_class final : public platform::listener {
   solution m_last_solution;
   history m_last_solve;  // the system that solve was given (a grid snapshot with the method)
 
-  // --- History: recorded solves, oldest first; the undo snapshot ---
-  std::vector<history> ma_mg_history;
-  int mg_history_count = 0;
-  int mg_h_postion = -1;  // back and forward move it; a solve sets it one past the newest
-  history mg_undo;        // a fresh record (mg_format -1) when none is held
+  // --- History: recorded solves and the undo snapshot ---
+  recorded_solves m_history;
 
   // --- Result and its document ---
   shown_result m_shown;
-  std::vector<history_entry> m_history_entries;  // each record's entry, oldest first
   document_frame m_result_frame;                 // the result document around what is shown
   std::array<int, 3> m_result_frame_made_for{};  // its format, orientation and theme
   platform::node_id m_result_view = 0;           // the HTML view of the main screen; 0 while none

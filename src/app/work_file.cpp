@@ -287,9 +287,9 @@ saved_work document_class::kept_work() const {
   // The alternatives of result_shown are those of kept_result, in the same order.
   work.result = static_cast<kept_result>(result_of(m_shown).index());
   work.last_solve = m_last_solve;
-  work.records = ma_mg_history;
-  work.position = mg_h_postion;
-  work.undo = mg_undo;
+  work.records = m_history.records;
+  work.position = m_history.position;
+  work.undo = m_history.undo;
   return work;
 }
 
@@ -319,9 +319,9 @@ void document_class::apply_work(const saved_work& work) {
   keep_selection_shown();
   derive_entry_state(ma_mg_Coefficients[mg_selected_index1][mg_selected_index2]);
   mg_keyboard = work.keypad;
-  mg_undo = work.undo;
-  if (work.records != ma_mg_history) keep_unsolved_records(work.records);
-  mg_h_postion = std::clamp(work.position, -1, mg_history_count);
+  m_history.undo = work.undo;
+  if (work.records != m_history.records) keep_unsolved_records(work.records);
+  m_history.position = std::clamp(work.position, -1, record_count(m_history));
   m_last_solve = work.last_solve;
   m_last_solution =
       m_last_solve.mg_sys_num != 0 ? solve_system(kept_system_input(m_last_solve)) : solution{};

@@ -32,8 +32,8 @@ struct saved_work {
   kept_result result = kept_result::none;
   history last_solve;            // the system the last solve was given; mg_sys_num 0: none
   std::vector<history> records;  // the history, oldest first
-  int position = -1;             // mg_h_postion
-  history undo;                  // mg_undo; mg_format -1: none held
+  int position = -1;             // the history's position
+  history undo;                  // the undo snapshot; mg_format -1: none held
 };
 
 // The work in `text` over `current`: a line that is missing, or holds what the app could never

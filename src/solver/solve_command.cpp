@@ -25,7 +25,7 @@ void document_class::solve_command() {
     show_results(kShowResult);
     return;
   }
-  mg_undo = history{};
+  drop_undo(m_history);
   m_last_solve = grid_snapshot();
   m_last_solution = solve_system(solve_input());
   show_result(m_shown, solution_shown{result_html(m_last_solution)});
@@ -68,26 +68,9 @@ void document_class::compose_and_record() {
   history record = grid_snapshot();
   if (field_shown(mg_selected_index1, mg_selected_index2))
     record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
-  record_history(m_last_solution, std::move(record));
-  mg_h_postion = mg_history_count;
+  record_solve(m_history, std::move(record),
+               solved_entry(m_last_solution, mg_delimiter, graph_colour(), mg_show_graph));
   show_results(kShowResult);
-}
-
-// The entry of a solution in the history, its record and its plain text for the mail; the
-// oldest go once there are more than mg_history_max.
-void document_class::record_history(const solution& solved, history record) {
-  m_history_entries.push_back(solved_entry(solved, mg_delimiter, graph_colour(), mg_show_graph));
-  ma_mg_history.push_back(std::move(record));
-  ++mg_history_count;
-  drop_oldest_records();
-}
-
-void document_class::drop_oldest_records() {
-  if (mg_history_count <= mg_history_max) return;
-  const auto surplus = static_cast<std::ptrdiff_t>(mg_history_count - mg_history_max);
-  ma_mg_history.erase(ma_mg_history.begin(), ma_mg_history.begin() + surplus);
-  m_history_entries.erase(m_history_entries.begin(), m_history_entries.begin() + surplus);
-  mg_history_count = mg_history_max;
 }
 
 // A kept system, to be solved in the language and with the settings in force now.
@@ -110,34 +93,28 @@ system_input document_class::kept_system_input(const history& system) const {
 
 // The records taken up from the work file, each solved when the history is first shown.
 void document_class::keep_unsolved_records(const std::vector<history>& records) {
-  m_history_entries.clear();
-  ma_mg_history = records;
+  m_history.entries.clear();
+  m_history.records = records;
   const std::string colour = graph_colour();
   for (const history& record : records) {
-    history_entry& entry = m_history_entries.emplace_back();
+    history_entry& entry = m_history.entries.emplace_back();
     entry.unsolved = {kept_system_input(record), colour, mg_show_graph};
   }
-  mg_history_count = static_cast<int>(records.size());
-  drop_oldest_records();
+  drop_oldest_records(m_history);
 }
 
 // Every entry solved that is not yet; one that no longer solves leaves the history, and a
 // position past it moves with the records.
-void document_class::solve_history() {
-  for (std::size_t i = m_history_entries.size(); i-- > 0;) {
-    if (solve_entry(m_history_entries[i], mg_delimiter)) continue;
-    m_history_entries.erase(m_history_entries.begin() + static_cast<std::ptrdiff_t>(i));
-    ma_mg_history.erase(ma_mg_history.begin() + static_cast<std::ptrdiff_t>(i));
-    --mg_history_count;
-    if (mg_h_postion > static_cast<int>(i)) --mg_h_postion;
-  }
+void document_class::solve_unsolved_entries() {
+  for (std::size_t i = m_history.entries.size(); i-- > 0;)
+    if (!solve_entry(m_history.entries[i], mg_delimiter)) drop_record(m_history, i);
 }
 
 // Every recorded solution, newest first, an empty line between two.
 std::string document_class::history_html() {
-  solve_history();
+  solve_unsolved_entries();
   std::string text;
-  for (auto entry = m_history_entries.rbegin(); entry != m_history_entries.rend(); ++entry) {
+  for (auto entry = m_history.entries.rbegin(); entry != m_history.entries.rend(); ++entry) {
     if (!text.empty()) text += kEntrySeparator;
     text += entry->html;
   }
@@ -146,14 +123,14 @@ std::string document_class::history_html() {
 
 // The history as plain text, newest first, each entry after an empty line.
 std::string document_class::history_mail_text() {
-  solve_history();
+  solve_unsolved_entries();
   std::string text(kCrLf);
-  for (auto entry = m_history_entries.rbegin(); entry != m_history_entries.rend(); ++entry) {
+  for (auto entry = m_history.entries.rbegin(); entry != m_history.entries.rend(); ++entry) {
     text += kCrLf;
     text += entry->text;
     text += kCrLf;
   }
-  if (!m_history_entries.empty()) text.resize(text.size() - kCrLf.size());
+  if (!m_history.entries.empty()) text.resize(text.size() - kCrLf.size());
   return text;
 }
 

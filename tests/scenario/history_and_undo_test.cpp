@@ -26,7 +26,7 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   solve_with("1");
   solve_with("2");
   solve_with("3");
-  EXPECT_EQ(inside::mg_h_postion(*app), 3);
+  EXPECT_EQ(inside::m_history(*app).position, 3);
   EXPECT_TRUE(node("btn_back").enabled);
   EXPECT_FALSE(node("btn_forward").enabled);
 
@@ -44,7 +44,7 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"Solve"});  // a loaded system solves again as the newest record
-  EXPECT_EQ(inside::mg_history_count(*app), 4);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 4);
 }
 
 TEST_F(HistoryAndUndo, OneRecordEnablesBackOnlyAfterAChange) {
@@ -119,13 +119,14 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
 TEST_F(HistoryAndUndo, ChoosingTheShownSignChangesNothing) {
   start();
   tap({"Solve", "show_hide"});
-  ASSERT_EQ(inside::mg_history_count(*app), 1);
+  ASSERT_EQ(record_count(inside::m_history(*app)), 1);
   ASSERT_TRUE(device().choose("Sign_1_0", node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(inside::mg_history_count(*app), 1);  // the same result shown again, not recorded twice
+  EXPECT_EQ(record_count(inside::m_history(*app)),
+            1);  // the same result shown again, not recorded twice
   ASSERT_TRUE(device().choose("Sign_1_0", 1 - node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(inside::mg_history_count(*app), 2);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
 }
 
 TEST_F(HistoryAndUndo, AnyOtherCommandDropsTheSnapshot) {

@@ -232,7 +232,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     EXPECT_TRUE(shown("email"));
     EXPECT_FALSE(shown("btn_clearhistory"));
     EXPECT_NE(result_view().document.find("Solution:"), std::string::npos);
-    EXPECT_EQ(inside::mg_history_count(*app), 1);
+    EXPECT_EQ(record_count(inside::m_history(*app)), 1);
     EXPECT_TRUE(node("btn_history").enabled);
     EXPECT_FALSE(node("btn_back").enabled);
 
@@ -243,7 +243,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     const std::string first = inside::shown_result_html(*app);
     tap({"Solve"});
     EXPECT_EQ(inside::shown_result_html(*app), first);
-    EXPECT_EQ(inside::mg_history_count(*app), 1);
+    EXPECT_EQ(record_count(inside::m_history(*app)), 1);
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   EXPECT_EQ(inside::shown_result_html(*app), substitution);
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::shown_result_html(*app), substitution);
-  EXPECT_EQ(inside::mg_history_count(*app), 2);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
 }
 
 TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
@@ -268,7 +268,7 @@ TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("(3) - "), std::string::npos);  // a row operation
   EXPECT_EQ(inside::shown_result_html(*app).find("∆"), std::string::npos);
-  EXPECT_EQ(inside::mg_history_count(*app), 2);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
   // Back to two equations: Gaussian elimination is none of their methods, substitution is.
   tap({"show_hide", "btn_2x2"});
   EXPECT_EQ(node("btn_Method").items.size(), 3u);
@@ -402,7 +402,7 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   EXPECT_TRUE(inside::mg_keyboard(*app));
   EXPECT_TRUE(shown(key("7")));
   EXPECT_FALSE(inside::m_shown(*app).solved);
-  EXPECT_EQ(inside::mg_history_count(*app), 1);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 1);
 }
 
 TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {

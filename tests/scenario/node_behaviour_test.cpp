@@ -115,7 +115,7 @@ TEST_F(NodeBehaviour, APhysicalKeyboardTypesAndSolvesThroughTheKeysItFinds) {
   ASSERT_EQ(enter.size(), 1u);
   ASSERT_TRUE(device().tap(enter.front()->name));
   EXPECT_TRUE(inside::m_shown(*app).solved);
-  EXPECT_EQ(inside::mg_history_count(*app), 1);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 1);
 }
 
 TEST_F(NodeBehaviour, OnlyTheSwatchesTapOnTouchDownEachNamedForItsTheme) {

@@ -49,8 +49,9 @@ class RandomTaps : public testing::app_fixture {
  protected:
   void check_invariants(bool after_key) {
     document_class& a = *app;  // reading the history solves what is not solved yet
-    ASSERT_LE(inside::ma_mg_history(a).size(), 25u);
-    ASSERT_EQ(static_cast<int>(inside::ma_mg_history(a).size()), inside::mg_history_count(a));
+    ASSERT_LE(inside::m_history(a).records.size(), 25u);
+    ASSERT_EQ(static_cast<int>(inside::m_history(a).records.size()),
+              record_count(inside::m_history(a)));
     if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;
     if (after_key) {
       ASSERT_LT(inside::mg_selected_index1(a), inside::mg_sys_num(a));

@@ -40,7 +40,6 @@ struct document_test_access {
   static auto& mg_sys_num(document auto& app) { return app.mg_sys_num; }
   static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
   static auto& mg_method(document auto& app) { return app.mg_method; }
-  static auto& mg_history_max(document auto& app) { return app.mg_history_max; }
   static auto& mg_delimiter(document auto& app) { return app.mg_delimiter; }
   static auto& mg_resFormat(document auto& app) { return app.mg_resFormat; }
   static auto& mg_keyboard(document auto& app) { return app.mg_keyboard; }
@@ -57,10 +56,7 @@ struct document_test_access {
 
   // --- Solving, history and undo ---
   static auto& m_last_solution(document auto& app) { return app.m_last_solution; }
-  static auto& ma_mg_history(document auto& app) { return app.ma_mg_history; }
-  static auto& mg_history_count(document auto& app) { return app.mg_history_count; }
-  static auto& mg_h_postion(document auto& app) { return app.mg_h_postion; }
-  static auto& mg_undo(document auto& app) { return app.mg_undo; }
+  static auto& m_history(document auto& app) { return app.m_history; }
 
   // --- Result and its document ---
   static auto& m_shown(document auto& app) { return app.m_shown; }
@@ -69,7 +65,6 @@ struct document_test_access {
     return shown_html(result_of(app.m_shown));
   }
   static std::string mg_history(document_class& app) { return app.history_html(); }  // solves it
-  static auto& history_entries(document auto& app) { return app.m_history_entries; }
   static auto& m_result_frame(document auto& app) { return app.m_result_frame; }
   static auto& m_result_view(document auto& app) { return app.m_result_view; }
 

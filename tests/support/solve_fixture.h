@@ -122,8 +122,8 @@ class solve_fixture : public ::testing::Test {
 
   // Nothing is in the history.
   bool history_empty() const {
-    return inside::mg_history_count(app) == 0 && inside::ma_mg_history(app).empty() &&
-           inside::history_entries(app).empty();
+    return record_count(inside::m_history(app)) == 0 && inside::m_history(app).records.empty() &&
+           inside::m_history(app).entries.empty();
   }
 
   solution library;  // the last system solved by the library alone

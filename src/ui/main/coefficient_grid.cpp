@@ -308,8 +308,8 @@ void document_class::field_focused(std::string_view name) {
 void document_class::field_changed0(int row, int column) {
   clear_result(m_shown);
   m_shown.solved = false;
-  if (mg_history_count == 1) {
-    mg_h_postion = 1;
+  if (record_count(m_history) == 1) {
+    m_history.position = 1;
     update_toolbar();
   }
   m_platform.set_style(ma_textFields[row][column],

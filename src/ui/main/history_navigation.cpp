@@ -17,27 +17,24 @@ void document_class::history_button() {
 
 void document_class::history_back() {
   button_show();
-  mg_h_postion = mg_h_postion > 0 ? mg_h_postion - 1 : 0;
+  browse_back(m_history);
   show_instance();
   clear_result(m_shown);
 }
 
 void document_class::history_forward() {
   button_show();
-  if (mg_h_postion >= mg_history_count - 1) {
-    mg_h_postion = mg_history_count - 1;
-  } else {
-    ++mg_h_postion;
-  }
+  browse_forward(m_history);
   show_instance();
   clear_result(m_shown);
 }
 
 void document_class::show_instance() {
-  if (mg_h_postion < 0 || mg_h_postion >= static_cast<int>(ma_mg_history.size())) return;
+  const history* at_position = record_at_position(m_history);
+  if (at_position == nullptr) return;
   clear_fields();
   clear_result(m_shown);
-  const history& record = ma_mg_history[mg_h_postion];
+  const history& record = *at_position;
   if (record.mg_sys_num != mg_sys_num) {
     mg_sys_num = record.mg_sys_num;
     mg_sys_l_num = record.mg_sys_num;
@@ -57,18 +54,15 @@ void document_class::show_instance() {
 }
 
 void document_class::clear_history() {
-  m_history_entries.clear();
-  mg_h_postion = 0;
-  mg_history_count = 0;
-  ma_mg_history.clear();
+  clear_records(m_history);
   button_show();
   close_history(m_shown);
 }
 
 void document_class::undo() {
   button_show();
-  if (mg_undo.mg_format < 0) return;  // no snapshot held
-  const history snapshot = mg_undo;
+  if (!undo_held(m_history)) return;
+  const history snapshot = m_history.undo;
   if (mg_orientation == 1 && snapshot.mg_sys_num != mg_sys_num && snapshot.mg_sys_num >= 2 &&
       snapshot.mg_sys_num <= 3) {
     update_data_in();
@@ -113,7 +107,7 @@ void document_class::undo() {
     set_field_text(mg_selected_index1, mg_selected_index2, snapshot.mg_selected);
     field_changed0(mg_selected_index1, mg_selected_index2);
   }
-  mg_undo = history{};
+  drop_undo(m_history);
   clear_result(m_shown);
 }
 

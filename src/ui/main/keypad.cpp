@@ -197,7 +197,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
     show_results(kShowResult);
     return;
   }
-  if (command != "btn_undo" && command != "C" && command != "CE") mg_undo = history{};
+  if (command != "btn_undo" && command != "C" && command != "CE") drop_undo(m_history);
 
   if (!run_command(command, row, column)) return;
   update_buttons_view();
@@ -248,10 +248,10 @@ bool document_class::run_command(std::string_view command, int row, int column) 
                                  : kKeyDigit;
     }
   } else if (command == "CE") {
-    mg_undo = history{};
+    drop_undo(m_history);
     if (!shown.empty()) {
-      mg_undo = entry_snapshot();
-      mg_undo.mg_selected = shown;
+      m_history.undo = entry_snapshot();
+      m_history.undo.mg_selected = shown;
       edit("");
     }
     mg_LastKey = kNothingTyped;
@@ -260,7 +260,7 @@ bool document_class::run_command(std::string_view command, int row, int column) 
     mg_underline = false;
   } else if (command == "C") {
     update_data_in();
-    mg_undo = grid_snapshot();
+    m_history.undo = grid_snapshot();
     clear_fields_text();
     clear_data_in();
     clear_result(m_shown);

@@ -260,12 +260,14 @@ void document_class::clear_screen(bool detach_result_view) {
 // Toolbar
 
 void document_class::update_toolbar() {
-  const bool has_history = mg_history_count > 0;
+  const bool has_history = record_count(m_history) > 0;
   m_platform.set_enabled(btn_history, has_history);
-  const bool back = has_history && !(mg_h_postion == 1 && m_shown.solved) && mg_h_postion > 0;
+  const bool back =
+      has_history && !(m_history.position == 1 && m_shown.solved) && m_history.position > 0;
   m_platform.set_enabled(btn_back, back);
-  m_platform.set_enabled(btn_forward, has_history && mg_h_postion < mg_history_count - 1);
-  m_platform.set_enabled(btn_undo, mg_undo.mg_format >= 0);
+  m_platform.set_enabled(btn_forward,
+                         has_history && m_history.position < record_count(m_history) - 1);
+  m_platform.set_enabled(btn_undo, undo_held(m_history));
   if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, mg_sys_num != 2);
   if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, mg_sys_num == 2);
 }

@@ -34,7 +34,7 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   EXPECT_EQ(inside::mg_resFormat(app), 2);
   EXPECT_EQ(inside::mg_sys_num(app), 3);
   EXPECT_EQ(inside::mg_sys_l_num(app), 3);
-  EXPECT_EQ(inside::mg_history_max(app), 25);
+  EXPECT_EQ(inside::m_history(app).max, 25);
   EXPECT_EQ(inside::mg_delimiter(app), "<br>--------------------------");
   EXPECT_TRUE(inside::mg_keyboard(app));
   EXPECT_EQ(inside::m_current_screen(app), screen::main);

@@ -118,7 +118,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = inside::mg_history_count(app);
+    const int recorded = record_count(inside::m_history(app));
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
     ASSERT_GE(lines.size(), c.steps.size());
@@ -127,7 +127,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
     if (!c.answer.empty()) {
       EXPECT_EQ(answer(), c.answer);
     }
-    EXPECT_EQ(inside::mg_history_count(app), recorded + 1);
+    EXPECT_EQ(record_count(inside::m_history(app)), recorded + 1);
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   EXPECT_TRUE(inside::shown_result_html(app).starts_with(expected))
       << inside::shown_result_html(app);
   EXPECT_TRUE(history_empty());
-  EXPECT_EQ(inside::mg_h_postion(app), -1);
+  EXPECT_EQ(inside::m_history(app).position, -1);
   EXPECT_TRUE(inside::m_shown(app).solved);
   EXPECT_NE(shown_document().find("The determinant of the coefficient matrix is zero."),
             std::string::npos);

@@ -117,9 +117,8 @@ bool same_value_in_lowest_terms(const rational& got, const rational& expected) {
 class Differential : public testing::solve_fixture {
  protected:
   void clear_history() {
-    inside::ma_mg_history(app).clear();
-    inside::mg_history_count(app) = 0;
-    inside::history_entries(app).clear();
+    inside::m_history(app).records.clear();
+    inside::m_history(app).entries.clear();
   }
 
   // Solves `per_count` random systems of each equation count and compares every value with
@@ -149,7 +148,7 @@ class Differential : public testing::solve_fixture {
           continue;
         }
         ++solved;
-        ASSERT_EQ(inside::mg_history_count(app), 1) << inside::shown_result_html(app);
+        ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
         const std::array<fraction, 3>& values = library.values;
         for (int k = 0; k < n; ++k) {
           const rational got = fields_of(values[k]);
@@ -336,7 +335,7 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
       continue;
     }
     EXPECT_TRUE(c.solved) << inside::shown_result_html(app);
-    ASSERT_EQ(inside::mg_history_count(app), 1) << inside::shown_result_html(app);
+    ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
     const std::array<fraction, 3>& solved = library.values;
     const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
     ASSERT_TRUE(expected);

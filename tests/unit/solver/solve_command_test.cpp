@@ -143,8 +143,8 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
             grey + "E<br></div>" + answer + "S<br></div>" + inside::mg_delimiter(app));
   EXPECT_EQ(inside::mg_delimiter(app), "<br>" + std::string(26, '-'));
 
-  ASSERT_EQ(inside::ma_mg_history(app).size(), 1u);
-  const history& record = inside::ma_mg_history(app)[0];
+  ASSERT_EQ(inside::m_history(app).records.size(), 1u);
+  const history& record = inside::m_history(app).records[0];
   EXPECT_EQ(record.mg_sys_num, 2);
   EXPECT_EQ(record.mg_format, 0);
   EXPECT_EQ(record.mg_LastKey, 5);
@@ -157,8 +157,8 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const std::vector<std::vector<int>> operators = {{0}, {1}};
   EXPECT_EQ(record.ma_fields, fields);
   EXPECT_EQ(record.ma_operators, operators);
-  EXPECT_EQ(inside::mg_history_count(app), 1);
-  EXPECT_EQ(inside::mg_h_postion(app), 1);
+  EXPECT_EQ(record_count(inside::m_history(app)), 1);
+  EXPECT_EQ(inside::m_history(app).position, 1);
   EXPECT_NE(shown_document().find("steps"), std::string::npos);
 }
 
@@ -181,24 +181,24 @@ TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
 
 TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   const std::vector<grid_row> rows = {{{"2", "3", "8"}}, {{"1", "1", "-1"}, {1}}};
-  inside::mg_undo(app).mg_format = 1;  // a held snapshot
+  inside::m_history(app).undo.mg_format = 1;  // a held snapshot
   solve(rows, kCramer);
-  EXPECT_EQ(inside::mg_undo(app).mg_format, -1);  // a solve drops it
+  EXPECT_EQ(inside::m_history(app).undo.mg_format, -1);  // a solve drops it
   const std::string result = inside::shown_result_html(app);
   const std::string document = shown_document();
 
-  inside::mg_undo(app).mg_format = 1;
+  inside::m_history(app).undo.mg_format = 1;
   inside::button_show(app);
   inside::solve_command(app);
-  EXPECT_EQ(inside::mg_history_count(app), 1);
+  EXPECT_EQ(record_count(inside::m_history(app)), 1);
   EXPECT_EQ(inside::shown_result_html(app), result);
   EXPECT_EQ(shown_document(), document);
   EXPECT_FALSE(inside::mg_keyboard(app));
-  EXPECT_EQ(inside::mg_undo(app).mg_format, 1);  // a repeated press keeps the snapshot
+  EXPECT_EQ(inside::m_history(app).undo.mg_format, 1);  // a repeated press keeps the snapshot
 
   // Another sign choice is another system.
   solve({{{"2", "3", "8"}}, {{"1", "1", "-1"}}}, kCramer);
-  EXPECT_EQ(inside::mg_history_count(app), 2);
+  EXPECT_EQ(record_count(inside::m_history(app)), 2);
   EXPECT_NE(inside::shown_result_html(app), result);
 }
 
@@ -208,16 +208,16 @@ TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
     solve({{{"1", "1", std::to_string(k)}}, {{"1", "1", "0"}, {1}}}, kCramer);
     return std::string(ml_font2) + "x + y = " + std::to_string(k) + "<br>";
   };
-  EXPECT_EQ(inside::mg_h_postion(app), -1);
+  EXPECT_EQ(inside::m_history(app).position, -1);
   std::vector<std::string> openings;
   for (int k = 1; k <= 26; ++k) {
     openings.push_back(solve_number(k));
-    EXPECT_EQ(inside::mg_h_postion(app), std::min(k, 25));
+    EXPECT_EQ(inside::m_history(app).position, std::min(k, 25));
   }
-  EXPECT_EQ(inside::mg_history_count(app), 25);
-  ASSERT_EQ(inside::ma_mg_history(app).size(), 25u);
-  EXPECT_EQ(inside::ma_mg_history(app).front().ma_fields[0][2], "2");
-  EXPECT_EQ(inside::ma_mg_history(app).back().ma_fields[0][2], "26");
+  EXPECT_EQ(record_count(inside::m_history(app)), 25);
+  ASSERT_EQ(inside::m_history(app).records.size(), 25u);
+  EXPECT_EQ(inside::m_history(app).records.front().ma_fields[0][2], "2");
+  EXPECT_EQ(inside::m_history(app).records.back().ma_fields[0][2], "26");
   EXPECT_TRUE(inside::mg_history(app).starts_with(openings[25]));
   EXPECT_EQ(inside::mg_history(app).find(openings[0]), std::string::npos);
   // The text ends with the whole entry of the second solve.
