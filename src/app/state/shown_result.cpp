@@ -11,9 +11,12 @@ template <class... Cases>
 struct overloaded : Cases... {
   using Cases::operator()...;
 };
+template <class... Cases>
+overloaded(Cases...) -> overloaded<Cases...>;
 
 view_content as_content(result_shown result) {
-  return std::visit([](auto&& shown) { return view_content(std::move(shown)); }, std::move(result));
+  return std::visit([](auto&& shown) { return view_content(std::forward<decltype(shown)>(shown)); },
+                    std::move(result));
 }
 
 }  // namespace
