@@ -28,7 +28,7 @@ document_class::document_class(platform::platform& device) : m_platform(device) 
   mgDevice = facts.model_text;
   mg_number = facts.model_number;
 
-  mg_language = detect_language(m_platform.device_language());
+  m_settings.language = detect_language(m_platform.device_language());
   load_dat();
   load_work();
   m_platform.set_listener(this);

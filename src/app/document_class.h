@@ -12,6 +12,7 @@
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
 #include "app/state/recorded_solves.h"
+#include "app/state/settings.h"
 #include "app/state/shown_result.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
@@ -232,14 +233,7 @@ class document_class final : public platform::listener {
   platform::platform& m_platform;
 
   // --- Settings, kept in systems_dat.txt ---
-  int mg_bgcolor = 1;         // colour theme 0..6
-  int mg_textcolor = 1;       // second colour index: written, never read back
-  int mg_language = 1;        // 0..18; English until the device language is detected
-  int mg_DP_max = 3;          // decimal places: carried through the file, never shown or used
-  int mg_RF_max = 3;          // fraction-rounding step: carried through the file, never shown
-  int mg_format = 1;          // 1: entry length limits in force; 0: lifted
-  bool mg_show_check = true;  // the check at the end of a solved result
-  bool mg_show_graph = true;  // the graph of two equations
+  app_settings m_settings;
   // What the settings file and the work file hold, as last read or written.
   std::string m_settings_text;
   std::string m_work_text;

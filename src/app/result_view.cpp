@@ -13,11 +13,11 @@ namespace trivelda {
 
 void document_class::update_header_font() {
   // The frame depends on the format, the orientation and the theme alone.
-  const std::array<int, 3> made_for{mg_resFormat, mg_orientation, mg_bgcolor};
+  const std::array<int, 3> made_for{mg_resFormat, mg_orientation, m_settings.theme};
   if (made_for == m_result_frame_made_for && !m_result_frame.header.empty()) return;
   m_result_frame_made_for = made_for;
-  m_result_frame =
-      build_document_frame(mg_resFormat, mg_orientation, theme_colour(mg_bgcolor, "btnovercolor"));
+  m_result_frame = build_document_frame(mg_resFormat, mg_orientation,
+                                        theme_colour(m_settings.theme, "btnovercolor"));
 }
 
 // A new result (kShowResult) is the result, beneath the history if it is open; the history
@@ -54,7 +54,7 @@ std::string document_class::shown_text() {
   if (history_open(m_shown)) return history_mail_text();
   const result_shown result = result_of(m_shown);
   if (std::holds_alternative<solution_shown>(result))
-    return render_text(m_last_solution, mg_show_graph);
+    return render_text(m_last_solution, m_settings.show_graph);
   // A notice of the keypad, or nothing.
   std::string text(kCrLf);
   text += shown_html(result);
@@ -62,17 +62,17 @@ std::string document_class::shown_text() {
 }
 
 void document_class::btn_emailClick() {
-  m_platform.open_url(mailto_url(shown_text(), mail_closing_lines(mg_language)), "");
+  m_platform.open_url(mailto_url(shown_text(), mail_closing_lines(m_settings.language)), "");
 }
 
 // The clipboard and the share sheet take the mail's body, signature and all.
 void document_class::btn_copyClick() {
-  m_platform.copy_text(mail_body(shown_text(), mail_closing_lines(mg_language)));
+  m_platform.copy_text(mail_body(shown_text(), mail_closing_lines(m_settings.language)));
 }
 
 void document_class::btn_shareClick() {
   constexpr std::string_view kTitle = "Trivelda";  // the mail's subject
-  m_platform.share_text(kTitle, mail_body(shown_text(), mail_closing_lines(mg_language)));
+  m_platform.share_text(kTitle, mail_body(shown_text(), mail_closing_lines(m_settings.language)));
 }
 
 // A result is shown for a solve, whose solution is the last one, or for the keypad's notice:

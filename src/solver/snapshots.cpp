@@ -7,7 +7,7 @@ namespace trivelda {
 history document_class::entry_snapshot() const {
   history snapshot;
   snapshot.mg_sys_num = mg_sys_num;
-  snapshot.mg_format = mg_format;
+  snapshot.mg_format = m_settings.format;
   snapshot.mg_method = mg_method;
   snapshot.mg_LastKey = mg_LastKey;
   snapshot.mg_period = mg_period;

@@ -40,7 +40,7 @@ void document_class::solve_command() {
 
 // The theme's colour in the shade its labels can be read in on the graph's white card.
 std::string document_class::graph_colour() const {
-  return mg_show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
+  return m_settings.show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
 }
 
 std::string document_class::result_html(const solution& solved) const {
@@ -58,9 +58,9 @@ system_input document_class::solve_input() const {
     for (std::size_t g = 0; g < input.signs[r].size(); ++g)
       input.signs[r][g] = mg_selected_operator[r][g];
   }
-  input.language = mg_language;
+  input.language = m_settings.language;
   input.format = mg_resFormat;
-  input.check = mg_show_check;
+  input.check = m_settings.show_check;
   return input;
 }
 
@@ -69,7 +69,7 @@ void document_class::compose_and_record() {
   if (field_shown(mg_selected_index1, mg_selected_index2))
     record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
   record_solve(m_history, std::move(record),
-               solved_entry(m_last_solution, mg_delimiter, graph_colour(), mg_show_graph));
+               solved_entry(m_last_solution, mg_delimiter, graph_colour(), m_settings.show_graph));
   show_results(kShowResult);
 }
 
@@ -98,7 +98,7 @@ void document_class::keep_unsolved_records(const std::vector<history>& records) 
   const std::string colour = graph_colour();
   for (const history& record : records) {
     history_entry& entry = m_history.entries.emplace_back();
-    entry.unsolved = {kept_system_input(record), colour, mg_show_graph};
+    entry.unsolved = {kept_system_input(record), colour, m_settings.show_graph};
   }
   drop_oldest_records(m_history);
 }

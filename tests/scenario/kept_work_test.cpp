@@ -179,7 +179,7 @@ TEST_F(KeptWork, ASecondTabTakesUpTheFirstOnesNewerWorkAndSettings) {
 
   tap({"show_hide", "btn_info", "btn_settings", "btncolor_4_0", "btn_ok"});
   other_device.file_changed_elsewhere(kSettingsFileName);
-  EXPECT_EQ(inside::mg_bgcolor(other), 4);
+  EXPECT_EQ(inside::m_settings(other).theme, 4);
   const std::string settings = stored(kSettingsFileName);
   const std::string work = stored(kWorkFileName);
   other_device.exit();  // the other tab closes last, with nothing of its own to write

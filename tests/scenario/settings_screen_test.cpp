@@ -91,13 +91,13 @@ TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
   ASSERT_TRUE(device().close_dropdown("btn_language"));
   EXPECT_TRUE(shown("btncolor_6_0"));
   EXPECT_TRUE(shown("m_Triangle21"));
-  EXPECT_EQ(inside::mg_language(*app), 1);
+  EXPECT_EQ(inside::m_settings(*app).language, 1);
 }
 
 TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   open_settings();
   tap({"btn_settings", "btncolor_3_0"});
-  EXPECT_EQ(inside::mg_bgcolor(*app), 3);
+  EXPECT_EQ(inside::m_settings(*app).theme, 3);
   const std::uint32_t orange = readable_shade(colour_value(theme_colour(3, "bgcolor")), 0xffffff);
   EXPECT_EQ(node("settings_bg").style.fill, orange);
   EXPECT_EQ(node("btncolor_3_0").style.border_color, 0xff6fcdu);

@@ -17,14 +17,7 @@ concept document = std::same_as<std::remove_const_t<T>, document_class>;
 
 struct document_test_access {
   // --- Settings ---
-  static auto& mg_bgcolor(document auto& app) { return app.mg_bgcolor; }
-  static auto& mg_textcolor(document auto& app) { return app.mg_textcolor; }
-  static auto& mg_language(document auto& app) { return app.mg_language; }
-  static auto& mg_DP_max(document auto& app) { return app.mg_DP_max; }
-  static auto& mg_RF_max(document auto& app) { return app.mg_RF_max; }
-  static auto& mg_format(document auto& app) { return app.mg_format; }
-  static auto& mg_show_check(document auto& app) { return app.mg_show_check; }
-  static auto& mg_show_graph(document auto& app) { return app.mg_show_graph; }
+  static auto& m_settings(document auto& app) { return app.m_settings; }
 
   // --- Device, screen and lifecycle ---
   static auto& mg_device(document auto& app) { return app.mg_device; }

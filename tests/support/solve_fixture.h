@@ -63,7 +63,7 @@ class solve_fixture : public ::testing::Test {
     system_input input;
     input.equations = static_cast<int>(rows.size());
     input.method = method;
-    input.language = inside::mg_language(app);
+    input.language = inside::m_settings(app).language;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].texts.size(); ++c) input.entries[r][c] = rows[r].texts[c];
       for (std::size_t g = 0; g < rows[r].signs.size(); ++g) input.signs[r][g] = rows[r].signs[g];
@@ -90,7 +90,9 @@ class solve_fixture : public ::testing::Test {
   // The answer block of the last solve, as the result shows it.
   std::string answer() const { return html(library.answer); }
 
-  std::string_view message_row(int row) const { return message(inside::mg_language(app), row); }
+  std::string_view message_row(int row) const {
+    return message(inside::m_settings(app).language, row);
+  }
 
   // The steps of the shown result: the text after the "Solution:" heading (or after the
   // zero-determinant message) without the check, the closing of its block and the graph; the

@@ -147,9 +147,9 @@ void document_class::update_fields(bool show) {
       frame_style.border_width = 1;
       ma_Rect[r][c] = add_node(m_platform, node_kind::rectangle, grid_name("Rect_", r, c),
                                {x - 1, y - 1, width + 2, height + 2}, frame_style);
-      ma_textFields[r][c] =
-          add_node(m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
-                   field_style(static_cast<int>(shown.size())), shown_entry(shown, mg_language));
+      ma_textFields[r][c] = add_node(
+          m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
+          field_style(static_cast<int>(shown.size())), shown_entry(shown, m_settings.language));
       std::string letter;
       if (c < n) letter = mga_variables[c];
       if (c == n - 1) letter += " =";
@@ -163,8 +163,9 @@ void document_class::update_fields(bool show) {
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
             {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
         m_platform.set_items(drop_down, mg_operations, choice);
-        m_platform.set_behaviour(drop_down, spoken_as(filled_message(mg_language, kSignListRow,
-                                                                     mga_variables[c + 1], r + 1)));
+        m_platform.set_behaviour(drop_down,
+                                 spoken_as(filled_message(m_settings.language, kSignListRow,
+                                                          mga_variables[c + 1], r + 1)));
         ma_Operators[r][c] = drop_down;
       }
     }
@@ -217,7 +218,7 @@ void document_class::clear_data_in() {
 
 void document_class::set_field_text(int row, int column, std::string_view text) {
   m_field_texts[row][column] = std::string(text);
-  m_platform.set_text(ma_textFields[row][column], shown_entry(text, mg_language));
+  m_platform.set_text(ma_textFields[row][column], shown_entry(text, m_settings.language));
   name_field(row, column);
 }
 
@@ -227,13 +228,14 @@ void document_class::name_field(int row, int column) {
   platform::node_behaviour behaviour;
   behaviour.entry_field = true;
   behaviour.current = row == mg_selected_index1 && column == mg_selected_index2;
-  behaviour.spoken_name =
-      column < mg_sys_num
-          ? filled_message(mg_language, kCoefficientFieldRow, mga_variables[column], row + 1)
-          : filled_message(mg_language, kRightHandSideRow, {}, row + 1);
+  behaviour.spoken_name = column < mg_sys_num
+                              ? filled_message(m_settings.language, kCoefficientFieldRow,
+                                               mga_variables[column], row + 1)
+                              : filled_message(m_settings.language, kRightHandSideRow, {}, row + 1);
   behaviour.spoken_name += ": ";
   const std::string& shown = m_field_texts[row][column];
-  behaviour.spoken_name += shown.empty() ? text(kEmptyFieldRow) : shown_entry(shown, mg_language);
+  behaviour.spoken_name +=
+      shown.empty() ? text(kEmptyFieldRow) : shown_entry(shown, m_settings.language);
   m_platform.set_behaviour(ma_textFields[row][column], behaviour);
 }
 

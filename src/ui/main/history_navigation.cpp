@@ -41,7 +41,7 @@ void document_class::show_instance() {
     mg_selected_index1 = 0;
     mg_selected_index2 = 0;
   }
-  mg_format = record.mg_format;
+  m_settings.format = record.mg_format;
   for (std::size_t r = 0; r < record.ma_fields.size() && r < ma_mg_Coefficients.size(); ++r)
     for (std::size_t c = 0; c < record.ma_fields[r].size() && c < ma_mg_Coefficients[r].size(); ++c)
       ma_mg_Coefficients[r][c] = record.ma_fields[r][c];
@@ -81,7 +81,7 @@ void document_class::undo() {
   mg_period = snapshot.mg_period;
   mg_slash = snapshot.mg_slash;
   mg_underline = snapshot.mg_underline;
-  mg_format = snapshot.mg_format;
+  m_settings.format = snapshot.mg_format;
 
   if (!single_field) {
     // A whole-grid snapshot that does not fit the grid stays held for a later undo.

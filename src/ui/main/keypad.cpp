@@ -92,7 +92,8 @@ void document_class::build_keypad() {
       style.pressed_opacity = 0.9;
       style.disabled_text_color = neutral().disabled_key;
       style.font_size = mgl_style1_size;
-      std::string_view label = key.type == kKeyPoint ? decimal_key_label(mg_language) : key.label;
+      std::string_view label =
+          key.type == kKeyPoint ? decimal_key_label(m_settings.language) : key.label;
       std::string name(key.data);
       switch (key.style) {
         case key_style::digit:
@@ -113,7 +114,7 @@ void document_class::build_keypad() {
       }
       const bool shown = mg_keyboard && !key.label.empty();
       ma_btns[index] = add_node(m_platform, node_kind::button, name, where, style, label, shown);
-      m_platform.set_behaviour(ma_btns[index], key_behaviour(key, mg_language));
+      m_platform.set_behaviour(ma_btns[index], key_behaviour(key, m_settings.language));
       if (key.label.empty()) m_platform.set_enabled(ma_btns[index], false);
     }
   }
@@ -181,7 +182,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
   // after a touch on the field.
   if (is_entry_command(command)) button_show();
 
-  if (mg_format == 1) {
+  if (m_settings.format == 1) {
     const bool long_form = shown.find_first_of("_/", 1) != std::string::npos;
     const std::size_t limit = static_cast<std::size_t>(long_form ? mg_maxChars2 : mg_maxChars);
     const bool lengthens = (command == "+/-" && shown.find('-') == std::string::npos) ||

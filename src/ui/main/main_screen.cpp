@@ -29,7 +29,7 @@ constexpr std::uint32_t kBlack = 0x000000;
 }  // namespace
 
 std::uint32_t document_class::colour(std::string_view key) const {
-  return look_colour(mg_bgcolor, key, m_look);
+  return look_colour(m_settings.theme, key, m_look);
 }
 
 std::uint32_t document_class::readable(std::string_view key, std::uint32_t background) const {
@@ -41,7 +41,7 @@ const neutral_colours& document_class::neutral() const {
 }
 
 std::string_view document_class::text(int row) const {
-  return message(mg_language, row);
+  return message(m_settings.language, row);
 }
 
 const layout_row& document_class::scene1(std::size_t row) const {
@@ -61,7 +61,7 @@ int document_class::safe_foot() const {
 
 void document_class::init_app(bool create_result_view) {
   m_look = m_platform.dark_look() ? look::dark : look::light;
-  m_platform.set_language(language_tag(mg_language));
+  m_platform.set_language(language_tag(m_settings.language));
   const keypad_shape shape = keypad_shape_for(mg_orientation);
   m_row = shape.rows;
   m_col = shape.columns;

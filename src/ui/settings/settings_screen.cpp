@@ -59,7 +59,7 @@ platform::node_id document_class::add_settings_node(node_kind kind, std::string_
 
 void document_class::init_app2() {
   m_look = m_platform.dark_look() ? look::dark : look::light;
-  m_platform.set_language(language_tag(mg_language));
+  m_platform.set_language(language_tag(m_settings.language));
   const int full_height = m_platform.full_size().height;
   const bool about = !mg_settings;
   const std::uint32_t page_colour = colour("screencolor");
@@ -85,7 +85,8 @@ void document_class::init_app2() {
   node_style tab;
   tab.align = platform::text_align::center;
   tab.font_size = tabs.font;
-  if (mg_language == kGreek && mg_orientation == 0) tab.font_size -= recalculate(2, 2, false);
+  if (m_settings.language == kGreek && mg_orientation == 0)
+    tab.font_size -= recalculate(2, 2, false);
   const int half = mg_screen_width / 2;
   // The tab of the page shown in the theme's colour, the other on the face in it.
   const auto tab_style = [&](bool shown) {
@@ -147,7 +148,7 @@ void document_class::init_app2() {
   std::vector<platform::dropdown_item> languages;
   for (const language_entry& entry : mg_lang_data())
     languages.push_back({std::string(entry.label), std::string(entry.data)});
-  m_platform.set_items(btn_language, languages, mg_language);
+  m_platform.set_items(btn_language, languages, m_settings.language);
   m_platform.set_behaviour(btn_language, spoken_as(text(kLanguageHeadingRow)));
   m_language_open = false;
 
@@ -167,10 +168,10 @@ void document_class::init_app2() {
                     text(kSolutionSettingsRow), !about);
   btn_show_check =
       add_settings_node(node_kind::button, "btn_show_check", frame_of(scene2(kRowDecimalPlaces)),
-                        list, switch_label(kShowCheckRow, mg_show_check), !about);
+                        list, switch_label(kShowCheckRow, m_settings.show_check), !about);
   btn_show_graph =
       add_settings_node(node_kind::button, "btn_show_graph", frame_of(scene2(kRowFractionRounding)),
-                        list, switch_label(kShowGraphRow, mg_show_graph), !about);
+                        list, switch_label(kShowGraphRow, m_settings.show_graph), !about);
 
   // Appearance heading, sitting on the swatches.
   const layout_row& swatches = scene2(kRowSwatches);
@@ -230,7 +231,7 @@ void document_class::init_app2() {
     node_style swatch;
     swatch.fill = colour_value(mga_color()[static_cast<std::size_t>(theme)].bgcolor);
     swatch.border_width = 2;
-    swatch.border_color = theme == mg_bgcolor ? kSwatchCurrent : kSwatchOther;
+    swatch.border_color = theme == m_settings.theme ? kSwatchCurrent : kSwatchOther;
     swatch.pressed_border_color = kSwatchCurrent;
     swatch.pressed_border_width = 3;
     swatch.pressed_opacity = 0.95;
@@ -244,9 +245,9 @@ void document_class::init_app2() {
     // A swatch takes the theme as the finger lands; it has no label to be read aloud, so it
     // is named by its number, counted from 1, and the theme in force is marked.
     platform::node_behaviour behaviour =
-        spoken_as(filled_message(mg_language, kColourThemeRow, {}, theme + 1));
+        spoken_as(filled_message(m_settings.language, kColourThemeRow, {}, theme + 1));
     behaviour.taps_on_touch_down = true;
-    behaviour.current = theme == mg_bgcolor;
+    behaviour.current = theme == m_settings.theme;
     m_platform.set_behaviour(ma_btn_colors.back(), behaviour);
   }
   mg_done = true;
@@ -300,7 +301,7 @@ std::string document_class::switch_label(int row, bool on) const {
 
 void document_class::switch_part(std::string_view name) {
   const bool check = name == "btn_show_check";
-  bool& on = check ? mg_show_check : mg_show_graph;
+  bool& on = check ? m_settings.show_check : m_settings.show_graph;
   on = !on;
   m_shown.solved = false;  // the next Solve writes the result with or without the part
   m_platform.set_text(check ? btn_show_check : btn_show_graph,
@@ -355,7 +356,7 @@ void document_class::btn_languageDeactivate() {
 
 void document_class::btn_languageClick(int index) {
   if (index < 0 || index >= mg_language_number) return;
-  mg_language = index;
+  m_settings.language = index;
 }
 
 void document_class::btn_triangle21Click() {
@@ -377,7 +378,7 @@ void document_class::process_color(std::string_view name, std::string_view) {
   const auto [end, error] = std::from_chars(name.data() + previous + 1, name.data() + last, theme);
   if (error != std::errc() || end != name.data() + last || theme < 0 || theme >= kThemeCount)
     return;
-  mg_bgcolor = theme;
+  m_settings.theme = theme;
   clear_screen2();
   init_app2();
 }

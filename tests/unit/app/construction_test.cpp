@@ -29,8 +29,8 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   EXPECT_EQ(inside::mg_selected_operator(app)[1][1], 0);
   EXPECT_EQ(inside::mg_selected_operator(app)[2][0], 0);
 
-  EXPECT_EQ(inside::mg_bgcolor(app), 1);
-  EXPECT_EQ(inside::mg_format(app), 1);
+  EXPECT_EQ(inside::m_settings(app).theme, 1);
+  EXPECT_EQ(inside::m_settings(app).format, 1);
   EXPECT_EQ(inside::mg_resFormat(app), 2);
   EXPECT_EQ(inside::mg_sys_num(app), 3);
   EXPECT_EQ(inside::mg_sys_l_num(app), 3);
@@ -62,7 +62,7 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     const document_class app(device);
     EXPECT_EQ(inside::mg_device(app), c.device_kind);
     EXPECT_DOUBLE_EQ(inside::mg_number(app), c.model);
-    EXPECT_EQ(inside::mg_language(app), c.language_index);
+    EXPECT_EQ(inside::m_settings(app).language, c.language_index);
   }
 }
 

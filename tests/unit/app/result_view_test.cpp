@@ -45,7 +45,7 @@ TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
   inside::show_results(app, kShowAgain);
   EXPECT_NE(inside::m_result_frame(app).header.find("color: #007ab7;"), std::string::npos);
   EXPECT_NE(inside::m_result_frame(app).header.find("width: max-content; "), std::string::npos);
-  inside::mg_bgcolor(app) = 0;
+  inside::m_settings(app).theme = 0;
   inside::mg_orientation(app) = 1;
   inside::show_results(app, kShowAgain);
   EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);

@@ -123,7 +123,7 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
         said{kGeneralSolutionRow}, "x = t", "y = s", "z = r", "t, s, r ∈ ℝ"}},
   };
   for (int language : {kEnglish, kGerman}) {
-    inside::mg_language(app) = language;
+    inside::m_settings(app).language = language;
     for (const singular_case& c : cases) {
       const std::vector<solve_method> methods =
           c.rows.size() == 2 ? std::vector<solve_method>{kSubstitution, kCramer}

@@ -121,7 +121,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   inside::mg_selected_index2(app) = 2;
   inside::mg_LastKey(app) = 5;
   inside::mg_slash(app) = true;
-  inside::mg_format(app) = 0;
+  inside::m_settings(app).format = 0;
   solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
   solved.title_row = kSolutionHeadingRow;
