@@ -3,16 +3,10 @@
 #include "app/device_detection.h"
 #include "app/document_class.h"
 #include "i18n/languages.h"
-#include "ui/main/main_screen_layout.h"
-#include "ui/settings/settings_screen_layout.h"
 
 namespace trivelda {
 
 document_class::document_class(platform::platform& device) : m_platform(device) {
-  mga_scene1 = main_screen_design();
-  mgla_scene1 = mga_scene1;
-  mga_scene2 = settings_screen_design();
-  mgla_scene2 = mga_scene2;
   mg_buttons_data = keypad_design();
   // The grid a pupil sees at first start: a worked system that shows every kind of entry.
   ma_mg_Coefficients = {{

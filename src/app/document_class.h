@@ -11,6 +11,7 @@
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
+#include "app/state/geometry.h"
 #include "app/state/recorded_solves.h"
 #include "app/state/settings.h"
 #include "app/state/shown_result.h"
@@ -115,7 +116,6 @@ class document_class final : public platform::listener {
   void update_show_hide_button();
 
   // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
-  screen_area usable_area() const;
   int recalculate(int value, int axis, bool portrait) const;
   void resize_elements();
   void resize_elements2();
@@ -244,9 +244,6 @@ class document_class final : public platform::listener {
   double mg_number = 0;  // mgDevice as a number; 0 when it is none
 
   // --- Screen and lifecycle ---
-  int mg_screen_width = 640;
-  int mg_screen_height = 410;
-  int mg_orientation = 0;    // 0 portrait, 1 landscape
   bool mg_done = false;      // the current screen has been built in this visit
   bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
@@ -291,26 +288,10 @@ class document_class final : public platform::listener {
   platform::node_id m_result_view = 0;           // the HTML view of the main screen; 0 while none
 
   // --- Screen geometry ---
-  int mg_LEFT = 0;  // offset of the usable area from the screen's top left corner
-  int mg_TOP = 0;
-  int m_full_width = 640;  // the display surface before any safe-area cut
-  static constexpr int mg_style1_size = 32;
-  static constexpr int mg_btns_e_size = 24;
-  static constexpr int mg_btns_clear_size = 28;
-  int mgl_style1_size = 32;
-  int mgl_btns_e_size = 24;
-  int mgl_btns_clear_size = 28;
-  layout_table<13> mga_scene1;   // the main screen's design table
-  layout_table<13> mgla_scene1;  // and scaled to the screen
-  layout_table<13> mga_scene2;   // the settings screen's
-  layout_table<13> mgla_scene2;
+  screen_geometry m_geometry;
 
   // --- Main screen: keypad ---
   std::array<keypad_table, 2> mg_buttons_data;
-  int m_row = 5;  // keypad rows and columns in the current orientation
-  int m_col = 4;
-  int mg_btn0_width = 101;  // one key, scaled
-  int mg_btn0_height = 70;
   std::array<platform::node_id, kKeyCount> ma_btns{};
 
   // --- Main screen: grid controls and what they show ---

@@ -13,10 +13,10 @@ namespace trivelda {
 
 void document_class::update_header_font() {
   // The frame depends on the format, the orientation and the theme alone.
-  const std::array<int, 3> made_for{mg_resFormat, mg_orientation, m_settings.theme};
+  const std::array<int, 3> made_for{mg_resFormat, m_geometry.area.orientation, m_settings.theme};
   if (made_for == m_result_frame_made_for && !m_result_frame.header.empty()) return;
   m_result_frame_made_for = made_for;
-  m_result_frame = build_document_frame(mg_resFormat, mg_orientation,
+  m_result_frame = build_document_frame(mg_resFormat, m_geometry.area.orientation,
                                         theme_colour(m_settings.theme, "btnovercolor"));
 }
 

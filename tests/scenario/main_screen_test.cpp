@@ -131,16 +131,16 @@ TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
 
 TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
   start({828, 1792}, "iPhone OS 13.3 iPhone11,8");
-  EXPECT_EQ(inside::mg_TOP(*app), 88);
-  EXPECT_EQ(inside::mg_screen_height(*app), 1792 - 156);
+  EXPECT_EQ(inside::m_geometry(*app).area.top, 88);
+  EXPECT_EQ(inside::m_geometry(*app).area.height, 1792 - 156);
   EXPECT_EQ(node("top_line").where.y, 88);
   const platform::frame zero = node(key("0")).where;
   EXPECT_EQ(zero.y + zero.height, 88 + 1636);
 
   device().resize({1792, 828});
-  EXPECT_EQ(inside::mg_LEFT(*app), 88);
-  EXPECT_EQ(inside::mg_screen_width(*app), 1616);
-  EXPECT_EQ(inside::mg_screen_height(*app), 786);
+  EXPECT_EQ(inside::m_geometry(*app).area.left, 88);
+  EXPECT_EQ(inside::m_geometry(*app).area.width, 1616);
+  EXPECT_EQ(inside::m_geometry(*app).area.height, 786);
   EXPECT_EQ(node("btn_info").where.x, 88 + 5 * 1616 / 640);
 }
 
@@ -150,7 +150,7 @@ TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
   device().set_visible_area({1080, 2232});
   device().set_full_size({1080, 2400});
   inside::handleResize(*app);
-  EXPECT_EQ(inside::mg_screen_height(*app), 2232);
+  EXPECT_EQ(inside::m_geometry(*app).area.height, 2232);
 }
 
 TEST_F(MainScreen, TypingFollowsTheEntryRules) {
@@ -326,7 +326,7 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   start();
   tap({"Solve"});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::mg_orientation(*app), 1);
+  EXPECT_EQ(inside::m_geometry(*app).area.orientation, 1);
   EXPECT_FALSE(inside::mg_keyboard(*app));
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.

@@ -57,8 +57,8 @@ class RandomTaps : public testing::app_fixture {
       ASSERT_LT(inside::mg_selected_index1(a), inside::mg_sys_num(a));
       ASSERT_LE(inside::mg_selected_index2(a), inside::mg_sys_num(a));
     }
-    const keypad_table& keys =
-        inside::mg_buttons_data(a)[static_cast<std::size_t>(inside::mg_orientation(a))];
+    const keypad_table& keys = inside::mg_buttons_data(
+        a)[static_cast<std::size_t>(inside::m_geometry(a).area.orientation)];
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (keys[k].type == kKeyPlaceholder) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);

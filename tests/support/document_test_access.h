@@ -22,9 +22,6 @@ struct document_test_access {
   // --- Device, screen and lifecycle ---
   static auto& mg_device(document auto& app) { return app.mg_device; }
   static auto& mg_number(document auto& app) { return app.mg_number; }
-  static auto& mg_screen_width(document auto& app) { return app.mg_screen_width; }
-  static auto& mg_screen_height(document auto& app) { return app.mg_screen_height; }
-  static auto& mg_orientation(document auto& app) { return app.mg_orientation; }
   static auto& mg_done(document auto& app) { return app.mg_done; }
   static auto& mg_resizing(document auto& app) { return app.mg_resizing; }
   static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
@@ -62,8 +59,7 @@ struct document_test_access {
   static auto& m_result_view(document auto& app) { return app.m_result_view; }
 
   // --- Screen geometry and the main screen's controls ---
-  static auto& mg_LEFT(document auto& app) { return app.mg_LEFT; }
-  static auto& mg_TOP(document auto& app) { return app.mg_TOP; }
+  static auto& m_geometry(document auto& app) { return app.m_geometry; }
   static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
   static auto& ma_btns(document auto& app) { return app.ma_btns; }
   static auto& m_field_texts(document auto& app) { return app.m_field_texts; }

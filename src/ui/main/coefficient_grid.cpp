@@ -59,7 +59,7 @@ grid_place place_in_name(std::string_view name, std::string_view prefix) {
 int document_class::update_field0_font(int length) const {
   const int base = scene1(kRowField).font;
   const auto mean = [this](int k) { return recalculate(k, 2, false); };
-  if (mg_orientation == 0) {
+  if (m_geometry.area.orientation == 0) {
     if (length <= 3) return base + mean(6);
     if (length == 4) return base - mean(2);
     if (length == 5) return base - mean(4);
@@ -92,14 +92,14 @@ void document_class::update_fields(bool show) {
   const layout_row& sign = scene1(kRowSign);
   int x0 = field.x;
   int width = field.width;
-  if (mg_orientation == 1 && n < 3) {
+  if (m_geometry.area.orientation == 1 && n < 3) {
     x0 += recalculate(60, 1, false);
     width += recalculate(20, 1, false);
   }
   const int height = field.height;
   const int row_gap = grid_row_gap();
   int column_gap = recalculate(15, 1, false);
-  int rhs_gap = recalculate(mg_orientation == 0 ? 35 : 15, 1, false);
+  int rhs_gap = recalculate(m_geometry.area.orientation == 0 ? 35 : 15, 1, false);
   int label_offset = recalculate(10, 1, false);
   int sign_offset = recalculate(1, 1, false);
   int label_width = label.width;
@@ -111,7 +111,7 @@ void document_class::update_fields(bool show) {
   // as on the left, so that "z =" and the right-hand side stay on the screen.
   const int grid_width =
       n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap + width;
-  const int room = mg_screen_width - 2 * (x0 - mg_LEFT);
+  const int room = m_geometry.area.width - 2 * (x0 - m_geometry.area.left);
   if (grid_width > room) {
     const auto narrower = [&](int& length) { length = length * room / grid_width; };
     for (int* length : {&width, &column_gap, &rhs_gap, &label_offset, &sign_offset, &label_width,
@@ -378,7 +378,7 @@ void document_class::move_selection(std::string_view name, std::string_view arro
 
 int document_class::grid_row_gap() const {
   // Three rows in landscape stand closer, leaving room for the method list below them.
-  const int design_gap = mg_orientation == 0 ? 35 : mg_sys_num == 3 ? 6 : 15;
+  const int design_gap = m_geometry.area.orientation == 0 ? 35 : mg_sys_num == 3 ? 6 : 15;
   return recalculate(design_gap, 0, true);
 }
 

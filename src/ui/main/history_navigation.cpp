@@ -63,8 +63,8 @@ void document_class::undo() {
   button_show();
   if (!undo_held(m_history)) return;
   const history snapshot = m_history.undo;
-  if (mg_orientation == 1 && snapshot.mg_sys_num != mg_sys_num && snapshot.mg_sys_num >= 2 &&
-      snapshot.mg_sys_num <= 3) {
+  if (m_geometry.area.orientation == 1 && snapshot.mg_sys_num != mg_sys_num &&
+      snapshot.mg_sys_num >= 2 && snapshot.mg_sys_num <= 3) {
     update_data_in();
     clear_fields();
     mg_sys_l_num = snapshot.mg_sys_num;

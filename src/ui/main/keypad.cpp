@@ -62,36 +62,36 @@ platform::node_behaviour key_behaviour(const keypad_key& key, int language) {
 }  // namespace
 
 keypad_table& document_class::current_keys() {
-  return mg_buttons_data[static_cast<std::size_t>(mg_orientation)];
+  return mg_buttons_data[static_cast<std::size_t>(m_geometry.area.orientation)];
 }
 
 void document_class::build_keypad() {
-  const int unit = mg_btn0_width;
-  const int unit_height = mg_btn0_height;
+  const int unit = m_geometry.key_width;
+  const int unit_height = m_geometry.key_height;
   keypad_table& keys = current_keys();
-  for (int j = 0; j < m_row; ++j) {
-    for (int i = 0; i < m_col; ++i) {
-      const int index = j * m_col + i;
+  for (int j = 0; j < m_geometry.key_rows; ++j) {
+    for (int i = 0; i < m_geometry.key_columns; ++i) {
+      const int index = j * m_geometry.key_columns + i;
       const keypad_key& key = keys[index];
       const int w = recalculate(key.width, 1, true);
       const int h = recalculate(key.height, 0, true);
       if (w <= 0 || h <= 0) continue;
       int width = unit;
-      if (i == m_col - 1 || (i == m_col - 2 && w > unit + 10)) {
-        width = mg_screen_width - (unit + 2) * i;  // the last keys reach the right edge
+      if (i == m_geometry.key_columns - 1 || (i == m_geometry.key_columns - 2 && w > unit + 10)) {
+        width = m_geometry.area.width - (unit + 2) * i;  // the last keys reach the right edge
       } else if (const int span = w / unit; span > 1) {
         width = span * unit + 2 * (span - 1);
       } else if (w > unit + 10) {
         width = 2 * unit + 2;
       }
       const int height = h > unit_height + 10 ? 2 * unit_height + 2 : unit_height;
-      const platform::frame where{mg_LEFT + (unit + 2) * i, keypad_top() + (unit_height + 2) * j,
-                                  width, height};
+      const platform::frame where{m_geometry.area.left + (unit + 2) * i,
+                                  keypad_top() + (unit_height + 2) * j, width, height};
       node_style style;
       style.align = platform::text_align::center;
       style.pressed_opacity = 0.9;
       style.disabled_text_color = neutral().disabled_key;
-      style.font_size = mgl_style1_size;
+      style.font_size = m_geometry.key_font;
       std::string_view label =
           key.type == kKeyPoint ? decimal_key_label(m_settings.language) : key.label;
       std::string name(key.data);

@@ -50,8 +50,8 @@ void document_class::update_show_hide_button() {
       spoken_as(text(mg_keyboard ? kHideKeypadRow : kShowKeypadRow), kReadingOrderBottomBar));
   if (mg_keyboard) {
     m_platform.set_text(btn_show_hide, "6");
-    m_platform.place(btn_show_hide,
-                     {mg_LEFT, keypad_top() - 2 - bar.height, mg_screen_width, bar.height});
+    m_platform.place(btn_show_hide, {m_geometry.area.left, keypad_top() - 2 - bar.height,
+                                     m_geometry.area.width, bar.height});
     m_platform.set_visible(btn_show_hide, false);
     m_platform.set_enabled(btn_show_hide, false);
     for (platform::node_id button : {btn_email, btn_copy, btn_share, btn_clearhistory}) {
@@ -66,7 +66,7 @@ void document_class::update_show_hide_button() {
   // read as one button.
   const int gap = std::max(2, recalculate(2, 1, true));
   const int foot = safe_foot() - bar.height;
-  int x = mg_LEFT + bar.width + gap;
+  int x = m_geometry.area.left + bar.width + gap;
   for (platform::node_id button : {btn_copy, btn_share}) {
     if (button == 0) continue;
     m_platform.place(button, {x, foot, bar.width, bar.height});
@@ -74,7 +74,8 @@ void document_class::update_show_hide_button() {
     m_platform.set_enabled(button, true);
     x += bar.width + gap;
   }
-  const int right = mg_LEFT + mg_screen_width - (history_open(m_shown) ? bar.width + gap : 0);
+  const int right =
+      m_geometry.area.left + m_geometry.area.width - (history_open(m_shown) ? bar.width + gap : 0);
   m_platform.set_text(btn_show_hide, "5");
   m_platform.place(btn_show_hide, {x, foot, right - x, bar.height});
   m_platform.set_visible(btn_show_hide, true);

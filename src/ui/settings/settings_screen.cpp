@@ -30,7 +30,7 @@ constexpr int kGreek = 11;
 }  // namespace
 
 const layout_row& document_class::scene2(std::size_t row) const {
-  return mgla_scene2[static_cast<std::size_t>(mg_orientation)][row];
+  return m_geometry.settings_rows[static_cast<std::size_t>(m_geometry.area.orientation)][row];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -43,7 +43,7 @@ void document_class::start_settings_screen() {
 }
 
 void document_class::resize_elements2() {
-  scale_table(mga_scene2, mgla_scene2, usable_area(), false);
+  scale_table(settings_screen_design(), m_geometry.settings_rows, m_geometry.area, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -72,22 +72,25 @@ void document_class::init_app2() {
 
   node_style surface;
   surface.fill = background;
-  add_settings_node(node_kind::rectangle, "settings_bg", {0, 0, m_full_width, full_height},
-                    surface);
+  add_settings_node(node_kind::rectangle, "settings_bg",
+                    {0, 0, m_geometry.area.full_width, full_height}, surface);
   node_style page;
   page.fill = page_colour;
-  add_settings_node(node_kind::rectangle, "settings_page", {0, 0, m_full_width, full_height}, page);
+  add_settings_node(node_kind::rectangle, "settings_page",
+                    {0, 0, m_geometry.area.full_width, full_height}, page);
 
   // Tab bar.
   const layout_row& tabs = scene2(kRowTabs);
   add_settings_node(node_kind::rectangle, "tab_bar",
-                    {0, 0, m_full_width, mg_TOP + tabs.height + recalculate(2, 0, true)}, surface);
+                    {0, 0, m_geometry.area.full_width,
+                     m_geometry.area.top + tabs.height + recalculate(2, 0, true)},
+                    surface);
   node_style tab;
   tab.align = platform::text_align::center;
   tab.font_size = tabs.font;
-  if (m_settings.language == kGreek && mg_orientation == 0)
+  if (m_settings.language == kGreek && m_geometry.area.orientation == 0)
     tab.font_size -= recalculate(2, 2, false);
-  const int half = mg_screen_width / 2;
+  const int half = m_geometry.area.width / 2;
   // The tab of the page shown in the theme's colour, the other on the face in it.
   const auto tab_style = [&](bool shown) {
     tab.fill = shown ? background : face;
@@ -96,26 +99,27 @@ void document_class::init_app2() {
   };
   platform::node_behaviour shown_tab;
   shown_tab.current = true;
-  btn_about =
-      add_settings_node(node_kind::button, "btn_about", {mg_LEFT, tabs.y, half, tabs.height},
-                        tab_style(about), text(kAboutRow));
-  btn_settings = add_settings_node(node_kind::button, "btn_settings",
-                                   {mg_LEFT + half, tabs.y, mg_screen_width - half, tabs.height},
-                                   tab_style(!about), text(kSettingsRow));
+  btn_about = add_settings_node(node_kind::button, "btn_about",
+                                {m_geometry.area.left, tabs.y, half, tabs.height}, tab_style(about),
+                                text(kAboutRow));
+  btn_settings = add_settings_node(
+      node_kind::button, "btn_settings",
+      {m_geometry.area.left + half, tabs.y, m_geometry.area.width - half, tabs.height},
+      tab_style(!about), text(kSettingsRow));
   m_platform.set_behaviour(about ? btn_about : btn_settings, shown_tab);
 
   // Footer band and copyright notice (About).
   const layout_row& footer = scene2(kRowFooter);
-  add_settings_node(
-      node_kind::rectangle, "footer_band",
-      {0, mg_TOP + mg_screen_height - footer.height, m_full_width, footer.height + 150}, surface,
-      {}, about);
+  add_settings_node(node_kind::rectangle, "footer_band",
+                    {0, m_geometry.area.top + m_geometry.area.height - footer.height,
+                     m_geometry.area.full_width, footer.height + 150},
+                    surface, {}, about);
   node_style notice;
   notice.align = platform::text_align::center;
   notice.text_color = on_accent;
   notice.font_size = footer.font;
   add_settings_node(node_kind::html_text, "m_CopyrightTxt",
-                    {mg_LEFT, footer.y, mg_screen_width, footer.height}, notice,
+                    {m_geometry.area.left, footer.y, m_geometry.area.width, footer.height}, notice,
                     text(kCopyrightRow), about);
 
   // Language heading, list and its arrows (Settings).
@@ -125,9 +129,10 @@ void document_class::init_app2() {
   heading.align = platform::text_align::center;
   heading.text_color = label_colour;
   heading.font_size = language.font;
-  const frame heading_frame = mg_orientation == 0
-                                  ? frame{mg_LEFT, language.y, mg_screen_width, heading_height}
-                                  : frame{language.x, language.y, language.width, heading_height};
+  const frame heading_frame =
+      m_geometry.area.orientation == 0
+          ? frame{m_geometry.area.left, language.y, m_geometry.area.width, heading_height}
+          : frame{language.x, language.y, language.width, heading_height};
   add_settings_node(node_kind::text, "m_LanguageTxt", heading_frame, heading,
                     text(kLanguageHeadingRow), !about);
   node_style list;
@@ -139,7 +144,7 @@ void document_class::init_app2() {
   list.list_fill = face;
   list.align = platform::text_align::center;
   list.font_size = language.font;
-  list.visible_items = mg_orientation == 0 ? 16 : 7;
+  list.visible_items = m_geometry.area.orientation == 0 ? 16 : 7;
   list.item_height = language.height;
   btn_language = add_settings_node(
       node_kind::dropdown, "btn_language",
@@ -177,10 +182,10 @@ void document_class::init_app2() {
   const layout_row& swatches = scene2(kRowSwatches);
   node_style appearance = heading;
   appearance.text_color = accent_text;
-  m_colors =
-      add_settings_node(node_kind::text, "m_colors",
-                        {mg_LEFT, swatches.y - language.height, mg_screen_width, language.height},
-                        appearance, text(kAppearanceHeadingRow), !about);
+  m_colors = add_settings_node(
+      node_kind::text, "m_colors",
+      {m_geometry.area.left, swatches.y - language.height, m_geometry.area.width, language.height},
+      appearance, text(kAppearanceHeadingRow), !about);
 
   // Version line (About).
   node_style version;
@@ -213,19 +218,20 @@ void document_class::init_app2() {
   link_button("m_OtherBtn", kRowOurApps, kOurAppsRow);
 
   const layout_row& ok = scene2(kRowOk);
-  const int distance =
-      about ? footer.height + ok.height + recalculate(mg_orientation == 0 ? 35 : 25, 1, true)
-            : recalculate(10, 1, true);
+  const int distance = about ? footer.height + ok.height +
+                                   recalculate(m_geometry.area.orientation == 0 ? 35 : 25, 1, true)
+                             : recalculate(10, 1, true);
   button.font_size = ok.font;
-  btn_ok = add_settings_node(
-      node_kind::button, "btn_ok",
-      {mg_LEFT + (mg_screen_width - terms.width) / 2,
-       mg_TOP / 2 + mg_screen_height - ok.height - distance, terms.width, terms.height},
-      button, "OK");
+  btn_ok =
+      add_settings_node(node_kind::button, "btn_ok",
+                        {m_geometry.area.left + (m_geometry.area.width - terms.width) / 2,
+                         m_geometry.area.top / 2 + m_geometry.area.height - ok.height - distance,
+                         terms.width, terms.height},
+                        button, "OK");
 
   // The seven swatches, spread evenly with equal margins.
   const int size = swatches.width;
-  const int gap = static_cast<int>(std::trunc((mg_screen_width - 7.0 * size) / 8.0 - 4.0));
+  const int gap = static_cast<int>(std::trunc((m_geometry.area.width - 7.0 * size) / 8.0 - 4.0));
   ma_btn_colors.clear();
   for (int theme = 0; theme < kThemeCount; ++theme) {
     node_style swatch;
@@ -238,7 +244,7 @@ void document_class::init_app2() {
     std::string name = "btncolor_";
     name += std::to_string(theme);
     name += "_0";
-    const frame where{mg_LEFT + gap + 4 + (size + 4 + gap) * theme, swatches.y, size,
+    const frame where{m_geometry.area.left + gap + 4 + (size + 4 + gap) * theme, swatches.y, size,
                       swatches.height};
     ma_btn_colors.push_back(
         add_node(m_platform, node_kind::button, name, where, swatch, {}, !about));

@@ -46,7 +46,7 @@ TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
   EXPECT_NE(inside::m_result_frame(app).header.find("color: #007ab7;"), std::string::npos);
   EXPECT_NE(inside::m_result_frame(app).header.find("width: max-content; "), std::string::npos);
   inside::m_settings(app).theme = 0;
-  inside::mg_orientation(app) = 1;
+  inside::m_geometry(app).area.orientation = 1;
   inside::show_results(app, kShowAgain);
   EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);
   EXPECT_EQ(view().document.find("width: max-content; "), std::string::npos);
