@@ -11,7 +11,7 @@ void document_class::on_tap(std::string_view name, std::string_view label) {
                                                             std::string_view::npos);
   if (name.starts_with("notice_")) {
     update_notice_tap(name);
-  } else if (m_current_screen == screen::settings) {
+  } else if (m_screen.shown == screen::settings) {
     settings_tap(name);
   } else if (name.starts_with("Coeff_")) {
     field_select(name);
@@ -77,12 +77,12 @@ void document_class::onAppExit() {
 }
 
 void document_class::on_focus(std::string_view name) {
-  if (m_current_screen == screen::main && name.starts_with("Coeff_")) field_focused(name);
+  if (m_screen.shown == screen::main && name.starts_with("Coeff_")) field_focused(name);
   after_user_event();
 }
 
 void document_class::on_key(std::string_view name, std::string_view key) {
-  if (m_current_screen == screen::main) move_selection(name, key);
+  if (m_screen.shown == screen::main) move_selection(name, key);
   after_user_event();
 }
 
@@ -119,8 +119,8 @@ void document_class::after_user_event() {
 // One step back, the nearest first: an open list closes, the result gives way to the keypad,
 // the settings screen is left as with OK.
 bool document_class::step_back() {
-  if (m_current_screen == screen::settings) {
-    if (m_language_open) {
+  if (m_screen.shown == screen::settings) {
+    if (m_screen.language_list_open) {
       m_platform.set_open(btn_language, false);
       btn_languageDeactivate();
     } else {
@@ -128,8 +128,8 @@ bool document_class::step_back() {
     }
     return true;
   }
-  if (!mg_done) return false;
-  if (m_method_open) {
+  if (!m_screen.built) return false;
+  if (m_screen.method_list_open) {
     m_platform.set_open(btn_Method, false);
     btn_MethodDeactivate();
     return true;
@@ -144,15 +144,15 @@ bool document_class::step_back() {
 // How many times in a row step_back would take a step now, an open list not counted: the
 // platform closes a list itself, before it asks for a step.
 int document_class::back_steps() const {
-  if (m_current_screen == screen::settings) return 1;
-  return mg_done && !mg_keyboard ? 1 : 0;
+  if (m_screen.shown == screen::settings) return 1;
+  return m_screen.built && !mg_keyboard ? 1 : 0;
 }
 
 // The look is read as a screen is built, so the screen shown is built again; the main screen
 // keeps its grid and its result.
 void document_class::rebuild_in_look() {
-  if (!mg_done) return;
-  if (m_current_screen == screen::main) {
+  if (!m_screen.built) return;
+  if (m_screen.shown == screen::main) {
     update_data_in();
     clear_screen(true);
     init_app(false);

@@ -11,6 +11,7 @@
 #include "app/device_detection.h"
 #include "app/history_entry.h"
 #include "app/screen_geometry.h"
+#include "app/state/current_screen.h"
 #include "app/state/geometry.h"
 #include "app/state/recorded_solves.h"
 #include "app/state/settings.h"
@@ -32,8 +33,6 @@ inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
 inline constexpr int kShowAgain = 0;    // a rebuild re-shows what was shown; the keypad stays
 inline constexpr int kShowResult = 1;   // a new result or message; hides the keypad
 inline constexpr int kShowHistory = 2;  // the history text; hides the keypad
-
-enum class screen { main, settings };
 
 namespace testing {
 struct document_test_access;
@@ -244,11 +243,9 @@ class document_class final : public platform::listener {
   double mg_number = 0;  // mgDevice as a number; 0 when it is none
 
   // --- Screen and lifecycle ---
-  bool mg_done = false;      // the current screen has been built in this visit
   bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
-  bool mg_settings = false;  // settings screen page: false About, true Settings
-  screen m_current_screen = screen::main;
+  current_screen m_screen;
   look m_look = look::light;  // the system's light or dark mode, read at each build
 
   // --- Working defaults ---
@@ -308,13 +305,10 @@ class document_class final : public platform::listener {
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
   platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
   platform::node_id btn_Method = 0, m_Triangle51 = 0, m_Triangle52 = 0;
-  bool m_method_open = false;
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
   platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
 
   // --- Update notice, over either screen's top ---
-  bool m_update_ready = false;   // a new version waits for a reload
-  bool m_notice_closed = false;  // and its notice was closed
   std::array<platform::node_id, 4> m_notice_nodes{};
 
   // --- Settings screen ---
@@ -323,7 +317,6 @@ class document_class final : public platform::listener {
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id btn_show_check = 0, btn_show_graph = 0;
   platform::node_id m_Triangle21 = 0, m_Triangle22 = 0, m_colors = 0;
-  bool m_language_open = false;
 };
 
 }  // namespace trivelda

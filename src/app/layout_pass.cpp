@@ -58,9 +58,9 @@ void document_class::processResize() {
   }
 
   const bool new_size = width != m_geometry.area.width || height != m_geometry.area.height;
-  if (m_current_screen == screen::main && (!mg_done || new_size)) {
-    const bool first_build = !mg_done;
-    if (mg_done) {
+  if (m_screen.shown == screen::main && (!m_screen.built || new_size)) {
+    const bool first_build = !m_screen.built;
+    if (m_screen.built) {
       update_data_in();
       clear_screen(true);
     }
@@ -76,8 +76,8 @@ void document_class::processResize() {
     keep_selection_shown();
     resize_elements();
     init_app(first_build);
-  } else if (m_current_screen == screen::settings && (!mg_done || new_size)) {
-    if (mg_done) clear_screen2();
+  } else if (m_screen.shown == screen::settings && (!m_screen.built || new_size)) {
+    if (m_screen.built) clear_screen2();
     m_geometry.area.width = width;
     m_geometry.area.height = height;
     resize_elements2();
@@ -101,8 +101,8 @@ void document_class::handleResize() {
 void document_class::start_main_screen() {
   // A return from the settings screen shows the grid unsolved; a start shows the work as it
   // was kept (app/work_file.cpp).
-  const bool returning = m_current_screen == screen::settings;
-  m_current_screen = screen::main;
+  const bool returning = m_screen.shown == screen::settings;
+  m_screen.shown = screen::main;
   const platform::size resolution = m_platform.resolution();
   if (resolution.width > 0) m_geometry.area.width = resolution.width;
   if (resolution.height > 0) m_geometry.area.height = resolution.height;
@@ -110,7 +110,7 @@ void document_class::start_main_screen() {
   const keypad_shape shape = keypad_shape_for(m_geometry.area.orientation);
   m_geometry.key_rows = shape.rows;
   m_geometry.key_columns = shape.columns;
-  mg_done = false;
+  m_screen.built = false;
   if (returning) {
     reset_solution_state();
     close_history(m_shown);

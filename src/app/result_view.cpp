@@ -30,8 +30,8 @@ void document_class::show_results(int reason) {
                                   ? history_open(m_shown)
                                   : reason == kShowResult && !history_open(m_shown);
   const bool hiding_loads =
-      m_current_screen == screen::main && mg_keyboard && mg_done && shows_the_same;
-  if (m_current_screen == screen::main && (reason == kShowResult || reason == kShowHistory))
+      m_screen.shown == screen::main && mg_keyboard && m_screen.built && shows_the_same;
+  if (m_screen.shown == screen::main && (reason == kShowResult || reason == kShowHistory))
     button_hide();
   // A new result or message is said at once, wherever the focus is.
   if (reason == kShowResult) m_platform.announce(spoken_result());

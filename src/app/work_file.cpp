@@ -345,11 +345,11 @@ void document_class::adopt_work() {
   const std::optional<std::string> text = m_platform.read_file(kWorkFileName);
   if (!text || *text == m_work_text) return;
   m_work_text = *text;
-  const bool main_shown = m_current_screen == screen::main && mg_done;
+  const bool main_shown = m_screen.shown == screen::main && m_screen.built;
   if (main_shown) clear_screen(true);
   apply_work(read_work(*text, kept_work()));
   if (!main_shown) return;
-  mg_done = false;
+  m_screen.built = false;
   layout_request();
 }
 

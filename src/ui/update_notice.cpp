@@ -19,13 +19,13 @@ constexpr std::uint32_t kOnBand = 0xffffff;
 }  // namespace
 
 void document_class::show_update_notice() {
-  m_update_ready = true;
-  if (m_current_screen == screen::main && mg_done) build_update_notice();
+  m_screen.update_ready = true;
+  if (m_screen.shown == screen::main && m_screen.built) build_update_notice();
 }
 
 void document_class::build_update_notice() {
   remove_update_notice();
-  if (!m_update_ready || m_notice_closed) return;
+  if (!m_screen.update_ready || m_screen.notice_closed) return;
   // As tall as the toolbar it lies over, with its margins.
   const layout_row& toolbar = scene1(kRowSettings);
   const int height = toolbar.y - m_geometry.area.top + toolbar.height + recalculate(5, 0, true);
@@ -72,7 +72,7 @@ void document_class::update_notice_tap(std::string_view name) {
   if (name == "notice_reload") {
     m_platform.reload();
   } else if (name == "notice_close") {
-    m_notice_closed = true;
+    m_screen.notice_closed = true;
     remove_update_notice();
   }
 }

@@ -393,11 +393,11 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   tap({"Coeff_0_1"});
   type("4");
   tap({"Solve", "btn_info"});
-  EXPECT_EQ(inside::m_current_screen(*app), screen::settings);
+  EXPECT_EQ(inside::m_screen(*app).shown, screen::settings);
   EXPECT_FALSE(exists("Coeff_0_0"));
   EXPECT_FALSE(exists("Solve"));
   tap({"btn_ok"});
-  EXPECT_EQ(inside::m_current_screen(*app), screen::main);
+  EXPECT_EQ(inside::m_screen(*app).shown, screen::main);
   EXPECT_EQ(text("Coeff_0_1"), "4");
   EXPECT_TRUE(inside::mg_keyboard(*app));
   EXPECT_TRUE(shown(key("7")));

@@ -52,7 +52,7 @@ class RandomTaps : public testing::app_fixture {
     ASSERT_LE(inside::m_history(a).records.size(), 25u);
     ASSERT_EQ(static_cast<int>(inside::m_history(a).records.size()),
               record_count(inside::m_history(a)));
-    if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;
+    if (inside::m_screen(a).shown != screen::main || !inside::m_screen(a).built) return;
     if (after_key) {
       ASSERT_LT(inside::mg_selected_index1(a), inside::mg_sys_num(a));
       ASSERT_LE(inside::mg_selected_index2(a), inside::mg_sys_num(a));

@@ -171,7 +171,7 @@ TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
     EXPECT_EQ(last_url(), c.site);
     tap({"mb_app_version"});
     EXPECT_EQ(last_url(), c.site);
-    EXPECT_EQ(inside::m_current_screen(*app), screen::settings);
+    EXPECT_EQ(inside::m_screen(*app).shown, screen::settings);
   }
 }
 

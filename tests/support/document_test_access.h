@@ -22,9 +22,8 @@ struct document_test_access {
   // --- Device, screen and lifecycle ---
   static auto& mg_device(document auto& app) { return app.mg_device; }
   static auto& mg_number(document auto& app) { return app.mg_number; }
-  static auto& mg_done(document auto& app) { return app.mg_done; }
   static auto& mg_resizing(document auto& app) { return app.mg_resizing; }
-  static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
+  static auto& m_screen(document auto& app) { return app.m_screen; }
 
   // --- Working defaults ---
   static auto& mg_sys_num(document auto& app) { return app.mg_sys_num; }

@@ -179,7 +179,7 @@ void document_class::update_fields(bool show) {
 }
 
 void document_class::clear_fields() {
-  if (m_method_open && btn_Method != 0) {
+  if (m_screen.method_list_open && btn_Method != 0) {
     m_platform.set_open(btn_Method, false);
     btn_MethodDeactivate();
   }

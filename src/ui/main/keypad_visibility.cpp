@@ -28,7 +28,7 @@ void document_class::btn_ClickShowHide() {
 }
 
 void document_class::show_hide() {
-  if (m_current_screen != screen::main || !mg_done) return;
+  if (m_screen.shown != screen::main || !m_screen.built) return;
   if (mg_keyboard) {
     if (m_result_view != 0) m_platform.attach_html_view(m_result_view, false);
     close_history(m_shown);

@@ -79,7 +79,7 @@ void document_class::init_app(bool create_result_view) {
   }
   update_screen();
   update_buttons_view();
-  mg_done = true;
+  m_screen.built = true;
 }
 
 void document_class::update_screen() {
@@ -326,18 +326,18 @@ void document_class::build_method_list() {
   triangle.point = platform::triangle_point::up;
   m_Triangle52 =
       add_node(m_platform, node_kind::triangle, "m_Triangle52", arrow_frame, triangle, {}, false);
-  m_method_open = false;
+  m_screen.method_list_open = false;
 }
 
 void document_class::btn_MethodActivate() {
-  m_method_open = true;
+  m_screen.method_list_open = true;
   m_platform.set_visible(m_Triangle51, false);
   m_platform.set_enabled(m_Triangle51, false);
   m_platform.set_visible(m_Triangle52, true);
 }
 
 void document_class::btn_MethodDeactivate() {
-  m_method_open = false;
+  m_screen.method_list_open = false;
   m_platform.set_visible(m_Triangle52, false);
   m_platform.set_visible(m_Triangle51, true);
   m_platform.set_enabled(m_Triangle51, true);
@@ -378,7 +378,7 @@ void document_class::btn_infoClick() {
   button_show();
   update_data_in();
   clear_screen(true);
-  m_current_screen = screen::settings;
+  m_screen.shown = screen::settings;
   start_settings_screen();
 }
 

@@ -37,8 +37,8 @@ const layout_row& document_class::scene2(std::size_t row) const {
 // Start-up
 
 void document_class::start_settings_screen() {
-  m_current_screen = screen::settings;
-  mg_done = false;
+  m_screen.shown = screen::settings;
+  m_screen.built = false;
   layout_request();
 }
 
@@ -61,7 +61,7 @@ void document_class::init_app2() {
   m_look = m_platform.dark_look() ? look::dark : look::light;
   m_platform.set_language(language_tag(m_settings.language));
   const int full_height = m_platform.full_size().height;
-  const bool about = !mg_settings;
+  const bool about = m_screen.page == settings_page::about;
   const std::uint32_t page_colour = colour("screencolor");
   const std::uint32_t on_accent = neutral().on_accent;
   // The theme colour as a face under white labels, and as a text or frame on the page.
@@ -155,7 +155,7 @@ void document_class::init_app2() {
     languages.push_back({std::string(entry.label), std::string(entry.data)});
   m_platform.set_items(btn_language, languages, m_settings.language);
   m_platform.set_behaviour(btn_language, spoken_as(text(kLanguageHeadingRow)));
-  m_language_open = false;
+  m_screen.language_list_open = false;
 
   const layout_row& arrow = scene2(kRowLanguageArrow);
   const frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
@@ -256,16 +256,16 @@ void document_class::init_app2() {
     behaviour.current = theme == m_settings.theme;
     m_platform.set_behaviour(ma_btn_colors.back(), behaviour);
   }
-  mg_done = true;
+  m_screen.built = true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Taking down
 
 void document_class::clear_screen2() {
-  if (m_language_open) {
+  if (m_screen.language_list_open) {
     m_platform.set_open(btn_language, false);
-    m_language_open = false;
+    m_screen.language_list_open = false;
   }
   // The focus is left where it is: the browser's shell hands it on to the new control of the
   // same name (the tab just pressed).
@@ -315,14 +315,14 @@ void document_class::switch_part(std::string_view name) {
 }
 
 void document_class::btn_aboutClick() {
-  mg_settings = false;
+  m_screen.page = settings_page::about;
   save_dat();
   clear_screen2();
   init_app2();
 }
 
 void document_class::btn_settingsClick() {
-  mg_settings = true;
+  m_screen.page = settings_page::settings;
   save_dat();
   clear_screen2();
   init_app2();
@@ -349,14 +349,14 @@ void document_class::show_below_language_list(bool shown) {
 }
 
 void document_class::btn_languageActivate() {
-  m_language_open = true;
+  m_screen.language_list_open = true;
   show_below_language_list(false);
 }
 
 // A choice on the list has already been taken by btn_languageClick when it was made, so the
 // language is the list's selected entry here.
 void document_class::btn_languageDeactivate() {
-  m_language_open = false;
+  m_screen.language_list_open = false;
   show_below_language_list(true);
 }
 

@@ -37,7 +37,7 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   EXPECT_EQ(inside::m_history(app).max, 25);
   EXPECT_EQ(inside::mg_delimiter(app), "<br>--------------------------");
   EXPECT_TRUE(inside::mg_keyboard(app));
-  EXPECT_EQ(inside::m_current_screen(app), screen::main);
+  EXPECT_EQ(inside::m_screen(app).shown, screen::main);
 }
 
 TEST(Construction, DetectsDeviceAndLanguage) {

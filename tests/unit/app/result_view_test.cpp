@@ -60,10 +60,10 @@ TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
 
   inside::button_show(app);
   open_history(inside::m_shown(app));
-  inside::m_current_screen(app) = screen::settings;
+  inside::m_screen(app).shown = screen::settings;
   inside::show_results(app, kShowHistory);
   EXPECT_TRUE(inside::mg_keyboard(app));
-  inside::m_current_screen(app) = screen::main;
+  inside::m_screen(app).shown = screen::main;
   inside::show_results(app, kShowHistory);
   EXPECT_FALSE(inside::mg_keyboard(app));
 }
