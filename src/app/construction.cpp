@@ -17,10 +17,7 @@ document_class::document_class(platform::platform& device) : m_platform(device) 
   mg_selected_operator = {{{0, 0}, {1, 0}, {0, 0}}};
   mg_resFormat = 2;
 
-  const device_facts facts = detect_device(m_platform.os_string());
-  mg_device = facts.kind;
-  mgDevice = facts.model_text;
-  mg_number = facts.model_number;
+  m_device = detect_device(m_platform.os_string());
 
   m_settings.language = detect_language(m_platform.device_language());
   load_dat();

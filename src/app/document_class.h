@@ -238,9 +238,7 @@ class document_class final : public platform::listener {
   std::string m_work_text;
 
   // --- Device, detected once ---
-  int mg_device = kDeviceIPhone;
-  std::string mgDevice;  // an iPhone's model number as "major.minor"
-  double mg_number = 0;  // mgDevice as a number; 0 when it is none
+  device_facts m_device;
 
   // --- Screen and lifecycle ---
   bool mg_resizing = false;  // a layout pass is running

@@ -31,8 +31,9 @@ void document_class::processResize() {
   const platform::size full = m_platform.full_size();
   int width = full.width;
   int height = full.height;
-  if (mg_device == kDeviceOther && (m_platform.os_string().find("Android") != std::string::npos ||
-                                    m_platform.manufacturer().find("Android") != std::string::npos))
+  if (m_device.kind == kDeviceOther &&
+      (m_platform.os_string().find("Android") != std::string::npos ||
+       m_platform.manufacturer().find("Android") != std::string::npos))
     height = m_platform.visible_area().height;
   if (width <= 100 || height <= 100) {
     mg_resizing = false;
@@ -44,8 +45,9 @@ void document_class::processResize() {
 
   m_geometry.area.left = 0;
   m_geometry.area.top = 0;
-  if (mg_device == kDeviceIPhone) {
-    if (const auto margins = iphone_safe_margins(mg_number, mgDevice, width, height)) {
+  if (m_device.kind == kDeviceIPhone) {
+    if (const auto margins =
+            iphone_safe_margins(m_device.model_number, m_device.model_text, width, height)) {
       if (m_geometry.area.orientation == 0) {
         m_geometry.area.top = margins->top;
         height -= margins->top + margins->bottom;

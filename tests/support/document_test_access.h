@@ -20,8 +20,7 @@ struct document_test_access {
   static auto& m_settings(document auto& app) { return app.m_settings; }
 
   // --- Device, screen and lifecycle ---
-  static auto& mg_device(document auto& app) { return app.mg_device; }
-  static auto& mg_number(document auto& app) { return app.mg_number; }
+  static auto& m_device(document auto& app) { return app.m_device; }
   static auto& mg_resizing(document auto& app) { return app.mg_resizing; }
   static auto& m_screen(document auto& app) { return app.m_screen; }
 

@@ -60,8 +60,8 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     device.set_os_string(c.os);
     device.set_device_language(c.language);
     const document_class app(device);
-    EXPECT_EQ(inside::mg_device(app), c.device_kind);
-    EXPECT_DOUBLE_EQ(inside::mg_number(app), c.model);
+    EXPECT_EQ(inside::m_device(app).kind, c.device_kind);
+    EXPECT_DOUBLE_EQ(inside::m_device(app).model_number, c.model);
     EXPECT_EQ(inside::m_settings(app).language, c.language_index);
   }
 }
