@@ -157,8 +157,8 @@ void document_class::rebuild_in_look() {
     clear_screen(true);
     init_app(false);
   } else {
-    clear_screen2();
-    init_app2();
+    clear_settings_screen();
+    build_settings_screen();
   }
 }
 

@@ -117,7 +117,7 @@ class document_class final : public platform::listener {
   // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
   int recalculate(int value, int axis, bool portrait) const;
   void resize_elements();
-  void resize_elements2();
+  void scale_settings_screen();
   void processResize();  // one layout pass, unless one is running
   void handleResize();
   void layout_request();
@@ -191,8 +191,8 @@ class document_class final : public platform::listener {
 
   // --- Settings screen (ui/settings/settings_screen.cpp) ---
   void start_settings_screen();
-  void init_app2();
-  void clear_screen2();
+  void build_settings_screen();
+  void clear_settings_screen();
   void settings_tap(std::string_view name);
   void btn_aboutClick();
   void btn_settingsClick();

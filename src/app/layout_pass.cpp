@@ -79,11 +79,11 @@ void document_class::processResize() {
     resize_elements();
     init_app(first_build);
   } else if (m_screen.shown == screen::settings && (!m_screen.built || new_size)) {
-    if (m_screen.built) clear_screen2();
+    if (m_screen.built) clear_settings_screen();
     m_geometry.area.width = width;
     m_geometry.area.height = height;
-    resize_elements2();
-    init_app2();
+    scale_settings_screen();
+    build_settings_screen();
   }
   mg_resizing = false;
   m_resize_attached = true;

@@ -3,7 +3,8 @@
 // and taken down whole on every change of page, theme or size; OK saves and returns to the
 // main screen.
 //
-// Sections: start-up, building (init_app2), taking down (clear_screen2), reactions.
+// Sections: start-up, building (build_settings_screen), taking down (clear_settings_screen),
+// reactions.
 #include <charconv>
 #include <cmath>
 
@@ -42,7 +43,7 @@ void document_class::start_settings_screen() {
   layout_request();
 }
 
-void document_class::resize_elements2() {
+void document_class::scale_settings_screen() {
   scale_table(settings_screen_design(), m_geometry.settings_rows, m_geometry.area, false);
 }
 
@@ -57,7 +58,7 @@ platform::node_id document_class::add_settings_node(node_kind kind, std::string_
   return node;
 }
 
-void document_class::init_app2() {
+void document_class::build_settings_screen() {
   m_look = m_platform.dark_look() ? look::dark : look::light;
   m_platform.set_language(language_tag(m_settings.language));
   const int full_height = m_platform.full_size().height;
@@ -262,7 +263,7 @@ void document_class::init_app2() {
 // ---------------------------------------------------------------------------------------------
 // Taking down
 
-void document_class::clear_screen2() {
+void document_class::clear_settings_screen() {
   if (m_screen.language_list_open) {
     m_platform.set_open(btn_language, false);
     m_screen.language_list_open = false;
@@ -317,20 +318,20 @@ void document_class::switch_part(std::string_view name) {
 void document_class::btn_aboutClick() {
   m_screen.page = settings_page::about;
   save_dat();
-  clear_screen2();
-  init_app2();
+  clear_settings_screen();
+  build_settings_screen();
 }
 
 void document_class::btn_settingsClick() {
   m_screen.page = settings_page::settings;
   save_dat();
-  clear_screen2();
-  init_app2();
+  clear_settings_screen();
+  build_settings_screen();
 }
 
 void document_class::btn_okClick() {
   save_dat();
-  clear_screen2();
+  clear_settings_screen();
   start_main_screen();
 }
 
@@ -385,8 +386,8 @@ void document_class::process_color(std::string_view name, std::string_view) {
   if (error != std::errc() || end != name.data() + last || theme < 0 || theme >= kThemeCount)
     return;
   m_settings.theme = theme;
-  clear_screen2();
-  init_app2();
+  clear_settings_screen();
+  build_settings_screen();
 }
 
 }  // namespace trivelda
