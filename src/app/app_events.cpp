@@ -134,7 +134,7 @@ bool document_class::step_back() {
     btn_MethodDeactivate();
     return true;
   }
-  if (!mg_keyboard) {
+  if (!m_screen.keypad_shown) {
     button_show();
     return true;
   }
@@ -145,7 +145,7 @@ bool document_class::step_back() {
 // platform closes a list itself, before it asks for a step.
 int document_class::back_steps() const {
   if (m_screen.shown == screen::settings) return 1;
-  return m_screen.built && !mg_keyboard ? 1 : 0;
+  return m_screen.built && !m_screen.keypad_shown ? 1 : 0;
 }
 
 // The look is read as a screen is built, so the screen shown is built again; the main screen

@@ -15,7 +15,6 @@ document_class::document_class(platform::platform& device) : m_platform(device) 
       {"-", "1.2", "", "4"},
   }};
   mg_selected_operator = {{{0, 0}, {1, 0}, {0, 0}}};
-  mg_resFormat = 2;
 
   m_device = detect_device(m_platform.os_string());
 

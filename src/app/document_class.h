@@ -246,15 +246,10 @@ class document_class final : public platform::listener {
   current_screen m_screen;
   look m_look = look::light;  // the system's light or dark mode, read at each build
 
-  // --- Working defaults ---
-  int mg_sys_num = 3;
-  int mg_sys_l_num = 3;
+  // --- The entry's equation count (in portrait at most two) and method ---
+  int mg_sys_num = 3;                                   // the equations the grid shows now
+  int mg_sys_l_num = 3;                                 // the equations chosen for landscape
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
-  int mg_maxChars = 7;
-  int mg_maxChars2 = 9;
-  std::string mg_delimiter = "<br>--------------------------";
-  int mg_resFormat = 2;
-  bool mg_keyboard = true;
 
   // --- Entry store: the grid's texts and sign choices, [row][column] and [row][gap] ---
   std::array<std::array<std::string, 4>, 3> ma_mg_Coefficients;

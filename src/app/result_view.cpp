@@ -5,6 +5,7 @@
 #include "render/mail_export.h"
 #include "render/piece_text.h"
 #include "render/result_document.h"
+#include "render/result_format.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
 #include "ui/settings/colour_themes.h"
@@ -13,10 +14,11 @@ namespace trivelda {
 
 void document_class::update_header_font() {
   // The frame depends on the format, the orientation and the theme alone.
-  const std::array<int, 3> made_for{mg_resFormat, m_geometry.area.orientation, m_settings.theme};
+  const std::array<int, 3> made_for{kShownResultFormat, m_geometry.area.orientation,
+                                    m_settings.theme};
   if (made_for == m_result_frame_made_for && !m_result_frame.header.empty()) return;
   m_result_frame_made_for = made_for;
-  m_result_frame = build_document_frame(mg_resFormat, m_geometry.area.orientation,
+  m_result_frame = build_document_frame(kShownResultFormat, m_geometry.area.orientation,
                                         theme_colour(m_settings.theme, "btnovercolor"));
 }
 
@@ -30,7 +32,7 @@ void document_class::show_results(int reason) {
                                   ? history_open(m_shown)
                                   : reason == kShowResult && !history_open(m_shown);
   const bool hiding_loads =
-      m_screen.shown == screen::main && mg_keyboard && m_screen.built && shows_the_same;
+      m_screen.shown == screen::main && m_screen.keypad_shown && m_screen.built && shows_the_same;
   if (m_screen.shown == screen::main && (reason == kShowResult || reason == kShowHistory))
     button_hide();
   // A new result or message is said at once, wherever the focus is.

@@ -281,7 +281,7 @@ saved_work document_class::kept_work() const {
   work.signs = mg_selected_operator;
   work.selected_row = mg_selected_index1;
   work.selected_column = mg_selected_index2;
-  work.keypad = mg_keyboard;
+  work.keypad = m_screen.keypad_shown;
   work.history_view = history_open(m_shown);
   work.solved = m_shown.solved;
   // The alternatives of result_shown are those of kept_result, in the same order.
@@ -318,7 +318,7 @@ void document_class::apply_work(const saved_work& work) {
   mg_selected_index2 = work.selected_column;
   keep_selection_shown();
   derive_entry_state(ma_mg_Coefficients[mg_selected_index1][mg_selected_index2]);
-  mg_keyboard = work.keypad;
+  m_screen.keypad_shown = work.keypad;
   m_history.undo = work.undo;
   if (work.records != m_history.records) keep_unsolved_records(work.records);
   m_history.position = std::clamp(work.position, -1, record_count(m_history));

@@ -26,7 +26,7 @@ struct saved_work {
   std::array<std::array<int, 2>, 3> signs{};          // and its sign choices, [row][gap]
   int selected_row = 0;
   int selected_column = 0;
-  bool keypad = true;         // mg_keyboard
+  bool keypad = true;         // m_screen.keypad_shown
   bool history_view = false;  // the history is laid over the result
   bool solved = false;        // the grid as it stands was solved
   kept_result result = kept_result::none;

@@ -7,6 +7,7 @@
 #include "app/history_entry.h"
 #include "render/piece_text.h"
 #include "render/result_document.h"
+#include "render/result_format.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
 #include "solver/solve_system.h"
@@ -59,7 +60,7 @@ system_input document_class::solve_input() const {
       input.signs[r][g] = mg_selected_operator[r][g];
   }
   input.language = m_settings.language;
-  input.format = mg_resFormat;
+  input.format = kShownResultFormat;
   input.check = m_settings.show_check;
   return input;
 }
@@ -68,8 +69,9 @@ void document_class::compose_and_record() {
   history record = grid_snapshot();
   if (field_shown(mg_selected_index1, mg_selected_index2))
     record.mg_selected = ma_mg_Coefficients[mg_selected_index1][mg_selected_index2];
-  record_solve(m_history, std::move(record),
-               solved_entry(m_last_solution, mg_delimiter, graph_colour(), m_settings.show_graph));
+  record_solve(
+      m_history, std::move(record),
+      solved_entry(m_last_solution, kHistorySeparator, graph_colour(), m_settings.show_graph));
   show_results(kShowResult);
 }
 
@@ -107,7 +109,7 @@ void document_class::keep_unsolved_records(const std::vector<history>& records) 
 // position past it moves with the records.
 void document_class::solve_unsolved_entries() {
   for (std::size_t i = m_history.entries.size(); i-- > 0;)
-    if (!solve_entry(m_history.entries[i], mg_delimiter)) drop_record(m_history, i);
+    if (!solve_entry(m_history.entries[i], kHistorySeparator)) drop_record(m_history, i);
 }
 
 // Every recorded solution, newest first, an empty line between two.

@@ -82,7 +82,7 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   EXPECT_NE(shown.find("<div class=\"font1\">", newest + 1), std::string::npos);  // both
 
   tap({"btn_clearhistory"});
-  EXPECT_TRUE(inside::mg_keyboard(*app));
+  EXPECT_TRUE(inside::m_screen(*app).keypad_shown);
   EXPECT_FALSE(history_open(inside::m_shown(*app)));
   EXPECT_EQ(inside::mg_history(*app), "");
   for (const char* name : {"btn_history", "btn_back", "btn_forward"})

@@ -327,7 +327,7 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   tap({"Solve"});
   device().resize(kPhoneLandscape);
   EXPECT_EQ(inside::m_geometry(*app).area.orientation, 1);
-  EXPECT_FALSE(inside::mg_keyboard(*app));
+  EXPECT_FALSE(inside::m_screen(*app).keypad_shown);
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
@@ -399,7 +399,7 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   tap({"btn_ok"});
   EXPECT_EQ(inside::m_screen(*app).shown, screen::main);
   EXPECT_EQ(text("Coeff_0_1"), "4");
-  EXPECT_TRUE(inside::mg_keyboard(*app));
+  EXPECT_TRUE(inside::m_screen(*app).keypad_shown);
   EXPECT_TRUE(shown(key("7")));
   EXPECT_FALSE(inside::m_shown(*app).solved);
   EXPECT_EQ(record_count(inside::m_history(*app)), 1);

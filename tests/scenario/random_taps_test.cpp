@@ -63,12 +63,12 @@ class RandomTaps : public testing::app_fixture {
       if (keys[k].type == kKeyPlaceholder) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
       ASSERT_NE(n, nullptr);
-      ASSERT_EQ(n->visible, inside::mg_keyboard(a));
+      ASSERT_EQ(n->visible, inside::m_screen(a).keypad_shown);
       ASSERT_EQ(n->enabled, key_allowed(keys[k].type, a)) << "key " << keys[k].label;
     }
     const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->attached, !inside::mg_keyboard(a));
+    ASSERT_EQ(view->attached, !inside::m_screen(a).keypad_shown);
     if (view->attached) {
       const std::string shown = clean_result_text(
           history_open(inside::m_shown(a)) ? inside::mg_history(a) : inside::shown_result_html(a));

@@ -28,9 +28,6 @@ struct document_test_access {
   static auto& mg_sys_num(document auto& app) { return app.mg_sys_num; }
   static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
   static auto& mg_method(document auto& app) { return app.mg_method; }
-  static auto& mg_delimiter(document auto& app) { return app.mg_delimiter; }
-  static auto& mg_resFormat(document auto& app) { return app.mg_resFormat; }
-  static auto& mg_keyboard(document auto& app) { return app.mg_keyboard; }
 
   // --- Entry store and entry state ---
   static auto& ma_mg_Coefficients(document auto& app) { return app.ma_mg_Coefficients; }

@@ -10,6 +10,11 @@
 namespace trivelda {
 namespace {
 
+// The longest entry while the length limits are in force, and that of a mixed number or a
+// fraction.
+constexpr std::size_t kEntryLengthLimit = 7;
+constexpr std::size_t kLongEntryLengthLimit = 9;
+
 using platform::node_kind;
 using platform::node_style;
 
@@ -112,7 +117,7 @@ void document_class::build_keypad() {
           name = "Solve";
           break;
       }
-      const bool shown = mg_keyboard && !key.label.empty();
+      const bool shown = m_screen.keypad_shown && !key.label.empty();
       ma_btns[index] = add_node(m_platform, node_kind::button, name, where, style, label, shown);
       m_platform.set_behaviour(ma_btns[index], key_behaviour(key, m_settings.language));
       if (key.label.empty()) m_platform.set_enabled(ma_btns[index], false);
@@ -184,7 +189,7 @@ void document_class::process_button(std::string_view name, std::string_view labe
 
   if (m_settings.format == 1) {
     const bool long_form = shown.find_first_of("_/", 1) != std::string::npos;
-    const std::size_t limit = static_cast<std::size_t>(long_form ? mg_maxChars2 : mg_maxChars);
+    const std::size_t limit = long_form ? kLongEntryLengthLimit : kEntryLengthLimit;
     const bool lengthens = (command == "+/-" && shown.find('-') == std::string::npos) ||
                            is_digit_command(command) || command == "." || command == "/" ||
                            command == "_";

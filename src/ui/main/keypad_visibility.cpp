@@ -11,44 +11,44 @@
 namespace trivelda {
 
 void document_class::button_show() {
-  if (mg_keyboard) return;
-  mg_keyboard = true;
+  if (m_screen.keypad_shown) return;
+  m_screen.keypad_shown = true;
   show_hide();
 }
 
 void document_class::button_hide() {
-  if (!mg_keyboard) return;
-  mg_keyboard = false;
+  if (!m_screen.keypad_shown) return;
+  m_screen.keypad_shown = false;
   show_hide();
 }
 
 void document_class::btn_ClickShowHide() {
-  mg_keyboard = !mg_keyboard;
+  m_screen.keypad_shown = !m_screen.keypad_shown;
   show_hide();
 }
 
 void document_class::show_hide() {
   if (m_screen.shown != screen::main || !m_screen.built) return;
-  if (mg_keyboard) {
+  if (m_screen.keypad_shown) {
     if (m_result_view != 0) m_platform.attach_html_view(m_result_view, false);
     close_history(m_shown);
   } else {
     place_result_view();
   }
-  m_platform.set_visible(r_line, !mg_keyboard);
+  m_platform.set_visible(r_line, !m_screen.keypad_shown);
   for (std::size_t k = 0; k < ma_btns.size(); ++k)
     if (ma_btns[k] != 0)
-      m_platform.set_visible(ma_btns[k], mg_keyboard && !current_keys()[k].label.empty());
+      m_platform.set_visible(ma_btns[k], m_screen.keypad_shown && !current_keys()[k].label.empty());
   update_show_hide_button();
   update_buttons_view();
 }
 
 void document_class::update_show_hide_button() {
   const layout_row& bar = scene1(kRowBottomBar);
-  m_platform.set_behaviour(
-      btn_show_hide,
-      spoken_as(text(mg_keyboard ? kHideKeypadRow : kShowKeypadRow), kReadingOrderBottomBar));
-  if (mg_keyboard) {
+  m_platform.set_behaviour(btn_show_hide,
+                           spoken_as(text(m_screen.keypad_shown ? kHideKeypadRow : kShowKeypadRow),
+                                     kReadingOrderBottomBar));
+  if (m_screen.keypad_shown) {
     m_platform.set_text(btn_show_hide, "6");
     m_platform.place(btn_show_hide, {m_geometry.area.left, keypad_top() - 2 - bar.height,
                                      m_geometry.area.width, bar.height});

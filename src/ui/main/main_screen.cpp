@@ -106,7 +106,7 @@ void document_class::update_screen() {
                 (static_cast<int>((m_geometry.key_height + 2) * (m_geometry.key_rows + 0.7)) + 1)
           : scene1(kRowField).y - (recalculate(2, 0, true) + 2);
   r_line = add_node(m_platform, node_kind::rectangle, "r_line",
-                    {0, line_y, m_geometry.area.full_width, 2}, black, {}, !mg_keyboard);
+                    {0, line_y, m_geometry.area.full_width, 2}, black, {}, !m_screen.keypad_shown);
   m_top_line = add_node(m_platform, node_kind::rectangle, "top_line",
                         {0, m_geometry.area.top, m_geometry.area.full_width, 2}, black);
 
@@ -114,7 +114,7 @@ void document_class::update_screen() {
   update_fields(false);
   build_bottom_bar();
   build_keypad();
-  if (!mg_keyboard) place_result_view();
+  if (!m_screen.keypad_shown) place_result_view();
   update_show_hide_button();
   update_toolbar();
   build_update_notice();
@@ -251,7 +251,7 @@ void document_class::clear_screen(bool detach_result_view) {
         &btn_share, &btn_clearhistory, &btn_show_hide, &btn_format2_1, &btn_format2_2})
     drop_node(m_platform, *node);
   remove_update_notice();
-  if (detach_result_view && !mg_keyboard && m_result_view != 0)
+  if (detach_result_view && !m_screen.keypad_shown && m_result_view != 0)
     m_platform.attach_html_view(m_result_view, false);
   for (platform::node_id* node :
        {&r_line, &m_top_line, &m_plate_keypad, &m_plate_screen, &m_plate_bg, &btn_bg})

@@ -31,12 +31,10 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
 
   EXPECT_EQ(inside::m_settings(app).theme, 1);
   EXPECT_EQ(inside::m_settings(app).format, 1);
-  EXPECT_EQ(inside::mg_resFormat(app), 2);
   EXPECT_EQ(inside::mg_sys_num(app), 3);
   EXPECT_EQ(inside::mg_sys_l_num(app), 3);
   EXPECT_EQ(inside::m_history(app).max, 25);
-  EXPECT_EQ(inside::mg_delimiter(app), "<br>--------------------------");
-  EXPECT_TRUE(inside::mg_keyboard(app));
+  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
   EXPECT_EQ(inside::m_screen(app).shown, screen::main);
 }
 

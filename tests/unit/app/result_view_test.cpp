@@ -54,18 +54,18 @@ TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
 
 TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
   inside::show_results(app, kShowAgain);
-  EXPECT_TRUE(inside::mg_keyboard(app));
+  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
   inside::show_results(app, kShowResult);
-  EXPECT_FALSE(inside::mg_keyboard(app));
+  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
 
   inside::button_show(app);
   open_history(inside::m_shown(app));
   inside::m_screen(app).shown = screen::settings;
   inside::show_results(app, kShowHistory);
-  EXPECT_TRUE(inside::mg_keyboard(app));
+  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
   inside::m_screen(app).shown = screen::main;
   inside::show_results(app, kShowHistory);
-  EXPECT_FALSE(inside::mg_keyboard(app));
+  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
 }
 
 TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {

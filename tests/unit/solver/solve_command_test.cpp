@@ -108,7 +108,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
     EXPECT_TRUE(inside::m_shown(app).solved);  // a second press shows the message again
     EXPECT_TRUE(history_empty());
-    EXPECT_FALSE(inside::mg_keyboard(app));
+    EXPECT_FALSE(inside::m_screen(app).keypad_shown);
   }
 }
 
@@ -140,8 +140,8 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
             grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
                 std::string(message_row(kSolutionHeadingRow)) + "<br>steps<br></div>");
   EXPECT_EQ(inside::mg_history(app),
-            grey + "E<br></div>" + answer + "S<br></div>" + inside::mg_delimiter(app));
-  EXPECT_EQ(inside::mg_delimiter(app), "<br>" + std::string(26, '-'));
+            grey + "E<br></div>" + answer + "S<br></div>" + std::string(kHistorySeparator));
+  EXPECT_EQ(std::string(kHistorySeparator), "<br>" + std::string(26, '-'));
 
   ASSERT_EQ(inside::m_history(app).records.size(), 1u);
   const history& record = inside::m_history(app).records[0];
@@ -165,7 +165,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
 TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
   solve({{{"1", "1", "3"}}, {{"1", "1", "1"}, {1}}}, kCramer);
   solve({{{"1", "1", "5"}}, {{"1", "1", "1"}, {1}}}, kCramer);
-  EXPECT_EQ(inside::mg_history(app).find(inside::mg_delimiter(app)), std::string::npos);
+  EXPECT_EQ(inside::mg_history(app).find(std::string(kHistorySeparator)), std::string::npos);
   const std::string newest = std::string(ml_font2) + "x + y = 5<br>x - y = 1<br></div>" +
                              std::string(ml_font1) + "x = 3<br>y = 2<br></div>";
   // Each entry: the system, the answer, the check and the graph.
@@ -193,7 +193,7 @@ TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   EXPECT_EQ(record_count(inside::m_history(app)), 1);
   EXPECT_EQ(inside::shown_result_html(app), result);
   EXPECT_EQ(shown_document(), document);
-  EXPECT_FALSE(inside::mg_keyboard(app));
+  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
   EXPECT_EQ(inside::m_history(app).undo.mg_format, 1);  // a repeated press keeps the snapshot
 
   // Another sign choice is another system.

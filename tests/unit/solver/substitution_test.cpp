@@ -200,7 +200,7 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
     // The answer, its check and its graph, then the delimiter.
     const std::size_t answer_at = inside::mg_history(app).find(c.answer + std::string(ml_font1e));
     ASSERT_NE(answer_at, std::string::npos);
-    EXPECT_NE(inside::mg_history(app).find("</svg>" + inside::mg_delimiter(app), answer_at),
+    EXPECT_NE(inside::mg_history(app).find("</svg>" + std::string(kHistorySeparator), answer_at),
               std::string::npos);
   }
 }
