@@ -39,6 +39,7 @@
 #include "i18n/message_table.h"
 #include "render/mail_export.h"
 #include "render/result_document.h"
+#include "render/result_format.h"
 #include "render/solution_graph.h"
 #include "render/solution_html.h"
 #include "render/solution_json.h"
@@ -63,9 +64,6 @@ std::string usage() {
          "] [--lang CODE] [--format html|text|json] [--batch] [--] ROW ROW [ROW]   (ROW: "
          "entries separated by commas, e.g. 2,3,7)";
 }
-
-// The result format table's row the app shows results in (mg_resFormat).
-constexpr int kResultFormat = 2;
 
 // A system of one equation is no system to solve.
 constexpr int kFewestEquations = 2;
@@ -143,7 +141,7 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
   input.equations = count;
   input.method = chosen.method;
   input.language = trivelda::detect_language(chosen.language);
-  input.format = kResultFormat;
+  input.format = trivelda::kShownResultFormat;
   for (int row = 0; row < count; ++row) {
     const std::vector<std::string_view> entries =
         trivelda::split_text(rows[static_cast<std::size_t>(row)], ',');
@@ -188,7 +186,8 @@ std::vector<std::string> batch_rows(std::string_view line) {
 // portrait: built once, as the view builds it once for its theme, format and orientation.
 const trivelda::document_frame& default_frame() {
   static const trivelda::document_frame frame = trivelda::build_document_frame(
-      kResultFormat, 0, trivelda::theme_colour(trivelda::kDefaultTheme, "btnovercolor"));
+      trivelda::kShownResultFormat, 0,
+      trivelda::theme_colour(trivelda::kDefaultTheme, "btnovercolor"));
   return frame;
 }
 

@@ -3,25 +3,15 @@
 #include "app/device_detection.h"
 #include "app/document_class.h"
 #include "i18n/languages.h"
-#include "ui/main/main_screen_layout.h"
-#include "ui/settings/settings_screen_layout.h"
 
 namespace trivelda {
 
 document_class::document_class(platform::platform& device) : m_platform(device) {
-  mga_scene1 = main_screen_design();
-  mgla_scene1 = mga_scene1;
-  mga_scene2 = settings_screen_design();
-  mgla_scene2 = mga_scene2;
   mg_buttons_data = keypad_design();
-  mg_resFormat = 2;
 
-  const device_facts facts = detect_device(m_platform.os_string());
-  mg_device = facts.kind;
-  mgDevice = facts.model_text;
-  mg_number = facts.model_number;
+  m_device = detect_device(m_platform.os_string());
 
-  mg_language = detect_language(m_platform.device_language());
+  m_settings.language = detect_language(m_platform.device_language());
   load_dat();
   load_work();
   m_platform.set_listener(this);

@@ -13,11 +13,17 @@
 #include "app/history_entry.h"
 #include "app/history_record.h"
 #include "app/screen_geometry.h"
+#include "app/state/current_screen.h"
 #include "app/state/entry_grid.h"
+#include "app/state/geometry.h"
+#include "app/state/recorded_solves.h"
+#include "app/state/settings.h"
+#include "app/state/shown_result.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "i18n/message_id.h"
 #include "platform/platform.h"
+#include "render/result_document.h"
 #include "solution/solution.h"
 #include "ui/main/keypad_tables.h"
 #include "ui/settings/colour_themes.h"
@@ -30,11 +36,6 @@ inline constexpr std::string_view kSettingsFileName = "systems_dat.txt";
 inline constexpr int kShowAgain = 0;    // a rebuild re-shows what was shown; the keypad stays
 inline constexpr int kShowResult = 1;   // a new result or message; hides the keypad
 inline constexpr int kShowHistory = 2;  // the history text; hides the keypad
-
-// The keypad's notice when an entry would grow beyond its length limit.
-inline constexpr std::string_view kFieldLengthExceeded = "MAXIMUM FIELD LENGTH EXCEEDED";
-
-enum class screen { main, settings };
 
 namespace testing {
 struct document_test_access;
@@ -105,12 +106,12 @@ class document_class final : public platform::listener {
 
   // --- Result view and mail (result_view.cpp) ---
   void update_header_font();
-  void show_results(std::string_view text, int reason);
-  std::string shown_text();  // what the view shows, as plain text for mail and clipboard
+  void show_results(int reason);  // what m_shown holds, for that reason
+  std::string shown_text();       // what the view shows, as plain text for mail and clipboard
   void btn_emailClick();
   void btn_copyClick();
   void btn_shareClick();
-  std::string spoken_result(std::string_view shown) const;  // what the live region says
+  std::string spoken_result() const;  // what the live region says of the shown result
 
   // --- Keypad visibility (ui/main/keypad_visibility.cpp) ---
   void button_show();
@@ -120,10 +121,9 @@ class document_class final : public platform::listener {
   void update_show_hide_button();
 
   // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
-  screen_area usable_area() const;
   int recalculate(int value, int axis, bool portrait) const;
   void resize_elements();
-  void resize_elements2();
+  void scale_settings_screen();
   void processResize();  // one layout pass, unless one is running
   void handleResize();
   void layout_request();
@@ -190,8 +190,8 @@ class document_class final : public platform::listener {
 
   // --- Settings screen (ui/settings/settings_screen.cpp) ---
   void start_settings_screen();
-  void init_app2();
-  void clear_screen2();
+  void build_settings_screen();
+  void clear_settings_screen();
   void btn_aboutClick();
   void btn_settingsClick();
   void btn_okClick();
@@ -216,57 +216,37 @@ class document_class final : public platform::listener {
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
   void compose_and_record();         // the solved system into the history
-  void record_history(const solution& solved, history record);      // its entry and its record
-  void drop_oldest_records();                                       // beyond mg_history_max
   system_input kept_system_input(const history& system) const;      // with the settings in force
   void keep_unsolved_records(const std::vector<history>& records);  // solved when first shown
-  void solve_history();                                             // every entry not solved yet
+  void solve_unsolved_entries();                                    // of the history
   std::string history_html();       // every recorded solution, newest first
   std::string history_mail_text();  // the same as plain text
 
   // --- Snapshots for the history and undo (app/snapshots.cpp) ---
-  history field_snapshot() const;  // CE's: the selected field, with mg_format and the method
+  history field_snapshot() const;  // CE's: the selected field, with the entry format and the method
   history grid_snapshot() const;   // C's and the history's: the whole grid, with them
 
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;
 
   // --- Settings, kept in systems_dat.txt ---
-  int mg_bgcolor = 1;         // colour theme 0..6
-  int mg_textcolor = 1;       // second colour index: written, never read back
-  int mg_language = 1;        // 0..18; English until the device language is detected
-  int mg_DP_max = 3;          // decimal places: carried through the file, never shown or used
-  int mg_RF_max = 3;          // fraction-rounding step: carried through the file, never shown
-  int mg_format = 1;          // 1: entry length limits in force; 0: lifted
-  bool mg_show_check = true;  // the check at the end of a solved result
-  bool mg_show_graph = true;  // the graph of two equations
+  app_settings m_settings;
   // What the settings file and the work file hold, as last read or written.
   std::string m_settings_text;
   std::string m_work_text;
 
   // --- Device, detected once ---
-  int mg_device = kDeviceIPhone;
-  std::string mgDevice;  // an iPhone's model number as "major.minor"
-  double mg_number = 0;  // mgDevice as a number; 0 when it is none
+  device_facts m_device;
 
   // --- Screen and lifecycle ---
-  int mg_screen_width = 640;
-  int mg_screen_height = 410;
-  int mg_orientation = 0;    // 0 portrait, 1 landscape
-  bool mg_done = false;      // the current screen has been built in this visit
   bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
-  bool mg_settings = false;  // settings screen page: false About, true Settings
-  screen m_current_screen = screen::main;
+  current_screen m_screen;
   look m_look = look::light;  // the system's light or dark mode, read at each build
 
-  // --- Working defaults ---
-  int mg_sys_l_num = 3;  // the equation count in landscape; portrait shows two
+  // --- The entry's equations in landscape (portrait shows at most two) and its method ---
+  int mg_sys_l_num = 3;
   solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
-  int mg_history_max = kHistoryMax;
-  std::string mg_delimiter = "<br>--------------------------";
-  int mg_resFormat = 2;
-  bool mg_keyboard = true;
 
   // --- The entry: the grid's texts, signs, equation count and selected field; what the keypad
   // may type next follows from the selected text (app/entry_state.h) ---
@@ -277,44 +257,20 @@ class document_class final : public platform::listener {
   solution m_last_solution;
   history m_last_solve;  // the system that solve was given (a grid snapshot with the method)
 
-  // --- History: recorded solves, oldest first; the undo snapshot ---
-  std::vector<history> ma_mg_history;
-  int mg_history_count = 0;
-  int mg_h_postion = -1;  // back and forward move it; a solve sets it one past the newest
-  history mg_undo;        // a fresh record (mg_format -1) when none is held
+  // --- History: recorded solves and the undo snapshot ---
+  recorded_solves m_history;
 
   // --- Result and its document ---
-  std::string mg_result;
-  bool mg_is_solved = false;
-  std::vector<history_entry> m_history_entries;  // each record's entry, oldest first
-  bool mg_ishistory = false;
-  std::string m_header;
-  std::array<int, 3> m_header_made_for{};  // format, orientation and theme of the frame
-  std::string m_header1;
-  std::string m_footter1;
-  platform::node_id m_result_view = 0;  // the HTML view of the main screen; 0 while none
+  shown_result m_shown;
+  document_frame m_result_frame;                 // the result document around what is shown
+  std::array<int, 3> m_result_frame_made_for{};  // its format, orientation and theme
+  platform::node_id m_result_view = 0;           // the HTML view of the main screen; 0 while none
 
   // --- Screen geometry ---
-  int mg_LEFT = 0;  // offset of the usable area from the screen's top left corner
-  int mg_TOP = 0;
-  int m_full_width = 640;  // the display surface before any safe-area cut
-  static constexpr int mg_style1_size = 32;
-  static constexpr int mg_btns_e_size = 24;
-  static constexpr int mg_btns_clear_size = 28;
-  int mgl_style1_size = 32;
-  int mgl_btns_e_size = 24;
-  int mgl_btns_clear_size = 28;
-  layout_table<13> mga_scene1;   // the main screen's design table
-  layout_table<13> mgla_scene1;  // and scaled to the screen
-  layout_table<13> mga_scene2;   // the settings screen's
-  layout_table<13> mgla_scene2;
+  screen_geometry m_geometry;
 
   // --- Main screen: keypad ---
   std::array<keypad_table, 2> mg_buttons_data;
-  int m_row = 5;  // keypad rows and columns in the current orientation
-  int m_col = 4;
-  int mg_btn0_width = 101;  // one key, scaled
-  int mg_btn0_height = 70;
   std::array<platform::node_id, kKeyCount> ma_btns{};
 
   // --- Main screen: grid controls and what they show ---
@@ -332,13 +288,10 @@ class document_class final : public platform::listener {
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
   platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
   platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
-  bool m_method_open = false;
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
   platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
 
   // --- Update notice, over either screen's top ---
-  bool m_update_ready = false;   // a new version waits for a reload
-  bool m_notice_closed = false;  // and its notice was closed
   std::array<platform::node_id, 4> m_notice_nodes{};
 
   // --- Settings screen ---
@@ -347,7 +300,6 @@ class document_class final : public platform::listener {
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id btn_show_check = 0, btn_show_graph = 0;
   platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
-  bool m_language_open = false;
 };
 
 }  // namespace trivelda

@@ -24,6 +24,9 @@ struct history_entry {
   std::string text;
 };
 
+// The line between two entries of the history's document.
+inline constexpr std::string_view kHistorySeparator = "<br>--------------------------";
+
 // The entry of a system just solved.
 history_entry solved_entry(const solution& solved, std::string_view delimiter,
                            std::string_view graph_colour, bool graph_line);

@@ -11,27 +11,16 @@
 
 namespace trivelda {
 
-screen_area document_class::usable_area() const {
-  screen_area area;
-  area.width = mg_screen_width;
-  area.height = mg_screen_height;
-  area.full_width = m_full_width;
-  area.left = mg_LEFT;
-  area.top = mg_TOP;
-  area.orientation = mg_orientation;
-  return area;
-}
-
 int document_class::recalculate(int value, int axis, bool portrait) const {
-  return scale_length(value, axis, portrait, usable_area());
+  return scale_length(value, axis, portrait, m_geometry.area);
 }
 
 void document_class::resize_elements() {
-  const screen_area area = usable_area();
-  mgl_style1_size = scale_font(mg_style1_size, area);
-  mgl_btns_e_size = scale_font(mg_btns_e_size, area);
-  mgl_btns_clear_size = scale_font(mg_btns_clear_size, area);
-  scale_table(mga_scene1, mgla_scene1, area, true);
+  const screen_area& area = m_geometry.area;
+  m_geometry.key_font = scale_font(kKeyFont, area);
+  m_geometry.mail_font = scale_font(kMailFont, area);
+  m_geometry.clear_history_font = scale_font(kClearHistoryFont, area);
+  scale_table(main_screen_design(), m_geometry.main_rows, area, true);
 }
 
 void document_class::processResize() {
@@ -42,49 +31,51 @@ void document_class::processResize() {
   const platform::size full = m_platform.full_size();
   int width = full.width;
   int height = full.height;
-  if (mg_device == kDeviceOther && (m_platform.os_string().find("Android") != std::string::npos ||
-                                    m_platform.manufacturer().find("Android") != std::string::npos))
+  if (m_device.kind == kDeviceOther &&
+      (m_platform.os_string().find("Android") != std::string::npos ||
+       m_platform.manufacturer().find("Android") != std::string::npos))
     height = m_platform.visible_area().height;
   if (width <= 100 || height <= 100) {
     mg_resizing = false;
     m_resize_attached = true;
     return;
   }
-  mg_orientation = width > height ? 1 : 0;
-  m_full_width = full.width;
+  m_geometry.area.orientation = width > height ? 1 : 0;
+  m_geometry.area.full_width = full.width;
 
-  mg_LEFT = 0;
-  mg_TOP = 0;
-  if (mg_device == kDeviceIPhone) {
-    if (const auto margins = is_safe_area(mg_number, mgDevice, width, height)) {
-      if (mg_orientation == 0) {
-        mg_TOP = margins->top;
+  m_geometry.area.left = 0;
+  m_geometry.area.top = 0;
+  if (m_device.kind == kDeviceIPhone) {
+    if (const auto margins =
+            iphone_safe_margins(m_device.model_number, m_device.model_text, width, height)) {
+      if (m_geometry.area.orientation == 0) {
+        m_geometry.area.top = margins->top;
         height -= margins->top + margins->bottom;
       } else {
-        mg_LEFT = margins->top;
+        m_geometry.area.left = margins->top;
         width -= 2 * margins->top;
         height -= 42;
       }
     }
   }
 
-  const bool new_size = width != mg_screen_width || height != mg_screen_height;
-  if (m_current_screen == screen::main && (!mg_done || new_size)) {
-    const bool first_build = !mg_done;
-    if (mg_done) clear_screen(true);
-    mg_screen_width = width;
-    mg_screen_height = height;
-    const int equations = mg_orientation == 0 ? 2 : mg_sys_l_num;
-    if (m_grid.equations != equations) mg_is_solved = false;
+  const bool new_size = width != m_geometry.area.width || height != m_geometry.area.height;
+  if (m_screen.shown == screen::main && (!m_screen.built || new_size)) {
+    const bool first_build = !m_screen.built;
+    if (m_screen.built) clear_screen(true);
+    m_geometry.area.width = width;
+    m_geometry.area.height = height;
+    const int equations = m_geometry.area.orientation == 0 ? 2 : mg_sys_l_num;
+    if (m_grid.equations != equations) m_shown.solved = false;
     set_equation_count(m_grid, equations);
     resize_elements();
     init_app(first_build);
-  } else if (m_current_screen == screen::settings && (!mg_done || new_size)) {
-    if (mg_done) clear_screen2();
-    mg_screen_width = width;
-    mg_screen_height = height;
-    resize_elements2();
-    init_app2();
+  } else if (m_screen.shown == screen::settings && (!m_screen.built || new_size)) {
+    if (m_screen.built) clear_settings_screen();
+    m_geometry.area.width = width;
+    m_geometry.area.height = height;
+    scale_settings_screen();
+    build_settings_screen();
   }
   mg_resizing = false;
   m_resize_attached = true;
@@ -104,20 +95,20 @@ void document_class::handleResize() {
 void document_class::start_main_screen() {
   // A return from the settings screen shows the grid unsolved; a start shows the work as it
   // was kept (app/work_file.cpp).
-  const bool returning = m_current_screen == screen::settings;
-  m_current_screen = screen::main;
+  const bool returning = m_screen.shown == screen::settings;
+  m_screen.shown = screen::main;
   const platform::size resolution = m_platform.resolution();
-  if (resolution.width > 0) mg_screen_width = resolution.width;
-  if (resolution.height > 0) mg_screen_height = resolution.height;
-  mg_orientation = mg_screen_width > mg_screen_height ? 1 : 0;
-  const keypad_shape shape = keypad_shape_for(mg_orientation);
-  m_row = shape.rows;
-  m_col = shape.columns;
-  mg_done = false;
+  if (resolution.width > 0) m_geometry.area.width = resolution.width;
+  if (resolution.height > 0) m_geometry.area.height = resolution.height;
+  m_geometry.area.orientation = m_geometry.area.width > m_geometry.area.height ? 1 : 0;
+  const keypad_shape shape = keypad_shape_for(m_geometry.area.orientation);
+  m_geometry.key_rows = shape.rows;
+  m_geometry.key_columns = shape.columns;
+  m_screen.built = false;
   if (returning) {
     reset_solution_state();
-    mg_ishistory = false;
-    mg_is_solved = false;
+    close_history(m_shown);
+    m_shown.solved = false;
   }
   // Until the display surface exists there is nothing to lay out; its first resize event
   // builds the screen.

@@ -46,8 +46,8 @@ layout_row scale_row(const layout_row& design, const screen_area& area, bool bot
   return row;
 }
 
-std::optional<safe_margins> is_safe_area(double model_number, std::string_view model_text,
-                                         int width, int height) {
+std::optional<safe_margins> iphone_safe_margins(double model_number, std::string_view model_text,
+                                                int width, int height) {
   const int long_side = std::max(width, height);
   const int short_side = std::min(width, height);
   const auto screen_is = [&](int a, int b) { return long_side == a && short_side == b; };

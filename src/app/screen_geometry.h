@@ -61,7 +61,7 @@ struct safe_margins {
 };
 
 // The safe-area margins of an iPhone by its model and screen size, or none.
-std::optional<safe_margins> is_safe_area(double model_number, std::string_view model_text,
-                                         int width, int height);
+std::optional<safe_margins> iphone_safe_margins(double model_number, std::string_view model_text,
+                                                int width, int height);
 
 }  // namespace trivelda

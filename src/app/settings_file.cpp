@@ -49,8 +49,8 @@ std::optional<found_entry> find_entry(std::string_view text, std::string_view ke
 
 }  // namespace
 
-saved_settings read_settings(std::string_view text, saved_settings current) {
-  saved_settings read = current;
+app_settings read_settings(std::string_view text, app_settings current) {
+  app_settings read = current;
   if (auto entry = find_entry(text, "btncolor_")) {
     const int theme = settings_integer(entry->first);
     read.theme = (theme >= 0 && theme < kThemeCount) ? theme : kDefaultTheme;
@@ -74,7 +74,7 @@ saved_settings read_settings(std::string_view text, saved_settings current) {
   return read;
 }
 
-std::string write_settings(const saved_settings& settings) {
+std::string write_settings(const app_settings& settings) {
   std::string text = "btncolor_";
   text += std::to_string(settings.theme);
   text += "_";
@@ -99,7 +99,7 @@ void document_class::load_dat() {
   if (!m_platform.file_exists(kSettingsFileName)) return;
   const std::optional<std::string> text = m_platform.read_file(kSettingsFileName);
   if (!text) {
-    mg_bgcolor = 0;  // an unreadable file selects theme 0
+    m_settings.theme = 0;  // an unreadable file selects theme 0
     return;
   }
   take_settings(*text);
@@ -108,23 +108,13 @@ void document_class::load_dat() {
 // The settings a settings file holds, over those the app has.
 void document_class::take_settings(const std::string& text) {
   m_settings_text = text;
-  const saved_settings read =
-      read_settings(text, {mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max, mg_format,
-                           mg_show_check, mg_show_graph});
-  mg_bgcolor = read.theme;
-  mg_language = read.language;
-  mg_DP_max = read.decimal_places;
-  mg_RF_max = read.fraction_rounding;
-  mg_format = read.format;
-  mg_show_check = read.show_check;
-  mg_show_graph = read.show_graph;
+  m_settings = read_settings(text, m_settings);
 }
 
 // Settings the file holds already are not written again: another tab's newer settings are
 // not overwritten by this tab's unchanged ones.
 void document_class::save_dat() {
-  std::string text = write_settings({mg_bgcolor, mg_textcolor, mg_language, mg_DP_max, mg_RF_max,
-                                     mg_format, mg_show_check, mg_show_graph});
+  std::string text = write_settings(m_settings);
   if (text == m_settings_text) return;
   // A failed write (full or read-only storage) leaves the settings in memory as they are.
   if (m_platform.write_file(kSettingsFileName, text)) m_settings_text = std::move(text);

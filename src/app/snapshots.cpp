@@ -7,14 +7,14 @@ namespace trivelda {
 
 history document_class::field_snapshot() const {
   history snapshot = snapshot_of_field(m_grid);
-  snapshot.mg_format = mg_format;
+  snapshot.mg_format = m_settings.format;
   snapshot.mg_method = mg_method;
   return snapshot;
 }
 
 history document_class::grid_snapshot() const {
   history snapshot = snapshot_of_grid(m_grid);
-  snapshot.mg_format = mg_format;
+  snapshot.mg_format = m_settings.format;
   snapshot.mg_method = mg_method;
   return snapshot;
 }

@@ -6,6 +6,7 @@
 #include "app/document_class.h"
 #include "app/history_entry.h"
 #include "render/result_document.h"
+#include "render/result_format.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
 #include "solution/plain_text.h"
@@ -21,26 +22,26 @@ constexpr std::string_view kEntrySeparator = "<br><br>";
 }  // namespace
 
 void document_class::solve_command() {
-  if (mg_is_solved) {
-    show_results(mg_result, kShowResult);
+  if (m_shown.solved) {
+    show_results(kShowResult);
     return;
   }
-  mg_undo = history{};
+  drop_undo(m_history);
   m_last_solve = grid_snapshot();
   m_last_solution = solve_system(solve_input());
-  mg_result = result_html(m_last_solution);
+  show_result(m_shown, solution_shown{result_html(m_last_solution)});
   if (m_last_solution.outcome == solve_outcome::solved) {
     compose_and_record();
   } else {
-    show_results(mg_result, kShowResult);
+    show_results(kShowResult);
   }
   // Also after a message, so that a second press shows the same message again.
-  mg_is_solved = true;
+  m_shown.solved = true;
 }
 
 // The theme's colour in the shade its labels can be read in on the graph's white card.
 std::string document_class::graph_colour() const {
-  return mg_show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
+  return m_settings.show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
 }
 
 std::string document_class::result_html(const solution& solved) const {
@@ -54,35 +55,19 @@ system_input document_class::solve_input() const {
   input.method = mg_method;
   input.entries = m_grid.texts;
   input.signs = m_grid.signs;
-  input.language = mg_language;
-  input.format = mg_resFormat;
-  input.check = mg_show_check;
+  input.language = m_settings.language;
+  input.format = kShownResultFormat;
+  input.check = m_settings.show_check;
   return input;
 }
 
 void document_class::compose_and_record() {
   history record = grid_snapshot();
   if (in_grid(m_grid, m_grid.selected)) record.mg_selected = selected_text(m_grid);
-  record_history(m_last_solution, std::move(record));
-  mg_h_postion = mg_history_count;
-  show_results(mg_result, kShowResult);
-}
-
-// The entry of a solution in the history, its record and its plain text for the mail; the
-// oldest go once there are more than mg_history_max.
-void document_class::record_history(const solution& solved, history record) {
-  m_history_entries.push_back(solved_entry(solved, mg_delimiter, graph_colour(), mg_show_graph));
-  ma_mg_history.push_back(std::move(record));
-  ++mg_history_count;
-  drop_oldest_records();
-}
-
-void document_class::drop_oldest_records() {
-  if (mg_history_count <= mg_history_max) return;
-  const auto surplus = static_cast<std::ptrdiff_t>(mg_history_count - mg_history_max);
-  ma_mg_history.erase(ma_mg_history.begin(), ma_mg_history.begin() + surplus);
-  m_history_entries.erase(m_history_entries.begin(), m_history_entries.begin() + surplus);
-  mg_history_count = mg_history_max;
+  record_solve(
+      m_history, std::move(record),
+      solved_entry(m_last_solution, kHistorySeparator, graph_colour(), m_settings.show_graph));
+  show_results(kShowResult);
 }
 
 // A kept system, to be solved in the language and with the settings in force now.
@@ -105,34 +90,28 @@ system_input document_class::kept_system_input(const history& system) const {
 
 // The records taken up from the work file, each solved when the history is first shown.
 void document_class::keep_unsolved_records(const std::vector<history>& records) {
-  m_history_entries.clear();
-  ma_mg_history = records;
+  m_history.entries.clear();
+  m_history.records = records;
   const std::string colour = graph_colour();
   for (const history& record : records) {
-    history_entry& entry = m_history_entries.emplace_back();
-    entry.unsolved = {kept_system_input(record), colour, mg_show_graph};
+    history_entry& entry = m_history.entries.emplace_back();
+    entry.unsolved = {kept_system_input(record), colour, m_settings.show_graph};
   }
-  mg_history_count = static_cast<int>(records.size());
-  drop_oldest_records();
+  drop_oldest_records(m_history);
 }
 
 // Every entry solved that is not yet; one that no longer solves leaves the history, and a
 // position past it moves with the records.
-void document_class::solve_history() {
-  for (std::size_t i = m_history_entries.size(); i-- > 0;) {
-    if (solve_entry(m_history_entries[i], mg_delimiter)) continue;
-    m_history_entries.erase(m_history_entries.begin() + static_cast<std::ptrdiff_t>(i));
-    ma_mg_history.erase(ma_mg_history.begin() + static_cast<std::ptrdiff_t>(i));
-    --mg_history_count;
-    if (mg_h_postion > static_cast<int>(i)) --mg_h_postion;
-  }
+void document_class::solve_unsolved_entries() {
+  for (std::size_t i = m_history.entries.size(); i-- > 0;)
+    if (!solve_entry(m_history.entries[i], kHistorySeparator)) drop_record(m_history, i);
 }
 
 // Every recorded solution, newest first, an empty line between two.
 std::string document_class::history_html() {
-  solve_history();
+  solve_unsolved_entries();
   std::string text;
-  for (auto entry = m_history_entries.rbegin(); entry != m_history_entries.rend(); ++entry) {
+  for (auto entry = m_history.entries.rbegin(); entry != m_history.entries.rend(); ++entry) {
     if (!text.empty()) text += kEntrySeparator;
     text += entry->html;
   }
@@ -141,14 +120,14 @@ std::string document_class::history_html() {
 
 // The history as plain text, newest first, each entry after an empty line.
 std::string document_class::history_mail_text() {
-  solve_history();
+  solve_unsolved_entries();
   std::string text(kCrLf);
-  for (auto entry = m_history_entries.rbegin(); entry != m_history_entries.rend(); ++entry) {
+  for (auto entry = m_history.entries.rbegin(); entry != m_history.entries.rend(); ++entry) {
     text += kCrLf;
     text += entry->text;
     text += kCrLf;
   }
-  if (!m_history_entries.empty()) text.resize(text.size() - kCrLf.size());
+  if (!m_history.entries.empty()) text.resize(text.size() - kCrLf.size());
   return text;
 }
 

@@ -245,7 +245,7 @@ saved_work read_work(std::string_view text, saved_work current) {
         work.keypad = *keypad;
         work.history_view = *history_view;
         work.solved = *solved;
-        work.result = static_cast<shown_result>(result - kResultNames.begin());
+        work.result = static_cast<kept_result>(result - kResultNames.begin());
       }
     } else if (name == "last") {
       if (auto record = read_record(values); record && !record->ma_fields.empty())
@@ -275,17 +275,15 @@ saved_work document_class::kept_work() const {
   work.grid = m_grid;
   work.landscape_equations = mg_sys_l_num;
   work.method = mg_method;
-  work.keypad = mg_keyboard;
-  work.history_view = mg_ishistory;
-  work.solved = mg_is_solved;
-  // mg_result is empty, the keypad's notice, or else the result of the last solve.
-  work.result = mg_result.empty()                   ? shown_result::none
-                : mg_result == kFieldLengthExceeded ? shown_result::notice
-                                                    : shown_result::solution;
+  work.keypad = m_screen.keypad_shown;
+  work.history_view = history_open(m_shown);
+  work.solved = m_shown.solved;
+  // The alternatives of result_shown are those of kept_result, in the same order.
+  work.result = static_cast<kept_result>(result_of(m_shown).index());
   work.last_solve = m_last_solve;
-  work.records = ma_mg_history;
-  work.position = mg_h_postion;
-  work.undo = mg_undo;
+  work.records = m_history.records;
+  work.position = m_history.position;
+  work.undo = m_history.undo;
   return work;
 }
 
@@ -308,19 +306,19 @@ void document_class::apply_work(const saved_work& work) {
   keep_selection_in_grid(m_grid);
   mg_sys_l_num = work.landscape_equations;
   mg_method = work.method;
-  mg_keyboard = work.keypad;
-  mg_ishistory = work.history_view && !work.keypad;
-  mg_undo = work.undo;
-  if (work.records != ma_mg_history) keep_unsolved_records(work.records);
-  mg_h_postion = std::clamp(work.position, -1, mg_history_count);
+  m_screen.keypad_shown = work.keypad;
+  m_history.undo = work.undo;
+  if (work.records != m_history.records) keep_unsolved_records(work.records);
+  m_history.position = std::clamp(work.position, -1, record_count(m_history));
   m_last_solve = work.last_solve;
   m_last_solution =
       m_last_solve.mg_sys_num != 0 ? solve_system(kept_system_input(m_last_solve)) : solution{};
-  mg_result.clear();
-  if (work.result == shown_result::notice) mg_result = kFieldLengthExceeded;
-  if (work.result == shown_result::solution && m_last_solve.mg_sys_num != 0)
-    mg_result = result_html(m_last_solution);
-  mg_is_solved = work.solved;
+  m_shown = {};
+  if (work.result == kept_result::notice) show_result(m_shown, notice_shown{});
+  if (work.result == kept_result::solution && m_last_solve.mg_sys_num != 0)
+    show_result(m_shown, solution_shown{result_html(m_last_solution)});
+  if (work.history_view && !work.keypad) open_history(m_shown);
+  m_shown.solved = work.solved;
 }
 
 void document_class::load_work() {
@@ -335,11 +333,11 @@ void document_class::adopt_work() {
   const std::optional<std::string> text = m_platform.read_file(kWorkFileName);
   if (!text || *text == m_work_text) return;
   m_work_text = *text;
-  const bool main_shown = m_current_screen == screen::main && mg_done;
+  const bool main_shown = m_screen.shown == screen::main && m_screen.built;
   if (main_shown) clear_screen(true);
   apply_work(read_work(*text, kept_work()));
   if (!main_shown) return;
-  mg_done = false;
+  m_screen.built = false;
   layout_request();
 }
 

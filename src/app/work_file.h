@@ -15,21 +15,22 @@ namespace trivelda {
 
 inline constexpr std::string_view kWorkFileName = "systems_work.txt";
 
-// What mg_result holds: nothing, the result of the last solve, or the keypad's notice.
-enum class shown_result { none, solution, notice };
+// What the shown result (beneath the history) is: nothing, the last solve's, or the keypad's
+// notice.
+enum class kept_result { none, solution, notice };
 
 struct saved_work {
   entry_grid grid;                                   // its texts, signs, count and selection
   int landscape_equations = 3;                       // mg_sys_l_num
   solve_method method = solve_method::substitution;  // mg_method
-  bool keypad = true;                                // mg_keyboard
-  bool history_view = false;                         // mg_ishistory
-  bool solved = false;                               // mg_is_solved
-  shown_result result = shown_result::none;
+  bool keypad = true;                                // m_screen.keypad_shown
+  bool history_view = false;                         // the history is laid over the result
+  bool solved = false;                               // m_shown.solved
+  kept_result result = kept_result::none;
   history last_solve;            // the system the last solve was given; mg_sys_num 0: none
   std::vector<history> records;  // the history, oldest first
-  int position = -1;             // mg_h_postion
-  history undo;                  // mg_undo; mg_format -1: none held
+  int position = -1;             // the history's position
+  history undo;                  // the undo snapshot; mg_format -1: none held
 };
 
 // The work in `text` over `current`: a line that is missing, or holds what the app could never

@@ -13,9 +13,9 @@ inline constexpr std::string_view ml_font2 = "<div class=\"font2\">";
 inline constexpr std::string_view ml_font2e = "</div>";
 
 struct document_frame {
-  std::string header;   // m_header: "<!DOCTYPE HTML><head><style ...>" through "</style></head>"
-  std::string opening;  // m_header1: the body element and the outer block
-  std::string closing;  // m_footter1
+  std::string header;   // "<!DOCTYPE HTML><head><style ...>" through "</style></head>"
+  std::string opening;  // the body element and the outer block
+  std::string closing;  // the outer block's and the body's ends
 };
 
 // The theme colour text "0xrrggbb" as a style sheet writes it, "#rrggbb".

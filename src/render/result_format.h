@@ -21,6 +21,8 @@ inline constexpr int kResultFormatRows = 11;
 // The output formats, the table's columns: 0 plain text, 1 superscript and subscript,
 // 2 stacked block markup.
 inline constexpr int kResultFormats = 3;
+// The format the app shows its results and history in.
+inline constexpr int kShownResultFormat = 2;
 
 // The markup piece `row` of the result-format table (ma_mg_resFormat) in output format
 // `format`; empty outside the table.

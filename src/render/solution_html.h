@@ -14,7 +14,7 @@ struct html_options {
   std::string_view graph_colour;  // "#rrggbb": the graph of two equations in it; empty: none
 };
 
-// The result text (mg_result), before the view's cleaning; the graph of two equations, where
+// The result text of a solution, before the view's cleaning; the graph of two equations, where
 // asked for, at its end.
 std::string render_html(const solution& solved, const html_options& options = {});
 

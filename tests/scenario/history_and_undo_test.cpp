@@ -26,13 +26,13 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   solve_with("1");
   solve_with("2");
   solve_with("3");
-  EXPECT_EQ(inside::mg_h_postion(*app), 3);
+  EXPECT_EQ(inside::m_history(*app).position, 3);
   EXPECT_TRUE(node("btn_back").enabled);
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "3");  // the newest record: the system just solved
-  EXPECT_FALSE(inside::mg_is_solved(*app));
+  EXPECT_FALSE(inside::m_shown(*app).solved);
   tap({"btn_back", "btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "1");
   EXPECT_FALSE(node("btn_back").enabled);
@@ -45,7 +45,7 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"Solve"});  // a loaded system solves again as the newest record
-  EXPECT_EQ(inside::mg_history_count(*app), 4);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 4);
 }
 
 TEST_F(HistoryAndUndo, OneRecordEnablesBackOnlyAfterAChange) {
@@ -63,7 +63,7 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   solve_with("1");
   solve_with("2");
   tap({"btn_history"});
-  EXPECT_TRUE(inside::mg_ishistory(*app));
+  EXPECT_TRUE(history_open(inside::m_shown(*app)));
   EXPECT_TRUE(result_view().attached);
   EXPECT_TRUE(shown("btn_clearhistory"));
   // E-mail, Copy, the show-keypad bar and clear history side by side across the screen, with
@@ -83,8 +83,8 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   EXPECT_NE(shown.find("<div class=\"font1\">", newest + 1), std::string::npos);  // both
 
   tap({"btn_clearhistory"});
-  EXPECT_TRUE(inside::mg_keyboard(*app));
-  EXPECT_FALSE(inside::mg_ishistory(*app));
+  EXPECT_TRUE(inside::m_screen(*app).keypad_shown);
+  EXPECT_FALSE(history_open(inside::m_shown(*app)));
   EXPECT_EQ(inside::mg_history(*app), "");
   for (const char* name : {"btn_history", "btn_back", "btn_forward"})
     EXPECT_FALSE(node(name).enabled) << name;
@@ -120,13 +120,14 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
 TEST_F(HistoryAndUndo, ChoosingTheShownSignChangesNothing) {
   start();
   tap({"Solve", "show_hide"});
-  ASSERT_EQ(inside::mg_history_count(*app), 1);
+  ASSERT_EQ(record_count(inside::m_history(*app)), 1);
   ASSERT_TRUE(device().choose("Sign_1_0", node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(inside::mg_history_count(*app), 1);  // the same result shown again, not recorded twice
+  EXPECT_EQ(record_count(inside::m_history(*app)),
+            1);  // the same result shown again, not recorded twice
   ASSERT_TRUE(device().choose("Sign_1_0", 1 - node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(inside::mg_history_count(*app), 2);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
 }
 
 TEST_F(HistoryAndUndo, AnyOtherCommandDropsTheSnapshot) {

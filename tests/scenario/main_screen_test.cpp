@@ -146,16 +146,16 @@ TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
 
 TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
   start({828, 1792}, "iPhone OS 13.3 iPhone11,8");
-  EXPECT_EQ(inside::mg_TOP(*app), 88);
-  EXPECT_EQ(inside::mg_screen_height(*app), 1792 - 156);
+  EXPECT_EQ(inside::m_geometry(*app).area.top, 88);
+  EXPECT_EQ(inside::m_geometry(*app).area.height, 1792 - 156);
   EXPECT_EQ(node("top_line").where.y, 88);
   const platform::frame zero = node(key("0")).where;
   EXPECT_EQ(zero.y + zero.height, 88 + 1636);
 
   device().resize({1792, 828});
-  EXPECT_EQ(inside::mg_LEFT(*app), 88);
-  EXPECT_EQ(inside::mg_screen_width(*app), 1616);
-  EXPECT_EQ(inside::mg_screen_height(*app), 786);
+  EXPECT_EQ(inside::m_geometry(*app).area.left, 88);
+  EXPECT_EQ(inside::m_geometry(*app).area.width, 1616);
+  EXPECT_EQ(inside::m_geometry(*app).area.height, 786);
   EXPECT_EQ(node("btn_info").where.x, 88 + 5 * 1616 / 640);
 }
 
@@ -165,7 +165,7 @@ TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
   device().set_visible_area({1080, 2232});
   device().set_full_size({1080, 2400});
   inside::handleResize(*app);
-  EXPECT_EQ(inside::mg_screen_height(*app), 2232);
+  EXPECT_EQ(inside::m_geometry(*app).area.height, 2232);
 }
 
 TEST_F(MainScreen, TypingFollowsTheEntryRules) {
@@ -207,13 +207,13 @@ TEST_F(MainScreen, LengthLimitRefusesWithAMessageAndHidesTheKeypad) {
   type("1234567");
   tap({key("8")});
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
-  EXPECT_EQ(inside::mg_result(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_EQ(inside::shown_result_html(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
   EXPECT_FALSE(shown(key("1")));
   EXPECT_TRUE(result_view().attached);
   EXPECT_NE(result_view().document.find("MAXIMUM FIELD LENGTH EXCEEDED"), std::string::npos);
   tap({"show_hide"});
   tap({key("+/-")});
-  EXPECT_EQ(inside::mg_result(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
+  EXPECT_EQ(inside::shown_result_html(*app), "MAXIMUM FIELD LENGTH EXCEEDED");
   tap({"show_hide"});
   type("<");
   EXPECT_EQ(text("Coeff_0_1"), "123456");
@@ -255,7 +255,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     EXPECT_TRUE(shown("email"));
     EXPECT_FALSE(shown("btn_clearhistory"));
     EXPECT_NE(result_view().document.find("Solution:"), std::string::npos);
-    EXPECT_EQ(inside::mg_history_count(*app), 1);
+    EXPECT_EQ(record_count(inside::m_history(*app)), 1);
     EXPECT_TRUE(node("btn_history").enabled);
     EXPECT_FALSE(node("btn_back").enabled);
 
@@ -263,34 +263,35 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     tap({"show_hide"});
     EXPECT_TRUE(shown(key("7")));
     EXPECT_FALSE(result_view().attached);
-    const std::string first = inside::mg_result(*app);
+    const std::string first = inside::shown_result_html(*app);
     tap({"Solve"});
-    EXPECT_EQ(inside::mg_result(*app), first);
-    EXPECT_EQ(inside::mg_history_count(*app), 1);
+    EXPECT_EQ(inside::shown_result_html(*app), first);
+    EXPECT_EQ(record_count(inside::m_history(*app)), 1);
   }
 }
 
 TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   start();
   tap({"Solve"});
-  const std::string substitution = inside::mg_result(*app);
+  const std::string substitution = inside::shown_result_html(*app);
   ASSERT_TRUE(device().choose("btn_Method", 1));
-  EXPECT_EQ(inside::mg_result(*app), substitution);
+  EXPECT_EQ(inside::shown_result_html(*app), substitution);
   tap({"show_hide", "Solve"});
-  EXPECT_NE(inside::mg_result(*app), substitution);
-  EXPECT_EQ(inside::mg_history_count(*app), 2);
+  EXPECT_NE(inside::shown_result_html(*app), substitution);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
 }
 
 TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   start(kPhoneLandscape);
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("∆"), std::string::npos);  // Cramer's rule, the default
+  EXPECT_NE(inside::shown_result_html(*app).find("∆"),
+            std::string::npos);  // Cramer's rule, the default
   ASSERT_TRUE(device().choose("btn_Method", 1));
   EXPECT_EQ(inside::mg_method(*app), solve_method::gauss);
   tap({"show_hide", "Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("(3) - "), std::string::npos);  // a row operation
-  EXPECT_EQ(inside::mg_result(*app).find("∆"), std::string::npos);
-  EXPECT_EQ(inside::mg_history_count(*app), 2);
+  EXPECT_NE(inside::shown_result_html(*app).find("(3) - "), std::string::npos);  // a row operation
+  EXPECT_EQ(inside::shown_result_html(*app).find("∆"), std::string::npos);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
   // Back to two equations: Gaussian elimination is none of their methods, substitution is.
   tap({"show_hide", "btn_2x2"});
   EXPECT_EQ(node("btn_Method").items.size(), 3u);
@@ -348,13 +349,13 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   start();
   tap({"Solve"});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::mg_orientation(*app), 1);
-  EXPECT_FALSE(inside::mg_keyboard(*app));
+  EXPECT_EQ(inside::m_geometry(*app).area.orientation, 1);
+  EXPECT_FALSE(inside::m_screen(*app).keypad_shown);
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_FALSE(inside::mg_is_solved(*app));  // three equations now: the result is not theirs
+  EXPECT_FALSE(inside::m_shown(*app).solved);  // three equations now: the result is not theirs
 
   device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
@@ -415,16 +416,16 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   tap({"Coeff_0_1"});
   type("4");
   tap({"Solve", "btn_info"});
-  EXPECT_EQ(inside::m_current_screen(*app), screen::settings);
+  EXPECT_EQ(inside::m_screen(*app).shown, screen::settings);
   EXPECT_FALSE(exists("Coeff_0_0"));
   EXPECT_FALSE(exists("Solve"));
   tap({"btn_ok"});
-  EXPECT_EQ(inside::m_current_screen(*app), screen::main);
+  EXPECT_EQ(inside::m_screen(*app).shown, screen::main);
   EXPECT_EQ(text("Coeff_0_1"), "4");
-  EXPECT_TRUE(inside::mg_keyboard(*app));
+  EXPECT_TRUE(inside::m_screen(*app).keypad_shown);
   EXPECT_TRUE(shown(key("7")));
-  EXPECT_FALSE(inside::mg_is_solved(*app));
-  EXPECT_EQ(inside::mg_history_count(*app), 1);
+  EXPECT_FALSE(inside::m_shown(*app).solved);
+  EXPECT_EQ(record_count(inside::m_history(*app)), 1);
 }
 
 TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {

@@ -43,28 +43,29 @@ class RandomTaps : public testing::app_fixture {
  protected:
   void check_invariants(bool after_key) {
     document_class& a = *app;  // reading the history solves what is not solved yet
-    ASSERT_LE(inside::ma_mg_history(a).size(), 25u);
-    ASSERT_EQ(static_cast<int>(inside::ma_mg_history(a).size()), inside::mg_history_count(a));
-    if (inside::m_current_screen(a) != screen::main || !inside::mg_done(a)) return;
+    ASSERT_LE(inside::m_history(a).records.size(), 25u);
+    ASSERT_EQ(static_cast<int>(inside::m_history(a).records.size()),
+              record_count(inside::m_history(a)));
+    if (inside::m_screen(a).shown != screen::main || !inside::m_screen(a).built) return;
     if (after_key) {
       ASSERT_LT(inside::m_grid(a).selected.row, inside::m_grid(a).equations);
       ASSERT_LE(inside::m_grid(a).selected.column, inside::m_grid(a).equations);
     }
-    const keypad_table& keys =
-        inside::mg_buttons_data(a)[static_cast<std::size_t>(inside::mg_orientation(a))];
+    const keypad_table& keys = inside::mg_buttons_data(
+        a)[static_cast<std::size_t>(inside::m_geometry(a).area.orientation)];
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (keys[k].what == command::none) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
       ASSERT_NE(n, nullptr);
-      ASSERT_EQ(n->visible, inside::mg_keyboard(a));
+      ASSERT_EQ(n->visible, inside::m_screen(a).keypad_shown);
       ASSERT_EQ(n->enabled, key_allowed(keys[k].what, a)) << "key " << n->name;
     }
     const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->attached, !inside::mg_keyboard(a));
+    ASSERT_EQ(view->attached, !inside::m_screen(a).keypad_shown);
     if (view->attached) {
-      const std::string shown =
-          clean_result_text(inside::mg_ishistory(a) ? inside::mg_history(a) : inside::mg_result(a));
+      const std::string shown = clean_result_text(
+          history_open(inside::m_shown(a)) ? inside::mg_history(a) : inside::shown_result_html(a));
       ASSERT_NE(view->document.find(shown), std::string::npos);
     }
   }

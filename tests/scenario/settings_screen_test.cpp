@@ -81,8 +81,9 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
       saved(),
       "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find(message_html(kGerman, message_id::solution_heading)),
-            std::string::npos);
+  EXPECT_NE(
+      inside::shown_result_html(*app).find(message_html(kGerman, message_id::solution_heading)),
+      std::string::npos);
 }
 
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
@@ -93,13 +94,13 @@ TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
   ASSERT_TRUE(device().close_dropdown("btn_language"));
   EXPECT_TRUE(shown("btncolor_6_0"));
   EXPECT_TRUE(shown("language_list_arrow"));
-  EXPECT_EQ(inside::mg_language(*app), 1);
+  EXPECT_EQ(inside::m_settings(*app).language, 1);
 }
 
 TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   open_settings();
   tap({"btn_settings", "btncolor_3_0"});
-  EXPECT_EQ(inside::mg_bgcolor(*app), 3);
+  EXPECT_EQ(inside::m_settings(*app).theme, 3);
   const std::uint32_t orange = readable_shade(colour_value(theme_colour(3, "bgcolor")), 0xffffff);
   EXPECT_EQ(node("settings_bg").style.fill, orange);
   EXPECT_EQ(node("btncolor_3_0").style.border_color, 0xff6fcdu);
@@ -128,14 +129,14 @@ TEST_F(SettingsScreen, TheCheckAndTheGraphCanBeLeftOut) {
   tap({"btn_ok"});
   EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;"));
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("Solution:"), std::string::npos);
-  EXPECT_EQ(inside::mg_result(*app).find("Check:"), std::string::npos);
-  EXPECT_EQ(inside::mg_result(*app).find("<svg"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("Solution:"), std::string::npos);
+  EXPECT_EQ(inside::shown_result_html(*app).find("Check:"), std::string::npos);
+  EXPECT_EQ(inside::shown_result_html(*app).find("<svg"), std::string::npos);
   // Back on: the next Solve writes both again, though the system is the same.
   tap({"show_hide", "btn_info", "btn_settings", "btn_show_check", "btn_show_graph", "btn_ok"});
   tap({"Solve"});
-  EXPECT_NE(inside::mg_result(*app).find("Check:"), std::string::npos);
-  EXPECT_NE(inside::mg_result(*app).find("<svg"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("Check:"), std::string::npos);
+  EXPECT_NE(inside::shown_result_html(*app).find("<svg"), std::string::npos);
 }
 
 TEST_F(SettingsScreen, SwatchesAreSpreadEvenly) {
@@ -173,7 +174,7 @@ TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
     EXPECT_EQ(last_url(), c.site);
     tap({"mb_app_version"});
     EXPECT_EQ(last_url(), c.site);
-    EXPECT_EQ(inside::m_current_screen(*app), screen::settings);
+    EXPECT_EQ(inside::m_screen(*app).shown, screen::settings);
   }
 }
 

@@ -1,5 +1,5 @@
 // The private state and helpers of document_class that tests read, set or call directly, one
-// accessor each, named as the member it reaches: `inside::mg_result(app)` is `app.mg_result`.
+// accessor each, named as the member it reaches: `inside::m_shown(app)` is `app.m_shown`.
 // An accessor of a const app gives a const reference.
 #pragma once
 
@@ -18,32 +18,16 @@ concept document = std::same_as<std::remove_const_t<T>, document_class>;
 
 struct document_test_access {
   // --- Settings ---
-  static auto& mg_bgcolor(document auto& app) { return app.mg_bgcolor; }
-  static auto& mg_textcolor(document auto& app) { return app.mg_textcolor; }
-  static auto& mg_language(document auto& app) { return app.mg_language; }
-  static auto& mg_DP_max(document auto& app) { return app.mg_DP_max; }
-  static auto& mg_RF_max(document auto& app) { return app.mg_RF_max; }
-  static auto& mg_format(document auto& app) { return app.mg_format; }
-  static auto& mg_show_check(document auto& app) { return app.mg_show_check; }
-  static auto& mg_show_graph(document auto& app) { return app.mg_show_graph; }
+  static auto& m_settings(document auto& app) { return app.m_settings; }
 
   // --- Device, screen and lifecycle ---
-  static auto& mg_device(document auto& app) { return app.mg_device; }
-  static auto& mg_number(document auto& app) { return app.mg_number; }
-  static auto& mg_screen_width(document auto& app) { return app.mg_screen_width; }
-  static auto& mg_screen_height(document auto& app) { return app.mg_screen_height; }
-  static auto& mg_orientation(document auto& app) { return app.mg_orientation; }
-  static auto& mg_done(document auto& app) { return app.mg_done; }
+  static auto& m_device(document auto& app) { return app.m_device; }
   static auto& mg_resizing(document auto& app) { return app.mg_resizing; }
-  static auto& m_current_screen(document auto& app) { return app.m_current_screen; }
+  static auto& m_screen(document auto& app) { return app.m_screen; }
 
   // --- Working defaults ---
   static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
   static auto& mg_method(document auto& app) { return app.mg_method; }
-  static auto& mg_history_max(document auto& app) { return app.mg_history_max; }
-  static auto& mg_delimiter(document auto& app) { return app.mg_delimiter; }
-  static auto& mg_resFormat(document auto& app) { return app.mg_resFormat; }
-  static auto& mg_keyboard(document auto& app) { return app.mg_keyboard; }
 
   // --- The entry grid and its entry state ---
   static auto& m_grid(document auto& app) { return app.m_grid; }
@@ -54,33 +38,26 @@ struct document_test_access {
 
   // --- Solving, history and undo ---
   static auto& m_last_solution(document auto& app) { return app.m_last_solution; }
-  static auto& ma_mg_history(document auto& app) { return app.ma_mg_history; }
-  static auto& mg_history_count(document auto& app) { return app.mg_history_count; }
-  static auto& mg_h_postion(document auto& app) { return app.mg_h_postion; }
-  static auto& mg_undo(document auto& app) { return app.mg_undo; }
+  static auto& m_history(document auto& app) { return app.m_history; }
 
   // --- Result and its document ---
-  static auto& mg_result(document auto& app) { return app.mg_result; }
-  static auto& mg_is_solved(document auto& app) { return app.mg_is_solved; }
+  static auto& m_shown(document auto& app) { return app.m_shown; }
+  // The text of the result beneath the history: a solution's, the keypad's notice, or "".
+  static std::string shown_result_html(const document_class& app) {
+    return shown_html(result_of(app.m_shown));
+  }
   static std::string mg_history(document_class& app) { return app.history_html(); }  // solves it
-  static auto& history_entries(document auto& app) { return app.m_history_entries; }
-  static auto& mg_ishistory(document auto& app) { return app.mg_ishistory; }
-  static auto& m_header(document auto& app) { return app.m_header; }
-  static auto& m_header1(document auto& app) { return app.m_header1; }
-  static auto& m_footter1(document auto& app) { return app.m_footter1; }
+  static auto& m_result_frame(document auto& app) { return app.m_result_frame; }
   static auto& m_result_view(document auto& app) { return app.m_result_view; }
 
   // --- Screen geometry and the main screen's controls ---
-  static auto& mg_LEFT(document auto& app) { return app.mg_LEFT; }
-  static auto& mg_TOP(document auto& app) { return app.mg_TOP; }
+  static auto& m_geometry(document auto& app) { return app.m_geometry; }
   static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
   static auto& ma_btns(document auto& app) { return app.ma_btns; }
 
   // --- Helpers called without the event that runs them ---
   static void save_dat(document_class& app) { app.save_dat(); }
-  static void show_results(document_class& app, std::string_view text, int reason) {
-    app.show_results(text, reason);
-  }
+  static void show_results(document_class& app, int reason) { app.show_results(reason); }
   static void btn_emailClick(document_class& app) { app.btn_emailClick(); }
   static void button_show(document_class& app) { app.button_show(); }
   static void handleResize(document_class& app) { app.handleResize(); }

@@ -59,12 +59,12 @@ class solve_fixture : public ::testing::Test {
   // Puts the rows into the entry grid (as many equations as rows; unused cells empty),
   // chooses the method and presses Solve as after a change of the entries. The same system
   // goes through the solver library alone (`library`), which must write the same result.
-  // Returns mg_result.
-  const std::string& solve(const std::vector<grid_row>& rows, solve_method method) {
+  // Returns the shown result's text.
+  std::string solve(const std::vector<grid_row>& rows, solve_method method) {
     system_input input;
     input.equations = static_cast<int>(rows.size());
     input.method = method;
-    input.language = inside::mg_language(app);
+    input.language = inside::m_settings(app).language;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].texts.size(); ++c) input.entries[r][c] = rows[r].texts[c];
       for (std::size_t g = 0; g < rows[r].signs.size(); ++g) input.signs[r][g] = rows[r].signs[g];
@@ -82,10 +82,10 @@ class solve_fixture : public ::testing::Test {
         inside::m_grid(app).signs[r][g] = given ? rows[r].signs[g] : 0;
       }
     }
-    inside::mg_is_solved(app) = false;
+    inside::m_shown(app).solved = false;
     inside::solve_command(app);
-    EXPECT_EQ(inside::result_html(app, library), inside::mg_result(app));
-    return inside::mg_result(app);
+    EXPECT_EQ(inside::result_html(app, library), inside::shown_result_html(app));
+    return inside::shown_result_html(app);
   }
 
   // The answer block of the last solve, as the result shows it.
@@ -93,14 +93,14 @@ class solve_fixture : public ::testing::Test {
 
   // A message as the result writes it, in the language of the run.
   std::string message_markup(message_id id) const {
-    return message_html(inside::mg_language(app), id);
+    return message_html(inside::m_settings(app).language, id);
   }
 
   // The steps of the shown result: the text after the "Solution:" heading (or after the
   // zero-determinant message) without the check, the closing of its block and the graph; the
   // whole result otherwise.
   std::string steps() const {
-    const std::string& result = inside::mg_result(app);
+    const std::string& result = inside::shown_result_html(app);
     for (const message_id title : {message_id::solution_heading, message_id::zero_determinant}) {
       const std::string heading = message_markup(title) + "<br>";
       const std::size_t at = result.find(heading);
@@ -127,8 +127,8 @@ class solve_fixture : public ::testing::Test {
 
   // Nothing is in the history.
   bool history_empty() const {
-    return inside::mg_history_count(app) == 0 && inside::ma_mg_history(app).empty() &&
-           inside::history_entries(app).empty();
+    return record_count(inside::m_history(app)) == 0 && inside::m_history(app).records.empty() &&
+           inside::m_history(app).entries.empty();
   }
 
   solution library;  // the last system solved by the library alone

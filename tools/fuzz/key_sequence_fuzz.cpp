@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       device.tap(name);
     }
-    if (inside::ma_mg_history(app).size() > 25 ||
-        inside::mg_history_count(app) != static_cast<int>(inside::ma_mg_history(app).size()))
+    if (inside::m_history(app).records.size() > 25 ||
+        record_count(inside::m_history(app)) !=
+            static_cast<int>(inside::m_history(app).records.size()))
       std::abort();
   }
   return 0;

@@ -55,7 +55,7 @@ field_place place_in_name(std::string_view name, std::string_view prefix) {
 int document_class::update_field0_font(int length) const {
   const int base = scene1(kRowField).font;
   const auto mean = [this](int k) { return recalculate(k, 2, false); };
-  if (mg_orientation == 0) {
+  if (m_geometry.area.orientation == 0) {
     if (length <= 3) return base + mean(6);
     if (length == 4) return base - mean(2);
     if (length == 5) return base - mean(4);
@@ -88,14 +88,14 @@ void document_class::update_fields(bool show) {
   const layout_row& sign = scene1(kRowSign);
   int x0 = field.x;
   int width = field.width;
-  if (mg_orientation == 1 && n < 3) {
+  if (m_geometry.area.orientation == 1 && n < 3) {
     x0 += recalculate(60, 1, false);
     width += recalculate(20, 1, false);
   }
   const int height = field.height;
   const int row_gap = grid_row_gap();
   int column_gap = recalculate(15, 1, false);
-  int rhs_gap = recalculate(mg_orientation == 0 ? 35 : 15, 1, false);
+  int rhs_gap = recalculate(m_geometry.area.orientation == 0 ? 35 : 15, 1, false);
   int label_offset = recalculate(10, 1, false);
   int sign_offset = recalculate(1, 1, false);
   int label_width = label.width;
@@ -107,7 +107,7 @@ void document_class::update_fields(bool show) {
   // as on the left, so that "z =" and the right-hand side stay on the screen.
   const int grid_width =
       n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap + width;
-  const int room = mg_screen_width - 2 * (x0 - mg_LEFT);
+  const int room = m_geometry.area.width - 2 * (x0 - m_geometry.area.left);
   if (grid_width > room) {
     const auto narrower = [&](int& length) { length = length * room / grid_width; };
     for (int* length : {&width, &column_gap, &rhs_gap, &label_offset, &sign_offset, &label_width,
@@ -143,9 +143,9 @@ void document_class::update_fields(bool show) {
       frame_style.border_width = 1;
       ma_Rect[r][c] = add_node(m_platform, node_kind::rectangle, grid_name("Rect_", r, c),
                                {x - 1, y - 1, width + 2, height + 2}, frame_style);
-      ma_textFields[r][c] =
-          add_node(m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
-                   field_style(static_cast<int>(shown.size())), shown_entry(shown, mg_language));
+      ma_textFields[r][c] = add_node(
+          m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
+          field_style(static_cast<int>(shown.size())), shown_entry(shown, m_settings.language));
       std::string letter;
       if (c < n) letter = mga_variables[c];
       if (c == n - 1) letter += " =";
@@ -159,9 +159,9 @@ void document_class::update_fields(bool show) {
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
             {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
         m_platform.set_items(drop_down, mg_operations, choice);
-        m_platform.set_behaviour(drop_down,
-                                 spoken_as(filled_message(mg_language, message_id::sign_list,
-                                                          mga_variables[c + 1], r + 1)));
+        m_platform.set_behaviour(
+            drop_down, spoken_as(filled_message(m_settings.language, message_id::sign_list,
+                                                mga_variables[c + 1], r + 1)));
         ma_Operators[r][c] = drop_down;
       }
     }
@@ -169,13 +169,13 @@ void document_class::update_fields(bool show) {
   update_frames();
   build_method_list();
   if (show) {
-    show_results(mg_ishistory ? history_html() : mg_result, kShowAgain);
+    show_results(kShowAgain);
     update_toolbar();
   }
 }
 
 void document_class::clear_fields() {
-  if (m_method_open && btn_Method != 0) {
+  if (m_screen.method_list_open && btn_Method != 0) {
     m_platform.set_open(btn_Method, false);
     btn_MethodDeactivate();
   }
@@ -202,7 +202,7 @@ void document_class::show_grid() {
       std::string& shown = m_shown_texts[r][c];
       if (ma_textFields[r][c] == 0 || shown == text) continue;
       shown = text;
-      m_platform.set_text(ma_textFields[r][c], shown_entry(text, mg_language));
+      m_platform.set_text(ma_textFields[r][c], shown_entry(text, m_settings.language));
       m_platform.set_style(ma_textFields[r][c], field_style(static_cast<int>(text.size())));
       name_field(r, c);
     }
@@ -223,13 +223,13 @@ void document_class::name_field(int row, int column) {
   behaviour.current = m_grid.selected == field_place{row, column};
   behaviour.spoken_name =
       column < m_grid.equations
-          ? filled_message(mg_language, message_id::coefficient_field, mga_variables[column],
-                           row + 1)
-          : filled_message(mg_language, message_id::right_hand_side, {}, row + 1);
+          ? filled_message(m_settings.language, message_id::coefficient_field,
+                           mga_variables[column], row + 1)
+          : filled_message(m_settings.language, message_id::right_hand_side, {}, row + 1);
   behaviour.spoken_name += ": ";
   const std::string& entry = m_grid.texts[row][column];
   behaviour.spoken_name +=
-      entry.empty() ? text(message_id::empty_field) : shown_entry(entry, mg_language);
+      entry.empty() ? text(message_id::empty_field) : shown_entry(entry, m_settings.language);
   m_platform.set_behaviour(ma_textFields[row][column], behaviour);
 }
 
@@ -268,10 +268,10 @@ void document_class::field_focused(std::string_view name) {
 }
 
 void document_class::entry_edited() {
-  mg_result.clear();
-  mg_is_solved = false;
-  if (mg_history_count == 1) {
-    mg_h_postion = 1;
+  clear_result(m_shown);
+  m_shown.solved = false;
+  if (record_count(m_history) == 1) {
+    m_history.position = 1;
     update_toolbar();
   }
 }
@@ -281,8 +281,8 @@ void document_class::btn_operatorChange(std::string_view name, int choice) {
   // The sign already chosen changes nothing: the next Solve shows the same result again.
   if (!choose_sign(m_grid, sign.row, sign.column, choice)) return;
   m_shown_signs[sign.row][sign.column] = choice;  // the list shows what was chosen in it
-  mg_is_solved = false;
-  mg_result.clear();
+  m_shown.solved = false;
+  clear_result(m_shown);
 }
 
 // Right and left go along the row and on to the next or previous row; up and down stay in
@@ -308,7 +308,7 @@ bool document_class::move_selection(std::string_view name, std::string_view arro
 
 int document_class::grid_row_gap() const {
   // Three rows in landscape stand closer, leaving room for the method list below them.
-  const int design_gap = mg_orientation == 0 ? 35 : m_grid.equations == 3 ? 6 : 15;
+  const int design_gap = m_geometry.area.orientation == 0 ? 35 : m_grid.equations == 3 ? 6 : 15;
   return recalculate(design_gap, 0, true);
 }
 

@@ -4,62 +4,56 @@
 
 namespace trivelda {
 void document_class::history_button() {
-  if (mg_ishistory) {
-    mg_ishistory = false;
+  if (history_open(m_shown)) {
+    close_history(m_shown);
     button_show();
   } else {
     button_show();
-    mg_ishistory = true;
-    show_results(history_html(), kShowHistory);
+    open_history(m_shown);
+    show_results(kShowHistory);
   }
   update_toolbar();
 }
 
 void document_class::history_back() {
   button_show();
-  mg_h_postion = mg_h_postion > 0 ? mg_h_postion - 1 : 0;
+  browse_back(m_history);
   show_instance();
-  mg_result.clear();
+  clear_result(m_shown);
 }
 
 void document_class::history_forward() {
   button_show();
-  if (mg_h_postion >= mg_history_count - 1) {
-    mg_h_postion = mg_history_count - 1;
-  } else {
-    ++mg_h_postion;
-  }
+  browse_forward(m_history);
   show_instance();
-  mg_result.clear();
+  clear_result(m_shown);
 }
 
 void document_class::show_instance() {
-  if (mg_h_postion < 0 || mg_h_postion >= static_cast<int>(ma_mg_history.size())) return;
+  const history* at_position = record_at_position(m_history);
+  if (at_position == nullptr) return;
   clear_fields();
-  mg_result.clear();
-  const history& record = ma_mg_history[mg_h_postion];
+  clear_result(m_shown);
+  const history& record = m_history.records[m_history.position];
   if (record.mg_sys_num != m_grid.equations) mg_sys_l_num = record.mg_sys_num;
-  mg_format = record.mg_format;
+  m_settings.format = record.mg_format;
   load_record(m_grid, record);
   update_fields(true);
   field_select(selected_field_name());
 }
 
 void document_class::clear_history() {
-  m_history_entries.clear();
-  mg_h_postion = 0;
-  mg_history_count = 0;
-  ma_mg_history.clear();
+  clear_records(m_history);
   button_show();
-  mg_ishistory = false;
+  close_history(m_shown);
 }
 
 void document_class::undo() {
   button_show();
-  if (mg_undo.mg_format < 0) return;  // no snapshot held
-  const history snapshot = mg_undo;
-  if (mg_orientation == 1 && snapshot.mg_sys_num != m_grid.equations && snapshot.mg_sys_num >= 2 &&
-      snapshot.mg_sys_num <= 3) {
+  if (m_history.undo.mg_format < 0) return;  // no snapshot held
+  const history snapshot = m_history.undo;
+  if (m_geometry.area.orientation == 1 && snapshot.mg_sys_num != m_grid.equations &&
+      snapshot.mg_sys_num >= 2 && snapshot.mg_sys_num <= 3) {
     clear_fields();
     mg_sys_l_num = snapshot.mg_sys_num;
     set_equation_count(m_grid, snapshot.mg_sys_num);
@@ -71,15 +65,15 @@ void document_class::undo() {
   const bool fits = snapshot_fits(m_grid, snapshot);
   const bool single_field = !snapshot.mg_selected.empty();
   if (!fits && single_field) return;
-  mg_format = snapshot.mg_format;
+  m_settings.format = snapshot.mg_format;
   if (!fits) return;
   // A field's text goes back into the field it was cleared from, which is selected again, so
   // that the keys follow that field's text.
   restore_snapshot(m_grid, snapshot);
   if (single_field) update_frames();
   entry_edited();
-  mg_undo = history{};
-  mg_result.clear();
+  m_history.undo = history{};
+  clear_result(m_shown);
 }
 
 }  // namespace trivelda

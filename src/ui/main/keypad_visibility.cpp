@@ -11,47 +11,49 @@
 namespace trivelda {
 
 void document_class::button_show() {
-  if (mg_keyboard) return;
-  mg_keyboard = true;
+  if (m_screen.keypad_shown) return;
+  m_screen.keypad_shown = true;
   show_hide();
 }
 
 void document_class::button_hide() {
-  if (!mg_keyboard) return;
-  mg_keyboard = false;
+  if (!m_screen.keypad_shown) return;
+  m_screen.keypad_shown = false;
   show_hide();
 }
 
 void document_class::btn_ClickShowHide() {
-  mg_keyboard = !mg_keyboard;
+  m_screen.keypad_shown = !m_screen.keypad_shown;
   show_hide();
 }
 
 void document_class::show_hide() {
-  if (m_current_screen != screen::main || !mg_done) return;
-  if (mg_keyboard) {
+  if (m_screen.shown != screen::main || !m_screen.built) return;
+  if (m_screen.keypad_shown) {
     if (m_result_view != 0) m_platform.attach_html_view(m_result_view, false);
-    mg_ishistory = false;
+    close_history(m_shown);
   } else {
     place_result_view();
   }
-  m_platform.set_visible(r_line, !mg_keyboard);
+  m_platform.set_visible(r_line, !m_screen.keypad_shown);
   for (std::size_t k = 0; k < ma_btns.size(); ++k)
     if (ma_btns[k] != 0)
-      m_platform.set_visible(ma_btns[k], mg_keyboard && current_keys()[k].what != command::none);
+      m_platform.set_visible(ma_btns[k],
+                             m_screen.keypad_shown && current_keys()[k].what != command::none);
   update_show_hide_button();
   update_buttons_view();
 }
 
 void document_class::update_show_hide_button() {
   const layout_row& bar = scene1(kRowBottomBar);
-  m_platform.set_behaviour(btn_show_hide, spoken_as(text(mg_keyboard ? message_id::hide_keypad
-                                                                     : message_id::show_keypad),
-                                                    kReadingOrderBottomBar));
-  if (mg_keyboard) {
+  m_platform.set_behaviour(
+      btn_show_hide,
+      spoken_as(text(m_screen.keypad_shown ? message_id::hide_keypad : message_id::show_keypad),
+                kReadingOrderBottomBar));
+  if (m_screen.keypad_shown) {
     m_platform.set_text(btn_show_hide, "6");
-    m_platform.place(btn_show_hide,
-                     {mg_LEFT, keypad_top() - 2 - bar.height, mg_screen_width, bar.height});
+    m_platform.place(btn_show_hide, {m_geometry.area.left, keypad_top() - 2 - bar.height,
+                                     m_geometry.area.width, bar.height});
     m_platform.set_visible(btn_show_hide, false);
     m_platform.set_enabled(btn_show_hide, false);
     for (platform::node_id button : {btn_email, btn_copy, btn_share, btn_clearhistory}) {
@@ -66,7 +68,7 @@ void document_class::update_show_hide_button() {
   // read as one button.
   const int gap = std::max(2, recalculate(2, 1, true));
   const int foot = safe_foot() - bar.height;
-  int x = mg_LEFT + bar.width + gap;
+  int x = m_geometry.area.left + bar.width + gap;
   for (platform::node_id button : {btn_copy, btn_share}) {
     if (button == 0) continue;
     m_platform.place(button, {x, foot, bar.width, bar.height});
@@ -74,16 +76,17 @@ void document_class::update_show_hide_button() {
     m_platform.set_enabled(button, true);
     x += bar.width + gap;
   }
-  const int right = mg_LEFT + mg_screen_width - (mg_ishistory ? bar.width + gap : 0);
+  const int right =
+      m_geometry.area.left + m_geometry.area.width - (history_open(m_shown) ? bar.width + gap : 0);
   m_platform.set_text(btn_show_hide, "5");
   m_platform.place(btn_show_hide, {x, foot, right - x, bar.height});
   m_platform.set_visible(btn_show_hide, true);
   m_platform.set_enabled(btn_show_hide, true);
   m_platform.set_visible(btn_email, true);
   m_platform.set_enabled(btn_email, true);
-  m_platform.set_visible(btn_clearhistory, mg_ishistory);
-  m_platform.set_enabled(btn_clearhistory, mg_ishistory);
-  show_results(mg_ishistory ? history_html() : mg_result, kShowAgain);
+  m_platform.set_visible(btn_clearhistory, history_open(m_shown));
+  m_platform.set_enabled(btn_clearhistory, history_open(m_shown));
+  show_results(kShowAgain);
 }
 
 }  // namespace trivelda

@@ -28,7 +28,7 @@ constexpr std::uint32_t kBlack = 0x000000;
 }  // namespace
 
 std::uint32_t document_class::colour(std::string_view key) const {
-  return look_colour(mg_bgcolor, key, m_look);
+  return look_colour(m_settings.theme, key, m_look);
 }
 
 std::uint32_t document_class::readable(std::string_view key, std::uint32_t background) const {
@@ -40,19 +40,20 @@ const neutral_colours& document_class::neutral() const {
 }
 
 std::string_view document_class::text(message_id id) const {
-  return message(mg_language, id);
+  return message(m_settings.language, id);
 }
 
 const layout_row& document_class::scene1(std::size_t row) const {
-  return mgla_scene1[static_cast<std::size_t>(mg_orientation)][row];
+  return m_geometry.main_rows[static_cast<std::size_t>(m_geometry.area.orientation)][row];
 }
 
 int document_class::keypad_top() const {
-  return mg_TOP + mg_screen_height - (mg_btn0_height + 2) * m_row + 2;
+  return m_geometry.area.top + m_geometry.area.height -
+         (m_geometry.key_height + 2) * m_geometry.key_rows + 2;
 }
 
 int document_class::safe_foot() const {
-  return mg_TOP + mg_screen_height;
+  return m_geometry.area.top + m_geometry.area.height;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,12 +61,12 @@ int document_class::safe_foot() const {
 
 void document_class::init_app(bool create_result_view) {
   m_look = m_platform.dark_look() ? look::dark : look::light;
-  m_platform.set_language(language_tag(mg_language));
-  const keypad_shape shape = keypad_shape_for(mg_orientation);
-  m_row = shape.rows;
-  m_col = shape.columns;
-  mg_btn0_width = recalculate(shape.unit_width, 1, true);
-  mg_btn0_height = recalculate(shape.unit_height, 0, true);
+  m_platform.set_language(language_tag(m_settings.language));
+  const keypad_shape shape = keypad_shape_for(m_geometry.area.orientation);
+  m_geometry.key_rows = shape.rows;
+  m_geometry.key_columns = shape.columns;
+  m_geometry.key_width = recalculate(shape.unit_width, 1, true);
+  m_geometry.key_height = recalculate(shape.unit_height, 0, true);
   if (create_result_view) {
     drop_node(m_platform, m_result_view);
     m_result_view = m_platform.create(node_kind::html_view, "result_view");
@@ -78,41 +79,42 @@ void document_class::init_app(bool create_result_view) {
   }
   update_screen();
   update_buttons_view();
-  mg_done = true;
+  m_screen.built = true;
 }
 
 void document_class::update_screen() {
   const int full_height = m_platform.full_size().height;
   node_style plain;
   plain.fill = colour("bgcolor");
-  btn_bg = add_node(m_platform, node_kind::rectangle, "btn_bg", {0, 0, m_full_width, full_height},
-                    plain);
+  btn_bg = add_node(m_platform, node_kind::rectangle, "btn_bg",
+                    {0, 0, m_geometry.area.full_width, full_height}, plain);
   m_plate_bg = add_node(m_platform, node_kind::rectangle, "plate_bg",
-                        {0, 0, m_full_width, full_height}, plain);
+                        {0, 0, m_geometry.area.full_width, full_height}, plain);
   node_style screen_plate;
   screen_plate.fill = colour("screencolor");
   m_plate_screen = add_node(m_platform, node_kind::rectangle, "plate_screen",
-                            {0, 0, m_full_width, full_height}, screen_plate);
+                            {0, 0, m_geometry.area.full_width, full_height}, screen_plate);
   node_style black;
   black.fill = kBlack;
   const int keys_top = keypad_top();
-  m_plate_keypad =
-      add_node(m_platform, node_kind::rectangle, "plate_keypad",
-               {-2, keys_top - 2, m_full_width + 4, full_height - keys_top + 2}, black);
+  m_plate_keypad = add_node(
+      m_platform, node_kind::rectangle, "plate_keypad",
+      {-2, keys_top - 2, m_geometry.area.full_width + 4, full_height - keys_top + 2}, black);
   const int line_y =
-      mg_orientation == 0
-          ? safe_foot() - (static_cast<int>((mg_btn0_height + 2) * (m_row + 0.7)) + 1)
+      m_geometry.area.orientation == 0
+          ? safe_foot() -
+                (static_cast<int>((m_geometry.key_height + 2) * (m_geometry.key_rows + 0.7)) + 1)
           : scene1(kRowField).y - (recalculate(2, 0, true) + 2);
-  r_line = add_node(m_platform, node_kind::rectangle, "r_line", {0, line_y, m_full_width, 2}, black,
-                    {}, !mg_keyboard);
-  m_top_line =
-      add_node(m_platform, node_kind::rectangle, "top_line", {0, mg_TOP, m_full_width, 2}, black);
+  r_line = add_node(m_platform, node_kind::rectangle, "r_line",
+                    {0, line_y, m_geometry.area.full_width, 2}, black, {}, !m_screen.keypad_shown);
+  m_top_line = add_node(m_platform, node_kind::rectangle, "top_line",
+                        {0, m_geometry.area.top, m_geometry.area.full_width, 2}, black);
 
   build_toolbar();
   update_fields(false);
   build_bottom_bar();
   build_keypad();
-  if (!mg_keyboard) place_result_view();
+  if (!m_screen.keypad_shown) place_result_view();
   update_show_hide_button();
   update_toolbar();
   build_update_notice();
@@ -156,7 +158,7 @@ void document_class::build_toolbar() {
   m_platform.set_behaviour(btn_forward, spoken_as(text(message_id::forward_button)));
   m_platform.set_behaviour(btn_undo, spoken_as(text(message_id::undo_button)));
 
-  if (mg_orientation == 1) {
+  if (m_geometry.area.orientation == 1) {
     const layout_row& count = scene1(kRowCountButtons);
     node_style face;
     face.fill = colour("btncolor");
@@ -180,19 +182,20 @@ void document_class::build_bottom_bar() {
   face.align = platform::text_align::center;
   face.pressed_opacity = 0.9;
   face.font = "Webdings";
-  face.font_size = mgl_style1_size;
+  face.font_size = m_geometry.key_font;
   btn_show_hide = add_node(m_platform, node_kind::button, "show_hide", {}, face, "6", false);
   face.bold = true;
   face.font = "Wingdings";
-  face.font_size = mgl_btns_e_size;
+  face.font_size = m_geometry.mail_font;
   const int foot = safe_foot() - bar.height;
   btn_email = add_node(m_platform, node_kind::button, "email",
-                       {mg_LEFT, foot, bar.width, bar.height}, face, "*", false);
+                       {m_geometry.area.left, foot, bar.width, bar.height}, face, "*", false);
   face.font = "Wingdings 2";
-  face.font_size = mgl_btns_clear_size;
-  btn_clearhistory = add_node(m_platform, node_kind::button, "btn_clearhistory",
-                              {mg_LEFT + mg_screen_width - bar.width, foot, bar.width, bar.height},
-                              face, "3", false);
+  face.font_size = m_geometry.clear_history_font;
+  btn_clearhistory = add_node(
+      m_platform, node_kind::button, "btn_clearhistory",
+      {m_geometry.area.left + m_geometry.area.width - bar.width, foot, bar.width, bar.height}, face,
+      "3", false);
   // Copy and, where the system has a share sheet, Share beside the e-mail button, in words.
   face.bold = false;
   face.font = "Helvetica";
@@ -215,9 +218,9 @@ void document_class::build_bottom_bar() {
 void document_class::place_result_view() {
   if (m_result_view == 0) return;
   const int bar_height = scene1(kRowBottomBar).height;
-  frame where{mg_LEFT, 0, mg_screen_width, 0};
-  if (mg_orientation == 0) {
-    const int span = static_cast<int>((mg_btn0_height + 2) * (m_row + 0.9));
+  frame where{m_geometry.area.left, 0, m_geometry.area.width, 0};
+  if (m_geometry.area.orientation == 0) {
+    const int span = static_cast<int>((m_geometry.key_height + 2) * (m_geometry.key_rows + 0.9));
     where.y = safe_foot() - (span - 1);
     where.height = span - bar_height - recalculate(2, 0, true);
     // On tall phones the method list below two equations would show a strip above the view:
@@ -232,7 +235,7 @@ void document_class::place_result_view() {
   } else {
     const int top = scene1(kRowField).y;
     where.y = top - recalculate(2, 0, true);
-    where.height = mg_screen_height - top - bar_height;
+    where.height = m_geometry.area.height - top - bar_height;
   }
   m_platform.place(m_result_view, where);
   m_platform.attach_html_view(m_result_view, true);
@@ -251,7 +254,7 @@ void document_class::clear_screen(bool detach_result_view) {
         &btn_share, &btn_clearhistory, &btn_show_hide, &btn_format2_1, &btn_format2_2})
     drop_node(m_platform, *node);
   remove_update_notice();
-  if (detach_result_view && !mg_keyboard && m_result_view != 0)
+  if (detach_result_view && !m_screen.keypad_shown && m_result_view != 0)
     m_platform.attach_html_view(m_result_view, false);
   for (platform::node_id* node :
        {&r_line, &m_top_line, &m_plate_keypad, &m_plate_screen, &m_plate_bg, &btn_bg})
@@ -263,12 +266,14 @@ void document_class::clear_screen(bool detach_result_view) {
 // Toolbar
 
 void document_class::update_toolbar() {
-  const bool has_history = mg_history_count > 0;
+  const bool has_history = record_count(m_history) > 0;
   m_platform.set_enabled(btn_history, has_history);
-  const bool back = has_history && !(mg_h_postion == 1 && mg_is_solved) && mg_h_postion > 0;
+  const bool back =
+      has_history && !(m_history.position == 1 && m_shown.solved) && m_history.position > 0;
   m_platform.set_enabled(btn_back, back);
-  m_platform.set_enabled(btn_forward, has_history && mg_h_postion < mg_history_count - 1);
-  m_platform.set_enabled(btn_undo, mg_undo.mg_format >= 0);
+  m_platform.set_enabled(btn_forward,
+                         has_history && m_history.position < record_count(m_history) - 1);
+  m_platform.set_enabled(btn_undo, m_history.undo.mg_format >= 0);
   if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, m_grid.equations != 2);
   if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, m_grid.equations == 2);
 }
@@ -325,18 +330,18 @@ void document_class::build_method_list() {
   triangle.point = platform::triangle_point::up;
   m_method_list_open_arrow = add_node(m_platform, node_kind::triangle, "method_list_open_arrow",
                                       arrow_frame, triangle, {}, false);
-  m_method_open = false;
+  m_screen.method_list_open = false;
 }
 
 void document_class::btn_MethodActivate() {
-  m_method_open = true;
+  m_screen.method_list_open = true;
   m_platform.set_visible(m_method_list_arrow, false);
   m_platform.set_enabled(m_method_list_arrow, false);
   m_platform.set_visible(m_method_list_open_arrow, true);
 }
 
 void document_class::btn_MethodDeactivate() {
-  m_method_open = false;
+  m_screen.method_list_open = false;
   m_platform.set_visible(m_method_list_open_arrow, false);
   m_platform.set_visible(m_method_list_arrow, true);
   m_platform.set_enabled(m_method_list_arrow, true);
@@ -346,7 +351,7 @@ void document_class::btn_MethodClick(int index) {
   const std::vector<solve_method> methods = methods_serving(m_grid.equations);
   if (index < 0 || index >= static_cast<int>(methods.size())) return;
   mg_method = methods[static_cast<std::size_t>(index)];
-  mg_is_solved = false;
+  m_shown.solved = false;
 }
 
 void document_class::open_method_list() {
@@ -361,9 +366,9 @@ void document_class::switch_equation_count(int count) {
   button_show();
   if (m_grid.equations == count) return;
   clear_fields();
-  mg_result.clear();
-  mg_ishistory = false;
-  if (mg_orientation == 1) mg_sys_l_num = count;
+  clear_result(m_shown);
+  close_history(m_shown);
+  if (m_geometry.area.orientation == 1) mg_sys_l_num = count;
   set_equation_count(m_grid, count);
   update_fields(true);
 }
@@ -374,7 +379,7 @@ void document_class::switch_equation_count(int count) {
 void document_class::btn_infoClick() {
   button_show();
   clear_screen(true);
-  m_current_screen = screen::settings;
+  m_screen.shown = screen::settings;
   start_settings_screen();
 }
 

@@ -29,15 +29,13 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   EXPECT_EQ(inside::m_grid(app).signs[1][1], 0);
   EXPECT_EQ(inside::m_grid(app).signs[2][0], 0);
 
-  EXPECT_EQ(inside::mg_bgcolor(app), 1);
-  EXPECT_EQ(inside::mg_format(app), 1);
-  EXPECT_EQ(inside::mg_resFormat(app), 2);
+  EXPECT_EQ(inside::m_settings(app).theme, 1);
+  EXPECT_EQ(inside::m_settings(app).format, 1);
   EXPECT_EQ(inside::m_grid(app).equations, 3);
   EXPECT_EQ(inside::mg_sys_l_num(app), 3);
-  EXPECT_EQ(inside::mg_history_max(app), 25);
-  EXPECT_EQ(inside::mg_delimiter(app), "<br>--------------------------");
-  EXPECT_TRUE(inside::mg_keyboard(app));
-  EXPECT_EQ(inside::m_current_screen(app), screen::main);
+  EXPECT_EQ(inside::m_history(app).max, 25);
+  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
+  EXPECT_EQ(inside::m_screen(app).shown, screen::main);
 }
 
 TEST(Construction, DetectsDeviceAndLanguage) {
@@ -60,9 +58,9 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     device.set_os_string(c.os);
     device.set_device_language(c.language);
     const document_class app(device);
-    EXPECT_EQ(inside::mg_device(app), c.device_kind);
-    EXPECT_DOUBLE_EQ(inside::mg_number(app), c.model);
-    EXPECT_EQ(inside::mg_language(app), c.language_index);
+    EXPECT_EQ(inside::m_device(app).kind, c.device_kind);
+    EXPECT_DOUBLE_EQ(inside::m_device(app).model_number, c.model);
+    EXPECT_EQ(inside::m_settings(app).language, c.language_index);
   }
 }
 

@@ -25,45 +25,47 @@ class ResultView : public ::testing::Test {
 };
 
 TEST_F(ResultView, DocumentIsHeadBodyTextAndClosing) {
-  inside::show_results(app, "  a <br>  b  ", kShowAgain);
+  show_result(inside::m_shown(app), solution_shown{"  a <br>  b  "});
+  inside::show_results(app, kShowAgain);
   const std::string& document = view().document;
   EXPECT_TRUE(document.starts_with("<!DOCTYPE HTML><head><style type=\"text/css\">"));
-  EXPECT_EQ(document,
-            inside::m_header(app) + inside::m_header1(app) + "a <br>b" + inside::m_footter1(app));
+  EXPECT_EQ(document, inside::m_result_frame(app).header + inside::m_result_frame(app).opening +
+                          "a <br>b" + inside::m_result_frame(app).closing);
   EXPECT_TRUE(document.ends_with("<br><br><br></div></body>"));
 }
 
 TEST_F(ResultView, EmptyTextGivesAnEmptyBody) {
-  inside::show_results(app, "", kShowAgain);
-  EXPECT_EQ(view().document,
-            inside::m_header(app) + inside::m_header1(app) + inside::m_footter1(app));
+  inside::show_results(app, kShowAgain);
+  EXPECT_EQ(view().document, inside::m_result_frame(app).header +
+                                 inside::m_result_frame(app).opening +
+                                 inside::m_result_frame(app).closing);
 }
 
 TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
-  inside::show_results(app, "x", kShowAgain);
-  EXPECT_NE(inside::m_header(app).find("color: #007ab7;"), std::string::npos);
-  EXPECT_NE(inside::m_header(app).find("width: max-content; "), std::string::npos);
-  inside::mg_bgcolor(app) = 0;
-  inside::mg_orientation(app) = 1;
-  inside::show_results(app, "x", kShowAgain);
+  inside::show_results(app, kShowAgain);
+  EXPECT_NE(inside::m_result_frame(app).header.find("color: #007ab7;"), std::string::npos);
+  EXPECT_NE(inside::m_result_frame(app).header.find("width: max-content; "), std::string::npos);
+  inside::m_settings(app).theme = 0;
+  inside::m_geometry(app).area.orientation = 1;
+  inside::show_results(app, kShowAgain);
   EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);
   EXPECT_EQ(view().document.find("width: max-content; "), std::string::npos);
 }
 
 TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
-  inside::show_results(app, "x", kShowAgain);
-  EXPECT_TRUE(inside::mg_keyboard(app));
-  inside::show_results(app, "x", kShowResult);
-  EXPECT_FALSE(inside::mg_keyboard(app));
+  inside::show_results(app, kShowAgain);
+  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
+  inside::show_results(app, kShowResult);
+  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
 
   inside::button_show(app);
-  inside::mg_ishistory(app) = true;
-  inside::m_current_screen(app) = screen::settings;
-  inside::show_results(app, "x", kShowHistory);
-  EXPECT_TRUE(inside::mg_keyboard(app));
-  inside::m_current_screen(app) = screen::main;
-  inside::show_results(app, "x", kShowHistory);
-  EXPECT_FALSE(inside::mg_keyboard(app));
+  open_history(inside::m_shown(app));
+  inside::m_screen(app).shown = screen::settings;
+  inside::show_results(app, kShowHistory);
+  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
+  inside::m_screen(app).shown = screen::main;
+  inside::show_results(app, kShowHistory);
+  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
 }
 
 TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
@@ -73,9 +75,9 @@ TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
   inside::m_grid(app).texts[1] = {"4", "-1", "5", ""};
   inside::solve_command(app);
   inside::btn_emailClick(app);
-  inside::mg_result(app) = "MAXIMUM FIELD LENGTH EXCEEDED";
+  show_result(inside::m_shown(app), notice_shown{keypad_notice::field_length_exceeded});
   inside::btn_emailClick(app);
-  inside::mg_ishistory(app) = true;
+  open_history(inside::m_shown(app));
   inside::btn_emailClick(app);
   ASSERT_EQ(device.opened_urls().size(), 3u);
   const std::string& result_mail = device.opened_urls()[0].url;

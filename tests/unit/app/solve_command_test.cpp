@@ -59,7 +59,7 @@ TEST_F(SolveCommand, NormalisationBlocks) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
-    ASSERT_GE(lines.size(), c.steps.size()) << inside::mg_result(app);
+    ASSERT_GE(lines.size(), c.steps.size()) << inside::shown_result_html(app);
     for (std::size_t i = 0; i < c.steps.size(); ++i)
       EXPECT_EQ(lines[i], c.steps[i]) << "line " << i;
   }
@@ -106,11 +106,11 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
     const std::vector<std::string> before(inside::m_grid(app).texts[0].begin(),
                                           inside::m_grid(app).texts[0].end());
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::mg_result(app), c.message);
+    EXPECT_EQ(inside::shown_result_html(app), c.message);
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
-    EXPECT_TRUE(inside::mg_is_solved(app));  // a second press shows the message again
+    EXPECT_TRUE(inside::m_shown(app).solved);  // a second press shows the message again
     EXPECT_TRUE(history_empty());
-    EXPECT_FALSE(inside::mg_keyboard(app));
+    EXPECT_FALSE(inside::m_screen(app).keypad_shown);
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   inside::m_grid(app).signs[1] = {1, 1};
   inside::m_grid(app).selected.row = 1;
   inside::m_grid(app).selected.column = 2;
-  inside::mg_format(app) = 0;
+  inside::m_settings(app).format = 0;
   solution& solved = inside::m_last_solution(app);
   solved.shape = document_shape::answer_then_steps;
   solved.title = message_id::solution_heading;
@@ -131,20 +131,20 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
     part->append_text(text);
     part->end_line();
   }
-  inside::mg_result(app) = render_html(solved);
+  show_result(inside::m_shown(app), solution_shown{render_html(solved)});
   inside::compose_and_record(app);
 
   const std::string grey(ml_font2);
   const std::string answer(ml_font1);
-  EXPECT_EQ(inside::mg_result(app), grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
-                                        std::string(message_markup(message_id::solution_heading)) +
-                                        "<br>steps<br></div>");
+  EXPECT_EQ(inside::shown_result_html(app),
+            grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
+                std::string(message_markup(message_id::solution_heading)) + "<br>steps<br></div>");
   EXPECT_EQ(inside::mg_history(app),
-            grey + "E<br></div>" + answer + "S<br></div>" + inside::mg_delimiter(app));
-  EXPECT_EQ(inside::mg_delimiter(app), "<br>" + std::string(26, '-'));
+            grey + "E<br></div>" + answer + "S<br></div>" + std::string(kHistorySeparator));
+  EXPECT_EQ(std::string(kHistorySeparator), "<br>" + std::string(26, '-'));
 
-  ASSERT_EQ(inside::ma_mg_history(app).size(), 1u);
-  const history& record = inside::ma_mg_history(app)[0];
+  ASSERT_EQ(inside::m_history(app).records.size(), 1u);
+  const history& record = inside::m_history(app).records[0];
   EXPECT_EQ(record.mg_sys_num, 2);
   EXPECT_EQ(record.mg_format, 0);
   EXPECT_EQ(record.mg_selected, "0");
@@ -153,15 +153,15 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const std::vector<std::vector<int>> operators = {{0}, {1}};
   EXPECT_EQ(record.ma_fields, fields);
   EXPECT_EQ(record.ma_operators, operators);
-  EXPECT_EQ(inside::mg_history_count(app), 1);
-  EXPECT_EQ(inside::mg_h_postion(app), 1);
+  EXPECT_EQ(record_count(inside::m_history(app)), 1);
+  EXPECT_EQ(inside::m_history(app).position, 1);
   EXPECT_NE(shown_document().find("steps"), std::string::npos);
 }
 
 TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
   solve({{{"1", "1", "3"}}, {{"1", "1", "1"}, {1}}}, kCramer);
   solve({{{"1", "1", "5"}}, {{"1", "1", "1"}, {1}}}, kCramer);
-  EXPECT_EQ(inside::mg_history(app).find(inside::mg_delimiter(app)), std::string::npos);
+  EXPECT_EQ(inside::mg_history(app).find(std::string(kHistorySeparator)), std::string::npos);
   const std::string newest = std::string(ml_font2) + "x + y = 5<br>x - y = 1<br></div>" +
                              std::string(ml_font1) + "x = 3<br>y = 2<br></div>";
   // Each entry: the system, the answer, the check and the graph.
@@ -177,25 +177,25 @@ TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
 
 TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   const std::vector<grid_row> rows = {{{"2", "3", "8"}}, {{"1", "1", "-1"}, {1}}};
-  inside::mg_undo(app).mg_format = 1;  // a held snapshot
+  inside::m_history(app).undo.mg_format = 1;  // a held snapshot
   solve(rows, kCramer);
-  EXPECT_EQ(inside::mg_undo(app).mg_format, -1);  // a solve drops it
-  const std::string result = inside::mg_result(app);
+  EXPECT_EQ(inside::m_history(app).undo.mg_format, -1);  // a solve drops it
+  const std::string result = inside::shown_result_html(app);
   const std::string document = shown_document();
 
-  inside::mg_undo(app).mg_format = 1;
+  inside::m_history(app).undo.mg_format = 1;
   inside::button_show(app);
   inside::solve_command(app);
-  EXPECT_EQ(inside::mg_history_count(app), 1);
-  EXPECT_EQ(inside::mg_result(app), result);
+  EXPECT_EQ(record_count(inside::m_history(app)), 1);
+  EXPECT_EQ(inside::shown_result_html(app), result);
   EXPECT_EQ(shown_document(), document);
-  EXPECT_FALSE(inside::mg_keyboard(app));
-  EXPECT_EQ(inside::mg_undo(app).mg_format, 1);  // a repeated press keeps the snapshot
+  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
+  EXPECT_EQ(inside::m_history(app).undo.mg_format, 1);  // a repeated press keeps the snapshot
 
   // Another sign choice is another system.
   solve({{{"2", "3", "8"}}, {{"1", "1", "-1"}}}, kCramer);
-  EXPECT_EQ(inside::mg_history_count(app), 2);
-  EXPECT_NE(inside::mg_result(app), result);
+  EXPECT_EQ(record_count(inside::m_history(app)), 2);
+  EXPECT_NE(inside::shown_result_html(app), result);
 }
 
 TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
@@ -204,16 +204,16 @@ TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
     solve({{{"1", "1", std::to_string(k)}}, {{"1", "1", "0"}, {1}}}, kCramer);
     return std::string(ml_font2) + "x + y = " + std::to_string(k) + "<br>";
   };
-  EXPECT_EQ(inside::mg_h_postion(app), -1);
+  EXPECT_EQ(inside::m_history(app).position, -1);
   std::vector<std::string> openings;
   for (int k = 1; k <= 26; ++k) {
     openings.push_back(solve_number(k));
-    EXPECT_EQ(inside::mg_h_postion(app), std::min(k, 25));
+    EXPECT_EQ(inside::m_history(app).position, std::min(k, 25));
   }
-  EXPECT_EQ(inside::mg_history_count(app), 25);
-  ASSERT_EQ(inside::ma_mg_history(app).size(), 25u);
-  EXPECT_EQ(inside::ma_mg_history(app).front().ma_fields[0][2], "2");
-  EXPECT_EQ(inside::ma_mg_history(app).back().ma_fields[0][2], "26");
+  EXPECT_EQ(record_count(inside::m_history(app)), 25);
+  ASSERT_EQ(inside::m_history(app).records.size(), 25u);
+  EXPECT_EQ(inside::m_history(app).records.front().ma_fields[0][2], "2");
+  EXPECT_EQ(inside::m_history(app).records.back().ma_fields[0][2], "26");
   EXPECT_TRUE(inside::mg_history(app).starts_with(openings[25]));
   EXPECT_EQ(inside::mg_history(app).find(openings[0]), std::string::npos);
   // The text ends with the whole entry of the second solve.

@@ -33,7 +33,7 @@ saved_work some_work() {
   work.grid.selected = {1, 3};
   work.keypad = false;
   work.solved = true;
-  work.result = shown_result::solution;
+  work.result = kept_result::solution;
   work.last_solve = recorded();
   work.records = {recorded(), recorded()};
   work.records[1].ma_fields[0][0] = "-7";
@@ -72,7 +72,7 @@ TEST(WorkFile, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(write_work(read_work(text, saved_work{})), text);
 
   saved_work fresh;  // no solve yet, no history, no snapshot
-  fresh.result = shown_result::notice;
+  fresh.result = kept_result::notice;
   const std::string fresh_text = write_work(fresh);
   EXPECT_EQ(fresh_text.find("\nlast|"), std::string::npos);
   EXPECT_EQ(fresh_text.find("\nundo|"), std::string::npos);

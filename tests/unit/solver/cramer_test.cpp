@@ -119,7 +119,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = inside::mg_history_count(app);
+    const int recorded = record_count(inside::m_history(app));
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
     ASSERT_GE(lines.size(), c.steps.size());
@@ -128,7 +128,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
     if (!c.answer.empty()) {
       EXPECT_EQ(answer(), c.answer);
     }
-    EXPECT_EQ(inside::mg_history_count(app), recorded + 1);
+    EXPECT_EQ(record_count(inside::m_history(app)), recorded + 1);
   }
 }
 
@@ -159,10 +159,11 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
                                std::string(message_markup(message_id::zero_determinant)) + "<br>" +
                                entered + "<br>" + D("") +
                                " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
-  EXPECT_TRUE(inside::mg_result(app).starts_with(expected)) << inside::mg_result(app);
+  EXPECT_TRUE(inside::shown_result_html(app).starts_with(expected))
+      << inside::shown_result_html(app);
   EXPECT_TRUE(history_empty());
-  EXPECT_EQ(inside::mg_h_postion(app), -1);
-  EXPECT_TRUE(inside::mg_is_solved(app));
+  EXPECT_EQ(inside::m_history(app).position, -1);
+  EXPECT_TRUE(inside::m_shown(app).solved);
   EXPECT_NE(shown_document().find("The determinant of the coefficient matrix is zero."),
             std::string::npos);
 }
@@ -183,7 +184,7 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::mg_result(app), message_markup(message_id::value_out_of_range));
+    EXPECT_EQ(inside::shown_result_html(app), message_markup(message_id::value_out_of_range));
     EXPECT_NE(shown_document().find(message_markup(message_id::value_out_of_range)),
               std::string::npos);
     EXPECT_TRUE(history_empty());

@@ -117,9 +117,8 @@ bool same_value_in_lowest_terms(const rational& got, const rational& expected) {
 class Differential : public testing::solve_fixture {
  protected:
   void clear_history() {
-    inside::ma_mg_history(app).clear();
-    inside::mg_history_count(app) = 0;
-    inside::history_entries(app).clear();
+    inside::m_history(app).records.clear();
+    inside::m_history(app).entries.clear();
   }
 
   // Solves `per_count` random systems of each equation count and compares every value with
@@ -137,19 +136,21 @@ class Differential : public testing::solve_fixture {
         clear_history();
         solve(system.rows, method.method);
         const std::optional<std::vector<rational>> expected = exact_solution(system.values, field);
-        ASSERT_EQ(inside::mg_result(app).find("ERROR"), std::string::npos)
-            << inside::mg_result(app);
-        ASSERT_EQ(inside::mg_result(app).find(message_markup(message_id::incorrect_coefficients)),
-                  std::string::npos);
+        ASSERT_EQ(inside::shown_result_html(app).find("ERROR"), std::string::npos)
+            << inside::shown_result_html(app);
+        ASSERT_EQ(
+            inside::shown_result_html(app).find(message_markup(message_id::incorrect_coefficients)),
+            std::string::npos);
         if (!expected) {
           ++singular;
-          ASSERT_NE(inside::mg_result(app).find(message_markup(message_id::zero_determinant)),
-                    std::string::npos);
+          ASSERT_NE(
+              inside::shown_result_html(app).find(message_markup(message_id::zero_determinant)),
+              std::string::npos);
           ASSERT_TRUE(history_empty());
           continue;
         }
         ++solved;
-        ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
+        ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
         const std::array<fraction, 3>& values = library.values;
         for (int k = 0; k < n; ++k) {
           const rational got = fields_of(values[k]);
@@ -330,13 +331,13 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     }
     clear_history();
     solve(rows, kCramer);
-    if (inside::mg_result(app) == message_markup(message_id::value_out_of_range)) {
+    if (inside::shown_result_html(app) == message_markup(message_id::value_out_of_range)) {
       EXPECT_FALSE(c.solved) << "refused";
       EXPECT_TRUE(history_empty());
       continue;
     }
-    EXPECT_TRUE(c.solved) << inside::mg_result(app);
-    ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
+    EXPECT_TRUE(c.solved) << inside::shown_result_html(app);
+    ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
     const std::array<fraction, 3>& solved = library.values;
     const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
     ASSERT_TRUE(expected);

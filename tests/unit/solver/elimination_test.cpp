@@ -127,7 +127,7 @@ TEST_F(Elimination, WorkedSystemsLineByLine) {
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, c.method);
-    ASSERT_EQ(library.outcome, solve_outcome::solved) << inside::mg_result(app);
+    ASSERT_EQ(library.outcome, solve_outcome::solved) << inside::shown_result_html(app);
     EXPECT_EQ(method_lines(), c.lines);
     EXPECT_EQ(inside::mg_history(app).find(testing::html(library.answer.lines().front())) !=
                   std::string::npos,

@@ -130,7 +130,7 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
         "z = r", "t, s, r ∈ ℝ"}},
   };
   for (int language : {kEnglish, kGerman}) {
-    inside::mg_language(app) = language;
+    inside::m_settings(app).language = language;
     for (const singular_case& c : cases) {
       const std::vector<solve_method> methods =
           c.rows.size() == 2 ? std::vector<solve_method>{kSubstitution, kCramer}
@@ -140,7 +140,7 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
                      ", language " + std::to_string(language));
         solve(c.rows, method);
         EXPECT_EQ(library.outcome, c.outcome);
-        EXPECT_NE(inside::mg_result(app).find(message_markup(message_id::zero_determinant)),
+        EXPECT_NE(inside::shown_result_html(app).find(message_markup(message_id::zero_determinant)),
                   std::string::npos);
         std::vector<std::string> expected;
         for (const expected_line& l : c.lines) {

@@ -191,17 +191,17 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = inside::mg_history_count(app);
+    const int recorded = record_count(inside::m_history(app));
     solve(c.rows, kSubstitution);
     const std::vector<std::string> lines = step_lines();
     EXPECT_EQ(lines, c.steps);
     EXPECT_EQ(answer(), c.answer);
-    EXPECT_EQ(inside::mg_history_count(app), recorded + 1);
+    EXPECT_EQ(record_count(inside::m_history(app)), recorded + 1);
     EXPECT_TRUE(inside::mg_history(app).starts_with(ml_font2));
     // The answer, its check and its graph, then the delimiter.
     const std::size_t answer_at = inside::mg_history(app).find(c.answer + std::string(ml_font1e));
     ASSERT_NE(answer_at, std::string::npos);
-    EXPECT_NE(inside::mg_history(app).find("</svg>" + inside::mg_delimiter(app), answer_at),
+    EXPECT_NE(inside::mg_history(app).find("</svg>" + std::string(kHistorySeparator), answer_at),
               std::string::npos);
   }
 }
@@ -243,7 +243,7 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kSubstitution);
-    EXPECT_EQ(inside::mg_result(app), c.shown);
+    EXPECT_EQ(inside::shown_result_html(app), c.shown);
     EXPECT_TRUE(history_empty());
   }
 }
@@ -252,11 +252,11 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
   // The determinant -99 is small, but 100 * ((2^4096 - 1) - y) leaves the range in the engine.
   const std::string largest = testing::largest_whole_text();
   solve({{{"1", "1", largest}}, {{"100", "1", "1"}}}, kSubstitution);
-  const std::vector<std::string> lines = testing::break_lines(inside::mg_result(app));
+  const std::vector<std::string> lines = testing::break_lines(inside::shown_result_html(app));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "x + y = " + largest);
   EXPECT_EQ(lines.back(), message_markup(message_id::value_out_of_range));
-  EXPECT_EQ(inside::mg_result(app).find(message_markup(message_id::solution_heading)),
+  EXPECT_EQ(inside::shown_result_html(app).find(message_markup(message_id::solution_heading)),
             std::string::npos);
   EXPECT_TRUE(history_empty());
 }
@@ -264,7 +264,7 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
 TEST_F(Substitution, ProductsJustInsideTheRangeAreSolvedExactly) {
   // 31622776^2 = 999999961946176 stays below 10^15.
   solve({{{"31622776", "1", "1"}}, {{"1", "31622776", "2"}}}, kSubstitution);
-  ASSERT_EQ(inside::mg_history_count(app), 1) << inside::mg_result(app);
+  ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
   EXPECT_EQ(library.values[0].numerator, 31622774);  // x
   EXPECT_EQ(library.values[0].denominator, 999999961946175);
   EXPECT_EQ(library.values[1].numerator, 63245551);  // y
