@@ -55,14 +55,14 @@ void document_class::onAppExit() {
 }
 
 void document_class::on_focus(std::string_view name) {
-  if (m_screen.shown == screen::main && name.starts_with("Coeff_")) field_focused(name);
+  if (m_state.screen.shown == screen::main && name.starts_with("Coeff_")) field_focused(name);
   after_user_event();
 }
 
 // The arrow keys move the selection from the focused field; the keys that press a key of the
 // keypad (app/command.h) press it while it is enabled, also while the result hides the keys.
 bool document_class::on_key(std::string_view name, std::string_view key) {
-  if (m_screen.shown != screen::main || !m_screen.built) return false;
+  if (m_state.screen.shown != screen::main || !m_state.screen.built) return false;
   bool handled = false;
   if (key.starts_with("Arrow")) {
     handled = move_selection(name, key);
@@ -107,8 +107,8 @@ void document_class::after_user_event() {
 // One step back, the nearest first: an open list closes, the result gives way to the keypad,
 // the settings screen is left as with OK.
 bool document_class::step_back() {
-  if (m_screen.shown == screen::settings) {
-    if (m_screen.language_list_open) {
+  if (m_state.screen.shown == screen::settings) {
+    if (m_state.screen.language_list_open) {
       m_platform.set_open(btn_language, false);
       btn_languageDeactivate();
     } else {
@@ -116,13 +116,13 @@ bool document_class::step_back() {
     }
     return true;
   }
-  if (!m_screen.built) return false;
-  if (m_screen.method_list_open) {
+  if (!m_state.screen.built) return false;
+  if (m_state.screen.method_list_open) {
     m_platform.set_open(btn_Method, false);
     btn_MethodDeactivate();
     return true;
   }
-  if (!m_screen.keypad_shown) {
+  if (!m_state.screen.keypad_shown) {
     button_show();
     return true;
   }
@@ -132,15 +132,15 @@ bool document_class::step_back() {
 // How many times in a row step_back would take a step now, an open list not counted: the
 // platform closes a list itself, before it asks for a step.
 int document_class::back_steps() const {
-  if (m_screen.shown == screen::settings) return 1;
-  return m_screen.built && !m_screen.keypad_shown ? 1 : 0;
+  if (m_state.screen.shown == screen::settings) return 1;
+  return m_state.screen.built && !m_state.screen.keypad_shown ? 1 : 0;
 }
 
 // The look is read as a screen is built, so the screen shown is built again; the main screen
 // keeps its grid and its result.
 void document_class::rebuild_in_look() {
-  if (!m_screen.built) return;
-  if (m_screen.shown == screen::main) {
+  if (!m_state.screen.built) return;
+  if (m_state.screen.shown == screen::main) {
     clear_screen(true);
     init_app(false);
   } else {

@@ -121,7 +121,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       m_platform.reload();
       return;
     case close_update_notice:
-      m_screen.notice_closed = true;
+      m_state.screen.notice_closed = true;
       remove_update_notice();
       return;
   }

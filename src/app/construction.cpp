@@ -9,9 +9,9 @@ namespace trivelda {
 document_class::document_class(platform::platform& device) : m_platform(device) {
   mg_buttons_data = keypad_design();
 
-  m_device = detect_device(m_platform.os_string());
+  m_state.device = detect_device(m_platform.os_string());
 
-  m_settings.language = detect_language(m_platform.device_language());
+  m_state.settings.language = detect_language(m_platform.device_language());
   load_dat();
   load_work();
   m_platform.set_listener(this);

@@ -13,12 +13,7 @@
 #include "app/history_entry.h"
 #include "app/history_record.h"
 #include "app/screen_geometry.h"
-#include "app/state/current_screen.h"
-#include "app/state/entry_grid.h"
-#include "app/state/geometry.h"
-#include "app/state/recorded_solves.h"
-#include "app/state/settings.h"
-#include "app/state/shown_result.h"
+#include "app/state/app_state.h"
 #include "app/work_file.h"
 #include "core/fraction.h"
 #include "i18n/message_id.h"
@@ -106,7 +101,7 @@ class document_class final : public platform::listener {
 
   // --- Result view and mail (result_view.cpp) ---
   void update_header_font();
-  void show_results(int reason);  // what m_shown holds, for that reason
+  void show_results(int reason);  // what m_state.shown holds, for that reason
   std::string shown_text();       // what the view shows, as plain text for mail and clipboard
   void btn_emailClick();
   void btn_copyClick();
@@ -229,45 +224,23 @@ class document_class final : public platform::listener {
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;
 
-  // --- Settings, kept in systems_dat.txt ---
-  app_settings m_settings;
+  // The app's state, drawn by the screens and changed by the commands.
+  app_state m_state;
+
   // What the settings file and the work file hold, as last read or written.
   std::string m_settings_text;
   std::string m_work_text;
 
-  // --- Device, detected once ---
-  device_facts m_device;
-
-  // --- Screen and lifecycle ---
+  // --- Layout passes ---
   bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
-  current_screen m_screen;
-  look m_look = look::light;  // the system's light or dark mode, read at each build
 
-  // --- The entry's equations in landscape (portrait shows at most two) and its method ---
-  int mg_sys_l_num = 3;
-  solve_method mg_method = solve_method::substitution;  // the method chosen in the method list
-
-  // --- The entry: the grid's texts, signs, equation count and selected field; what the keypad
-  // may type next follows from the selected text (app/entry_state.h) ---
-  entry_grid m_grid = first_start_grid();
-
-  // --- Solving: the solution of the last solve ---
   static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
-  solution m_last_solution;
-  history m_last_solve;  // the system that solve was given (a grid snapshot with the method)
 
-  // --- History: recorded solves and the undo snapshot ---
-  recorded_solves m_history;
-
-  // --- Result and its document ---
-  shown_result m_shown;
-  document_frame m_result_frame;                 // the result document around what is shown
+  // --- Result view: the result document around what is shown, and the view's node ---
+  document_frame m_result_frame;
   std::array<int, 3> m_result_frame_made_for{};  // its format, orientation and theme
   platform::node_id m_result_view = 0;           // the HTML view of the main screen; 0 while none
-
-  // --- Screen geometry ---
-  screen_geometry m_geometry;
 
   // --- Main screen: keypad ---
   std::array<keypad_table, 2> mg_buttons_data;

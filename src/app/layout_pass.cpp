@@ -12,15 +12,15 @@
 namespace trivelda {
 
 int document_class::recalculate(int value, int axis, bool portrait) const {
-  return scale_length(value, axis, portrait, m_geometry.area);
+  return scale_length(value, axis, portrait, m_state.geometry.area);
 }
 
 void document_class::resize_elements() {
-  const screen_area& area = m_geometry.area;
-  m_geometry.key_font = scale_font(kKeyFont, area);
-  m_geometry.mail_font = scale_font(kMailFont, area);
-  m_geometry.clear_history_font = scale_font(kClearHistoryFont, area);
-  scale_table(main_screen_design(), m_geometry.main_rows, area, true);
+  const screen_area& area = m_state.geometry.area;
+  m_state.geometry.key_font = scale_font(kKeyFont, area);
+  m_state.geometry.mail_font = scale_font(kMailFont, area);
+  m_state.geometry.clear_history_font = scale_font(kClearHistoryFont, area);
+  scale_table(main_screen_design(), m_state.geometry.main_rows, area, true);
 }
 
 void document_class::processResize() {
@@ -31,7 +31,7 @@ void document_class::processResize() {
   const platform::size full = m_platform.full_size();
   int width = full.width;
   int height = full.height;
-  if (m_device.kind == kDeviceOther &&
+  if (m_state.device.kind == kDeviceOther &&
       (m_platform.os_string().find("Android") != std::string::npos ||
        m_platform.manufacturer().find("Android") != std::string::npos))
     height = m_platform.visible_area().height;
@@ -40,40 +40,41 @@ void document_class::processResize() {
     m_resize_attached = true;
     return;
   }
-  m_geometry.area.orientation = width > height ? 1 : 0;
-  m_geometry.area.full_width = full.width;
+  m_state.geometry.area.orientation = width > height ? 1 : 0;
+  m_state.geometry.area.full_width = full.width;
 
-  m_geometry.area.left = 0;
-  m_geometry.area.top = 0;
-  if (m_device.kind == kDeviceIPhone) {
-    if (const auto margins =
-            iphone_safe_margins(m_device.model_number, m_device.model_text, width, height)) {
-      if (m_geometry.area.orientation == 0) {
-        m_geometry.area.top = margins->top;
+  m_state.geometry.area.left = 0;
+  m_state.geometry.area.top = 0;
+  if (m_state.device.kind == kDeviceIPhone) {
+    if (const auto margins = iphone_safe_margins(m_state.device.model_number,
+                                                 m_state.device.model_text, width, height)) {
+      if (m_state.geometry.area.orientation == 0) {
+        m_state.geometry.area.top = margins->top;
         height -= margins->top + margins->bottom;
       } else {
-        m_geometry.area.left = margins->top;
+        m_state.geometry.area.left = margins->top;
         width -= 2 * margins->top;
         height -= 42;
       }
     }
   }
 
-  const bool new_size = width != m_geometry.area.width || height != m_geometry.area.height;
-  if (m_screen.shown == screen::main && (!m_screen.built || new_size)) {
-    const bool first_build = !m_screen.built;
-    if (m_screen.built) clear_screen(true);
-    m_geometry.area.width = width;
-    m_geometry.area.height = height;
-    const int equations = m_geometry.area.orientation == 0 ? 2 : mg_sys_l_num;
-    if (m_grid.equations != equations) m_shown.solved = false;
-    set_equation_count(m_grid, equations);
+  const bool new_size =
+      width != m_state.geometry.area.width || height != m_state.geometry.area.height;
+  if (m_state.screen.shown == screen::main && (!m_state.screen.built || new_size)) {
+    const bool first_build = !m_state.screen.built;
+    if (m_state.screen.built) clear_screen(true);
+    m_state.geometry.area.width = width;
+    m_state.geometry.area.height = height;
+    const int equations = m_state.geometry.area.orientation == 0 ? 2 : m_state.landscape_equations;
+    if (m_state.grid.equations != equations) m_state.shown.solved = false;
+    set_equation_count(m_state.grid, equations);
     resize_elements();
     init_app(first_build);
-  } else if (m_screen.shown == screen::settings && (!m_screen.built || new_size)) {
-    if (m_screen.built) clear_settings_screen();
-    m_geometry.area.width = width;
-    m_geometry.area.height = height;
+  } else if (m_state.screen.shown == screen::settings && (!m_state.screen.built || new_size)) {
+    if (m_state.screen.built) clear_settings_screen();
+    m_state.geometry.area.width = width;
+    m_state.geometry.area.height = height;
     scale_settings_screen();
     build_settings_screen();
   }
@@ -95,20 +96,21 @@ void document_class::handleResize() {
 void document_class::start_main_screen() {
   // A return from the settings screen shows the grid unsolved; a start shows the work as it
   // was kept (app/work_file.cpp).
-  const bool returning = m_screen.shown == screen::settings;
-  m_screen.shown = screen::main;
+  const bool returning = m_state.screen.shown == screen::settings;
+  m_state.screen.shown = screen::main;
   const platform::size resolution = m_platform.resolution();
-  if (resolution.width > 0) m_geometry.area.width = resolution.width;
-  if (resolution.height > 0) m_geometry.area.height = resolution.height;
-  m_geometry.area.orientation = m_geometry.area.width > m_geometry.area.height ? 1 : 0;
-  const keypad_shape shape = keypad_shape_for(m_geometry.area.orientation);
-  m_geometry.key_rows = shape.rows;
-  m_geometry.key_columns = shape.columns;
-  m_screen.built = false;
+  if (resolution.width > 0) m_state.geometry.area.width = resolution.width;
+  if (resolution.height > 0) m_state.geometry.area.height = resolution.height;
+  m_state.geometry.area.orientation =
+      m_state.geometry.area.width > m_state.geometry.area.height ? 1 : 0;
+  const keypad_shape shape = keypad_shape_for(m_state.geometry.area.orientation);
+  m_state.geometry.key_rows = shape.rows;
+  m_state.geometry.key_columns = shape.columns;
+  m_state.screen.built = false;
   if (returning) {
     reset_solution_state();
-    close_history(m_shown);
-    m_shown.solved = false;
+    close_history(m_state.shown);
+    m_state.shown.solved = false;
   }
   // Until the display surface exists there is nothing to lay out; its first resize event
   // builds the screen.

@@ -14,32 +14,33 @@ namespace trivelda {
 
 void document_class::update_header_font() {
   // The frame depends on the format, the orientation and the theme alone.
-  const std::array<int, 3> made_for{kShownResultFormat, m_geometry.area.orientation,
-                                    m_settings.theme};
+  const std::array<int, 3> made_for{kShownResultFormat, m_state.geometry.area.orientation,
+                                    m_state.settings.theme};
   if (made_for == m_result_frame_made_for && !m_result_frame.header.empty()) return;
   m_result_frame_made_for = made_for;
-  m_result_frame = build_document_frame(kShownResultFormat, m_geometry.area.orientation,
-                                        theme_colour(m_settings.theme, "btnovercolor"));
+  m_result_frame = build_document_frame(kShownResultFormat, m_state.geometry.area.orientation,
+                                        theme_colour(m_state.settings.theme, "btnovercolor"));
 }
 
 // A new result (kShowResult) is the result, beneath the history if it is open; the history
 // (kShowHistory) is its text; a rebuild (kShowAgain) shows what is on show.
 void document_class::show_results(int reason) {
-  const bool history = reason == kShowHistory || (reason == kShowAgain && history_open(m_shown));
+  const bool history =
+      reason == kShowHistory || (reason == kShowAgain && history_open(m_state.shown));
   // Hiding the keypad places the view and gives it the shown text itself; the view gets the
   // document once.
   const bool shows_the_same = reason == kShowHistory
-                                  ? history_open(m_shown)
-                                  : reason == kShowResult && !history_open(m_shown);
-  const bool hiding_loads =
-      m_screen.shown == screen::main && m_screen.keypad_shown && m_screen.built && shows_the_same;
-  if (m_screen.shown == screen::main && (reason == kShowResult || reason == kShowHistory))
+                                  ? history_open(m_state.shown)
+                                  : reason == kShowResult && !history_open(m_state.shown);
+  const bool hiding_loads = m_state.screen.shown == screen::main && m_state.screen.keypad_shown &&
+                            m_state.screen.built && shows_the_same;
+  if (m_state.screen.shown == screen::main && (reason == kShowResult || reason == kShowHistory))
     button_hide();
   // A new result or message is said at once, wherever the focus is.
   if (reason == kShowResult) m_platform.announce(spoken_result());
   if (hiding_loads) return;
   const std::string shown =
-      clean_result_text(history ? history_html() : shown_html(result_of(m_shown)));
+      clean_result_text(history ? history_html() : shown_html(result_of(m_state.shown)));
   update_header_font();
   if (m_result_view == 0) return;
   std::string document;
@@ -53,10 +54,10 @@ void document_class::show_results(int reason) {
 }
 
 std::string document_class::shown_text() {
-  if (history_open(m_shown)) return history_mail_text();
-  const result_shown result = result_of(m_shown);
+  if (history_open(m_state.shown)) return history_mail_text();
+  const result_shown result = result_of(m_state.shown);
   if (std::holds_alternative<solution_shown>(result))
-    return render_text(m_last_solution, m_settings.show_graph);
+    return render_text(m_state.last_solution, m_state.settings.show_graph);
   // A notice of the keypad, or nothing.
   std::string text(kCrLf);
   text += shown_html(result);
@@ -64,29 +65,30 @@ std::string document_class::shown_text() {
 }
 
 void document_class::btn_emailClick() {
-  m_platform.open_url(mailto_url(shown_text(), mail_closing_lines(m_settings.language)), "");
+  m_platform.open_url(mailto_url(shown_text(), mail_closing_lines(m_state.settings.language)), "");
 }
 
 // The clipboard and the share sheet take the mail's body, signature and all.
 void document_class::btn_copyClick() {
-  m_platform.copy_text(mail_body(shown_text(), mail_closing_lines(m_settings.language)));
+  m_platform.copy_text(mail_body(shown_text(), mail_closing_lines(m_state.settings.language)));
 }
 
 void document_class::btn_shareClick() {
   constexpr std::string_view kTitle = "Trivelda";  // the mail's subject
-  m_platform.share_text(kTitle, mail_body(shown_text(), mail_closing_lines(m_settings.language)));
+  m_platform.share_text(kTitle,
+                        mail_body(shown_text(), mail_closing_lines(m_state.settings.language)));
 }
 
 // A result is shown for a solve, whose solution is the last one, or for the keypad's notice:
 // the notice as it is; the solution as the message that ended it, if any, and its answer, in
 // plain text ("x = 37/6 = 6 1/6"), a line each.
 std::string document_class::spoken_result() const {
-  const result_shown result = result_of(m_shown);
+  const result_shown result = result_of(m_state.shown);
   if (const auto* notice = std::get_if<notice_shown>(&result))
     return std::string(notice_text(notice->notice));
-  std::string spoken = m_last_solution.message;
-  for (const line& pieces : m_last_solution.answer.lines()) {
-    const std::string answer_line = line_text(pieces, written_in(m_last_solution));
+  std::string spoken = m_state.last_solution.message;
+  for (const line& pieces : m_state.last_solution.answer.lines()) {
+    const std::string answer_line = line_text(pieces, written_in(m_state.last_solution));
     if (answer_line.empty()) continue;
     if (!spoken.empty()) spoken += '\n';
     spoken += answer_line;

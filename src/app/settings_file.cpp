@@ -99,7 +99,7 @@ void document_class::load_dat() {
   if (!m_platform.file_exists(kSettingsFileName)) return;
   const std::optional<std::string> text = m_platform.read_file(kSettingsFileName);
   if (!text) {
-    m_settings.theme = 0;  // an unreadable file selects theme 0
+    m_state.settings.theme = 0;  // an unreadable file selects theme 0
     return;
   }
   take_settings(*text);
@@ -108,13 +108,13 @@ void document_class::load_dat() {
 // The settings a settings file holds, over those the app has.
 void document_class::take_settings(const std::string& text) {
   m_settings_text = text;
-  m_settings = read_settings(text, m_settings);
+  m_state.settings = read_settings(text, m_state.settings);
 }
 
 // Settings the file holds already are not written again: another tab's newer settings are
 // not overwritten by this tab's unchanged ones.
 void document_class::save_dat() {
-  std::string text = write_settings(m_settings);
+  std::string text = write_settings(m_state.settings);
   if (text == m_settings_text) return;
   // A failed write (full or read-only storage) leaves the settings in memory as they are.
   if (m_platform.write_file(kSettingsFileName, text)) m_settings_text = std::move(text);

@@ -6,16 +6,16 @@
 namespace trivelda {
 
 history document_class::field_snapshot() const {
-  history snapshot = snapshot_of_field(m_grid);
-  snapshot.mg_format = m_settings.format;
-  snapshot.mg_method = mg_method;
+  history snapshot = snapshot_of_field(m_state.grid);
+  snapshot.mg_format = m_state.settings.format;
+  snapshot.mg_method = m_state.method;
   return snapshot;
 }
 
 history document_class::grid_snapshot() const {
-  history snapshot = snapshot_of_grid(m_grid);
-  snapshot.mg_format = m_settings.format;
-  snapshot.mg_method = mg_method;
+  history snapshot = snapshot_of_grid(m_state.grid);
+  snapshot.mg_format = m_state.settings.format;
+  snapshot.mg_method = m_state.method;
   return snapshot;
 }
 

@@ -4,7 +4,7 @@
 namespace trivelda {
 
 void document_class::reset_solution_state() {
-  m_last_solution = solution{};
+  m_state.last_solution = solution{};
 }
 
 }  // namespace trivelda

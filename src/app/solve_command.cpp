@@ -22,26 +22,26 @@ constexpr std::string_view kEntrySeparator = "<br><br>";
 }  // namespace
 
 void document_class::solve_command() {
-  if (m_shown.solved) {
+  if (m_state.shown.solved) {
     show_results(kShowResult);
     return;
   }
-  drop_undo(m_history);
-  m_last_solve = grid_snapshot();
-  m_last_solution = solve_system(solve_input());
-  show_result(m_shown, solution_shown{result_html(m_last_solution)});
-  if (m_last_solution.outcome == solve_outcome::solved) {
+  drop_undo(m_state.solve_history);
+  m_state.last_solve = grid_snapshot();
+  m_state.last_solution = solve_system(solve_input());
+  show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
+  if (m_state.last_solution.outcome == solve_outcome::solved) {
     compose_and_record();
   } else {
     show_results(kShowResult);
   }
   // Also after a message, so that a second press shows the same message again.
-  m_shown.solved = true;
+  m_state.shown.solved = true;
 }
 
 // The theme's colour in the shade its labels can be read in on the graph's white card.
 std::string document_class::graph_colour() const {
-  return m_settings.show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
+  return m_state.settings.show_graph ? css_hex(readable("btnovercolor", 0xffffff)) : std::string();
 }
 
 std::string document_class::result_html(const solution& solved) const {
@@ -51,22 +51,23 @@ std::string document_class::result_html(const solution& solved) const {
 
 system_input document_class::solve_input() const {
   system_input input;
-  input.equations = m_grid.equations;
-  input.method = mg_method;
-  input.entries = m_grid.texts;
-  input.signs = m_grid.signs;
-  input.language = m_settings.language;
+  input.equations = m_state.grid.equations;
+  input.method = m_state.method;
+  input.entries = m_state.grid.texts;
+  input.signs = m_state.grid.signs;
+  input.language = m_state.settings.language;
   input.format = kShownResultFormat;
-  input.check = m_settings.show_check;
+  input.check = m_state.settings.show_check;
   return input;
 }
 
 void document_class::compose_and_record() {
   history record = grid_snapshot();
-  if (in_grid(m_grid, m_grid.selected)) record.mg_selected = selected_text(m_grid);
-  record_solve(
-      m_history, std::move(record),
-      solved_entry(m_last_solution, kHistorySeparator, graph_colour(), m_settings.show_graph));
+  if (in_grid(m_state.grid, m_state.grid.selected))
+    record.mg_selected = selected_text(m_state.grid);
+  record_solve(m_state.solve_history, std::move(record),
+               solved_entry(m_state.last_solution, kHistorySeparator, graph_colour(),
+                            m_state.settings.show_graph));
   show_results(kShowResult);
 }
 
@@ -90,28 +91,30 @@ system_input document_class::kept_system_input(const history& system) const {
 
 // The records taken up from the work file, each solved when the history is first shown.
 void document_class::keep_unsolved_records(const std::vector<history>& records) {
-  m_history.entries.clear();
-  m_history.records = records;
+  m_state.solve_history.entries.clear();
+  m_state.solve_history.records = records;
   const std::string colour = graph_colour();
   for (const history& record : records) {
-    history_entry& entry = m_history.entries.emplace_back();
-    entry.unsolved = {kept_system_input(record), colour, m_settings.show_graph};
+    history_entry& entry = m_state.solve_history.entries.emplace_back();
+    entry.unsolved = {kept_system_input(record), colour, m_state.settings.show_graph};
   }
-  drop_oldest_records(m_history);
+  drop_oldest_records(m_state.solve_history);
 }
 
 // Every entry solved that is not yet; one that no longer solves leaves the history, and a
 // position past it moves with the records.
 void document_class::solve_unsolved_entries() {
-  for (std::size_t i = m_history.entries.size(); i-- > 0;)
-    if (!solve_entry(m_history.entries[i], kHistorySeparator)) drop_record(m_history, i);
+  for (std::size_t i = m_state.solve_history.entries.size(); i-- > 0;)
+    if (!solve_entry(m_state.solve_history.entries[i], kHistorySeparator))
+      drop_record(m_state.solve_history, i);
 }
 
 // Every recorded solution, newest first, an empty line between two.
 std::string document_class::history_html() {
   solve_unsolved_entries();
   std::string text;
-  for (auto entry = m_history.entries.rbegin(); entry != m_history.entries.rend(); ++entry) {
+  for (auto entry = m_state.solve_history.entries.rbegin();
+       entry != m_state.solve_history.entries.rend(); ++entry) {
     if (!text.empty()) text += kEntrySeparator;
     text += entry->html;
   }
@@ -122,12 +125,13 @@ std::string document_class::history_html() {
 std::string document_class::history_mail_text() {
   solve_unsolved_entries();
   std::string text(kCrLf);
-  for (auto entry = m_history.entries.rbegin(); entry != m_history.entries.rend(); ++entry) {
+  for (auto entry = m_state.solve_history.entries.rbegin();
+       entry != m_state.solve_history.entries.rend(); ++entry) {
     text += kCrLf;
     text += entry->text;
     text += kCrLf;
   }
-  if (!m_history.entries.empty()) text.resize(text.size() - kCrLf.size());
+  if (!m_state.solve_history.entries.empty()) text.resize(text.size() - kCrLf.size());
   return text;
 }
 

@@ -272,18 +272,18 @@ saved_work read_work(std::string_view text, saved_work current) {
 
 saved_work document_class::kept_work() const {
   saved_work work;
-  work.grid = m_grid;
-  work.landscape_equations = mg_sys_l_num;
-  work.method = mg_method;
-  work.keypad = m_screen.keypad_shown;
-  work.history_view = history_open(m_shown);
-  work.solved = m_shown.solved;
+  work.grid = m_state.grid;
+  work.landscape_equations = m_state.landscape_equations;
+  work.method = m_state.method;
+  work.keypad = m_state.screen.keypad_shown;
+  work.history_view = history_open(m_state.shown);
+  work.solved = m_state.shown.solved;
   // The alternatives of result_shown are those of kept_result, in the same order.
-  work.result = static_cast<kept_result>(result_of(m_shown).index());
-  work.last_solve = m_last_solve;
-  work.records = m_history.records;
-  work.position = m_history.position;
-  work.undo = m_history.undo;
+  work.result = static_cast<kept_result>(result_of(m_state.shown).index());
+  work.last_solve = m_state.last_solve;
+  work.records = m_state.solve_history.records;
+  work.position = m_state.solve_history.position;
+  work.undo = m_state.solve_history.undo;
   return work;
 }
 
@@ -302,23 +302,25 @@ void document_class::save_work() {
 // history is first shown (a start solves none of them unless the history is on show), and a
 // record that no longer solves is left out then.
 void document_class::apply_work(const saved_work& work) {
-  m_grid = work.grid;
-  keep_selection_in_grid(m_grid);
-  mg_sys_l_num = work.landscape_equations;
-  mg_method = work.method;
-  m_screen.keypad_shown = work.keypad;
-  m_history.undo = work.undo;
-  if (work.records != m_history.records) keep_unsolved_records(work.records);
-  m_history.position = std::clamp(work.position, -1, record_count(m_history));
-  m_last_solve = work.last_solve;
-  m_last_solution =
-      m_last_solve.mg_sys_num != 0 ? solve_system(kept_system_input(m_last_solve)) : solution{};
-  m_shown = {};
-  if (work.result == kept_result::notice) show_result(m_shown, notice_shown{});
-  if (work.result == kept_result::solution && m_last_solve.mg_sys_num != 0)
-    show_result(m_shown, solution_shown{result_html(m_last_solution)});
-  if (work.history_view && !work.keypad) open_history(m_shown);
-  m_shown.solved = work.solved;
+  m_state.grid = work.grid;
+  keep_selection_in_grid(m_state.grid);
+  m_state.landscape_equations = work.landscape_equations;
+  m_state.method = work.method;
+  m_state.screen.keypad_shown = work.keypad;
+  m_state.solve_history.undo = work.undo;
+  if (work.records != m_state.solve_history.records) keep_unsolved_records(work.records);
+  m_state.solve_history.position =
+      std::clamp(work.position, -1, record_count(m_state.solve_history));
+  m_state.last_solve = work.last_solve;
+  m_state.last_solution = m_state.last_solve.mg_sys_num != 0
+                              ? solve_system(kept_system_input(m_state.last_solve))
+                              : solution{};
+  m_state.shown = {};
+  if (work.result == kept_result::notice) show_result(m_state.shown, notice_shown{});
+  if (work.result == kept_result::solution && m_state.last_solve.mg_sys_num != 0)
+    show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
+  if (work.history_view && !work.keypad) open_history(m_state.shown);
+  m_state.shown.solved = work.solved;
 }
 
 void document_class::load_work() {
@@ -333,11 +335,11 @@ void document_class::adopt_work() {
   const std::optional<std::string> text = m_platform.read_file(kWorkFileName);
   if (!text || *text == m_work_text) return;
   m_work_text = *text;
-  const bool main_shown = m_screen.shown == screen::main && m_screen.built;
+  const bool main_shown = m_state.screen.shown == screen::main && m_state.screen.built;
   if (main_shown) clear_screen(true);
   apply_work(read_work(*text, kept_work()));
   if (!main_shown) return;
-  m_screen.built = false;
+  m_state.screen.built = false;
   layout_request();
 }
 

@@ -21,11 +21,11 @@ enum class kept_result { none, solution, notice };
 
 struct saved_work {
   entry_grid grid;                                   // its texts, signs, count and selection
-  int landscape_equations = 3;                       // mg_sys_l_num
-  solve_method method = solve_method::substitution;  // mg_method
-  bool keypad = true;                                // m_screen.keypad_shown
+  int landscape_equations = 3;                       // m_state.landscape_equations
+  solve_method method = solve_method::substitution;  // m_state.method
+  bool keypad = true;                                // m_state.screen.keypad_shown
   bool history_view = false;                         // the history is laid over the result
-  bool solved = false;                               // m_shown.solved
+  bool solved = false;                               // m_state.shown.solved
   kept_result result = kept_result::none;
   history last_solve;            // the system the last solve was given; mg_sys_num 0: none
   std::vector<history> records;  // the history, oldest first

@@ -19,31 +19,32 @@ constexpr std::uint32_t kOnBand = 0xffffff;
 }  // namespace
 
 void document_class::show_update_notice() {
-  m_screen.update_ready = true;
-  if (m_screen.shown == screen::main && m_screen.built) build_update_notice();
+  m_state.screen.update_ready = true;
+  if (m_state.screen.shown == screen::main && m_state.screen.built) build_update_notice();
 }
 
 void document_class::build_update_notice() {
   remove_update_notice();
-  if (!m_screen.update_ready || m_screen.notice_closed) return;
+  if (!m_state.screen.update_ready || m_state.screen.notice_closed) return;
   // As tall as the toolbar it lies over, with its margins.
   const layout_row& toolbar = scene1(kRowSettings);
-  const int height = toolbar.y - m_geometry.area.top + toolbar.height + recalculate(5, 0, true);
+  const int height =
+      toolbar.y - m_state.geometry.area.top + toolbar.height + recalculate(5, 0, true);
   const int close_width = height;
-  const int reload_width = recalculate(m_geometry.area.orientation == 0 ? 110 : 130, 1, true);
+  const int reload_width = recalculate(m_state.geometry.area.orientation == 0 ? 110 : 130, 1, true);
   const int gap = recalculate(5, 1, true);
-  const int top = m_geometry.area.top;
-  const int right = m_geometry.area.left + m_geometry.area.width;
+  const int top = m_state.geometry.area.top;
+  const int right = m_state.geometry.area.left + m_state.geometry.area.width;
 
   node_style band;
   band.fill = kBand;
   m_notice_nodes[0] = add_node(m_platform, node_kind::rectangle, "notice_band",
-                               {0, top, m_geometry.area.full_width, height}, band);
+                               {0, top, m_state.geometry.area.full_width, height}, band);
   node_style words;
   words.text_color = kOnBand;
   words.font_size = toolbar.font;
   words.fit_label = true;
-  const int text_x = m_geometry.area.left + gap;
+  const int text_x = m_state.geometry.area.left + gap;
   m_notice_nodes[1] =
       add_node(m_platform, node_kind::text, "notice_text",
                {text_x, top, right - close_width - reload_width - 2 * gap - text_x, height}, words,

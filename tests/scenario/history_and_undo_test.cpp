@@ -26,13 +26,13 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   solve_with("1");
   solve_with("2");
   solve_with("3");
-  EXPECT_EQ(inside::m_history(*app).position, 3);
+  EXPECT_EQ(inside::state(*app).solve_history.position, 3);
   EXPECT_TRUE(node("btn_back").enabled);
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "3");  // the newest record: the system just solved
-  EXPECT_FALSE(inside::m_shown(*app).solved);
+  EXPECT_FALSE(inside::state(*app).shown.solved);
   tap({"btn_back", "btn_back"});
   EXPECT_EQ(text("Coeff_0_1"), "1");
   EXPECT_FALSE(node("btn_back").enabled);
@@ -45,7 +45,7 @@ TEST_F(HistoryAndUndo, BackAndForwardLoadRecordedSystemsUnsolved) {
   EXPECT_FALSE(node("btn_forward").enabled);
 
   tap({"Solve"});  // a loaded system solves again as the newest record
-  EXPECT_EQ(record_count(inside::m_history(*app)), 4);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 4);
 }
 
 TEST_F(HistoryAndUndo, OneRecordEnablesBackOnlyAfterAChange) {
@@ -63,7 +63,7 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   solve_with("1");
   solve_with("2");
   tap({"btn_history"});
-  EXPECT_TRUE(history_open(inside::m_shown(*app)));
+  EXPECT_TRUE(history_open(inside::state(*app).shown));
   EXPECT_TRUE(result_view().attached);
   EXPECT_TRUE(shown("btn_clearhistory"));
   // E-mail, Copy, the show-keypad bar and clear history side by side across the screen, with
@@ -83,8 +83,8 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
   EXPECT_NE(shown.find("<div class=\"font1\">", newest + 1), std::string::npos);  // both
 
   tap({"btn_clearhistory"});
-  EXPECT_TRUE(inside::m_screen(*app).keypad_shown);
-  EXPECT_FALSE(history_open(inside::m_shown(*app)));
+  EXPECT_TRUE(inside::state(*app).screen.keypad_shown);
+  EXPECT_FALSE(history_open(inside::state(*app).shown));
   EXPECT_EQ(inside::mg_history(*app), "");
   for (const char* name : {"btn_history", "btn_back", "btn_forward"})
     EXPECT_FALSE(node(name).enabled) << name;
@@ -97,9 +97,9 @@ TEST_F(HistoryAndUndo, AThreeEquationRecordShowsThreeRowsInPortrait) {
   type("1");
   tap({"btn_back"});
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_EQ(inside::m_grid(*app).equations, 3);
+  EXPECT_EQ(inside::state(*app).grid.equations, 3);
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::m_grid(*app).equations, 3);
+  EXPECT_EQ(inside::state(*app).grid.equations, 3);
 }
 
 TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
@@ -120,14 +120,14 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
 TEST_F(HistoryAndUndo, ChoosingTheShownSignChangesNothing) {
   start();
   tap({"Solve", "show_hide"});
-  ASSERT_EQ(record_count(inside::m_history(*app)), 1);
+  ASSERT_EQ(record_count(inside::state(*app).solve_history), 1);
   ASSERT_TRUE(device().choose("Sign_1_0", node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(record_count(inside::m_history(*app)),
+  EXPECT_EQ(record_count(inside::state(*app).solve_history),
             1);  // the same result shown again, not recorded twice
   ASSERT_TRUE(device().choose("Sign_1_0", 1 - node("Sign_1_0").selected));
   tap({"Solve", "show_hide"});
-  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 2);
 }
 
 TEST_F(HistoryAndUndo, AnyOtherCommandDropsTheSnapshot) {
@@ -152,8 +152,8 @@ TEST_F(HistoryAndUndo, ClearEntryUndoesIntoTheFieldItWasClearedFrom) {
   tap({"Coeff_0_1", "btn_undo"});
   EXPECT_EQ(text("Coeff_1_1"), "1/2");
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
-  EXPECT_EQ(inside::m_grid(*app).selected.row, 1);
-  EXPECT_EQ(inside::m_grid(*app).selected.column, 1);
+  EXPECT_EQ(inside::state(*app).grid.selected.row, 1);
+  EXPECT_EQ(inside::state(*app).grid.selected.column, 1);
   EXPECT_GT(node("Rect_1_1").style.border_width, node("Rect_0_1").style.border_width);
   EXPECT_FALSE(usable(key("/")));  // the state of "1/2": no second bar
 
@@ -192,9 +192,9 @@ TEST_F(HistoryAndUndo, ClearEntryUndoSwitchesBackToItsEquationCount) {
   start(kPhonePortrait);
   tap({"Coeff_0_0", key("CE")});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::m_grid(*app).equations, 3);
+  EXPECT_EQ(inside::state(*app).grid.equations, 3);
   tap({"btn_undo"});
-  EXPECT_EQ(inside::m_grid(*app).equations, 2);
+  EXPECT_EQ(inside::state(*app).grid.equations, 2);
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
 }
 

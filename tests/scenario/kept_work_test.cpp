@@ -38,14 +38,14 @@ TEST_F(KeptWork, ARestartBringsBackGridMethodResultHistoryAndUndo) {
   EXPECT_EQ(text("Coeff_0_1"), "");
   EXPECT_EQ(text("Coeff_1_0"), "2");
   EXPECT_EQ(node("btn_Method").selected, 1);
-  EXPECT_EQ(inside::m_grid(*app).selected.column, 1);
+  EXPECT_EQ(inside::state(*app).grid.selected.column, 1);
   EXPECT_TRUE(result_view().attached);  // the result on show, in the keypad's place
   EXPECT_FALSE(shown(key("7")));
   EXPECT_EQ(result_view().document, result);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 3);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 3);
   tap({"show_hide", "Solve"});  // still solved: the same result, not a fourth record
   EXPECT_EQ(result_view().document, result);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 3);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 3);
 
   tap({"show_hide", "btn_back", "btn_back"});  // the records as before the restart
   EXPECT_EQ(text("Coeff_0_1"), "3");
@@ -65,7 +65,7 @@ TEST_F(KeptWork, TheHistoryViewAndTheLengthNoticeComeBackAsShown) {
   start();
   tap({"Solve", "btn_history"});
   restart();
-  EXPECT_TRUE(history_open(inside::m_shown(*app)));
+  EXPECT_TRUE(history_open(inside::state(*app).shown));
   EXPECT_TRUE(shown("btn_clearhistory"));
   EXPECT_NE(result_view().document.find("<div class=\"font1\">"), std::string::npos);
 
@@ -82,7 +82,7 @@ TEST_F(KeptWork, TheHistoryViewAndTheLengthNoticeComeBackAsShown) {
 // of the start even when another was chosen since; with the history on show, a start shows it.
 TEST_F(KeptWork, AKeptHistoryIsSolvedWhenShownNotAtStart) {
   const auto unsolved = [this] {
-    const auto& entries = inside::m_history(*app).entries;
+    const auto& entries = inside::state(*app).solve_history.entries;
     return std::count_if(entries.begin(), entries.end(),
                          [](const history_entry& entry) { return entry.unsolved.has_value(); });
   };
@@ -104,7 +104,7 @@ TEST_F(KeptWork, AKeptHistoryIsSolvedWhenShownNotAtStart) {
   tap({"btn_history"});
 
   restart();
-  EXPECT_EQ(record_count(inside::m_history(*app)), kHistoryMax);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), kHistoryMax);
   EXPECT_EQ(unsolved(), kHistoryMax);
   for (int solve = kHistoryMax; solve >= 1; --solve) {
     tap({"btn_back"});
@@ -140,7 +140,7 @@ TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
   type("9");
   restart();
   EXPECT_EQ(text("Coeff_2_2"), "9");
-  EXPECT_EQ(inside::m_grid(*app).selected.row, 2);
+  EXPECT_EQ(inside::state(*app).grid.selected.row, 2);
   device().resize(kPhonePortrait);
   EXPECT_FALSE(exists("Coeff_2_2"));
   device().resize(kPhoneLandscape);
@@ -155,7 +155,7 @@ TEST_F(KeptWork, ADamagedFileStartsWithWhatItHolds) {
   restart();
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(node("btn_Method").selected, 2);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 0);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 0);
 }
 
 // Two tabs on one storage: each takes up what the other wrote, so the one closed last does not
@@ -175,11 +175,11 @@ TEST_F(KeptWork, ASecondTabTakesUpTheFirstOnesNewerWorkAndSettings) {
   other_device.file_changed_elsewhere(kWorkFileName);
   EXPECT_EQ(other_device.find("Coeff_0_1")->text, "4");
   EXPECT_TRUE(other_device.find("result_view")->attached);
-  EXPECT_EQ(record_count(inside::m_history(other)), 1);
+  EXPECT_EQ(record_count(inside::state(other).solve_history), 1);
 
   tap({"show_hide", "btn_info", "btn_settings", "btncolor_4_0", "btn_ok"});
   other_device.file_changed_elsewhere(kSettingsFileName);
-  EXPECT_EQ(inside::m_settings(other).theme, 4);
+  EXPECT_EQ(inside::state(other).settings.theme, 4);
   const std::string settings = stored(kSettingsFileName);
   const std::string work = stored(kWorkFileName);
   other_device.exit();  // the other tab closes last, with nothing of its own to write

@@ -113,7 +113,7 @@ TEST_F(MainScreen, TheGridFitsTheWidthOfTheScreen) {
     device().resize(screen);
     type("1");
     tap({"btn_back"});  // three equations, in either orientation
-    ASSERT_EQ(inside::m_grid(*app).equations, 3);
+    ASSERT_EQ(inside::state(*app).grid.equations, 3);
     for (int r = 0; r < 3; ++r) {
       int right = 0;  // of the node before
       for (int c = 0; c <= 3; ++c) {
@@ -146,16 +146,16 @@ TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
 
 TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
   start({828, 1792}, "iPhone OS 13.3 iPhone11,8");
-  EXPECT_EQ(inside::m_geometry(*app).area.top, 88);
-  EXPECT_EQ(inside::m_geometry(*app).area.height, 1792 - 156);
+  EXPECT_EQ(inside::state(*app).geometry.area.top, 88);
+  EXPECT_EQ(inside::state(*app).geometry.area.height, 1792 - 156);
   EXPECT_EQ(node("top_line").where.y, 88);
   const platform::frame zero = node(key("0")).where;
   EXPECT_EQ(zero.y + zero.height, 88 + 1636);
 
   device().resize({1792, 828});
-  EXPECT_EQ(inside::m_geometry(*app).area.left, 88);
-  EXPECT_EQ(inside::m_geometry(*app).area.width, 1616);
-  EXPECT_EQ(inside::m_geometry(*app).area.height, 786);
+  EXPECT_EQ(inside::state(*app).geometry.area.left, 88);
+  EXPECT_EQ(inside::state(*app).geometry.area.width, 1616);
+  EXPECT_EQ(inside::state(*app).geometry.area.height, 786);
   EXPECT_EQ(node("btn_info").where.x, 88 + 5 * 1616 / 640);
 }
 
@@ -165,7 +165,7 @@ TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
   device().set_visible_area({1080, 2232});
   device().set_full_size({1080, 2400});
   inside::handleResize(*app);
-  EXPECT_EQ(inside::m_geometry(*app).area.height, 2232);
+  EXPECT_EQ(inside::state(*app).geometry.area.height, 2232);
 }
 
 TEST_F(MainScreen, TypingFollowsTheEntryRules) {
@@ -255,7 +255,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     EXPECT_TRUE(shown("email"));
     EXPECT_FALSE(shown("btn_clearhistory"));
     EXPECT_NE(result_view().document.find("Solution:"), std::string::npos);
-    EXPECT_EQ(record_count(inside::m_history(*app)), 1);
+    EXPECT_EQ(record_count(inside::state(*app).solve_history), 1);
     EXPECT_TRUE(node("btn_history").enabled);
     EXPECT_FALSE(node("btn_back").enabled);
 
@@ -266,7 +266,7 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
     const std::string first = inside::shown_result_html(*app);
     tap({"Solve"});
     EXPECT_EQ(inside::shown_result_html(*app), first);
-    EXPECT_EQ(record_count(inside::m_history(*app)), 1);
+    EXPECT_EQ(record_count(inside::state(*app).solve_history), 1);
   }
 }
 
@@ -278,7 +278,7 @@ TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   EXPECT_EQ(inside::shown_result_html(*app), substitution);
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::shown_result_html(*app), substitution);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 2);
 }
 
 TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
@@ -287,11 +287,11 @@ TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   EXPECT_NE(inside::shown_result_html(*app).find("∆"),
             std::string::npos);  // Cramer's rule, the default
   ASSERT_TRUE(device().choose("btn_Method", 1));
-  EXPECT_EQ(inside::mg_method(*app), solve_method::gauss);
+  EXPECT_EQ(inside::state(*app).method, solve_method::gauss);
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("(3) - "), std::string::npos);  // a row operation
   EXPECT_EQ(inside::shown_result_html(*app).find("∆"), std::string::npos);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 2);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 2);
   // Back to two equations: Gaussian elimination is none of their methods, substitution is.
   tap({"show_hide", "btn_2x2"});
   EXPECT_EQ(node("btn_Method").items.size(), 3u);
@@ -321,15 +321,15 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
   };
   for (const count_case& c : cases) {
     start(c.screen);
-    SCOPED_TRACE(inside::m_grid(*app).equations);
+    SCOPED_TRACE(inside::state(*app).grid.equations);
     ASSERT_EQ(node("btn_Method").items.size(), c.methods.size());
     for (std::size_t i = 0; i < c.methods.size(); ++i) {
       EXPECT_EQ(node("btn_Method").items[i].label, c.methods[i].label);
       EXPECT_EQ(node("btn_Method").items[i].data, c.methods[i].data);
       ASSERT_TRUE(device().choose("btn_Method", static_cast<int>(i)));
-      EXPECT_EQ(inside::mg_method(*app), c.methods[i].method);
+      EXPECT_EQ(inside::state(*app).method, c.methods[i].method);
       tap({"Solve"});
-      EXPECT_EQ(inside::m_last_solution(*app).method, c.methods[i].method);
+      EXPECT_EQ(inside::state(*app).last_solution.method, c.methods[i].method);
       tap({"show_hide"});
     }
   }
@@ -349,13 +349,13 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   start();
   tap({"Solve"});
   device().resize(kPhoneLandscape);
-  EXPECT_EQ(inside::m_geometry(*app).area.orientation, 1);
-  EXPECT_FALSE(inside::m_screen(*app).keypad_shown);
+  EXPECT_EQ(inside::state(*app).geometry.area.orientation, 1);
+  EXPECT_FALSE(inside::state(*app).screen.keypad_shown);
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
   EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_FALSE(inside::m_shown(*app).solved);  // three equations now: the result is not theirs
+  EXPECT_FALSE(inside::state(*app).shown.solved);  // three equations now: the result is not theirs
 
   device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
@@ -392,8 +392,8 @@ TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
     } else {
       tap({"btn_2x2"});
     }
-    EXPECT_EQ(inside::m_grid(*app).selected.row, 0);
-    EXPECT_EQ(inside::m_grid(*app).selected.column, 0);
+    EXPECT_EQ(inside::state(*app).grid.selected.row, 0);
+    EXPECT_EQ(inside::state(*app).grid.selected.column, 0);
     EXPECT_TRUE(inside::entry_state_now(*app).period);  // of "2.8"
     for (const platform::headless_node* n : device().nodes()) {
       if (!n->name.starts_with("Rect_")) continue;
@@ -416,16 +416,16 @@ TEST_F(MainScreen, SettingsAndBackKeepTheGrid) {
   tap({"Coeff_0_1"});
   type("4");
   tap({"Solve", "btn_info"});
-  EXPECT_EQ(inside::m_screen(*app).shown, screen::settings);
+  EXPECT_EQ(inside::state(*app).screen.shown, screen::settings);
   EXPECT_FALSE(exists("Coeff_0_0"));
   EXPECT_FALSE(exists("Solve"));
   tap({"btn_ok"});
-  EXPECT_EQ(inside::m_screen(*app).shown, screen::main);
+  EXPECT_EQ(inside::state(*app).screen.shown, screen::main);
   EXPECT_EQ(text("Coeff_0_1"), "4");
-  EXPECT_TRUE(inside::m_screen(*app).keypad_shown);
+  EXPECT_TRUE(inside::state(*app).screen.keypad_shown);
   EXPECT_TRUE(shown(key("7")));
-  EXPECT_FALSE(inside::m_shown(*app).solved);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 1);
+  EXPECT_FALSE(inside::state(*app).shown.solved);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 1);
 }
 
 TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {

@@ -114,8 +114,8 @@ TEST_F(NodeBehaviour, APhysicalKeyboardTypesAndSolvesThroughTheKeysItFinds) {
       nodes_where([](const auto& b) { return b.default_action; });
   ASSERT_EQ(enter.size(), 1u);
   ASSERT_TRUE(device().tap(enter.front()->name));
-  EXPECT_TRUE(inside::m_shown(*app).solved);
-  EXPECT_EQ(record_count(inside::m_history(*app)), 1);
+  EXPECT_TRUE(inside::state(*app).shown.solved);
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 1);
 }
 
 TEST_F(NodeBehaviour, OnlyTheSwatchesTapOnTouchDownEachNamedForItsTheme) {

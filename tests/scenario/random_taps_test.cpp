@@ -19,7 +19,7 @@ using inside = testing::document_test_access;
 // grammar of what the keypad can type (core/keypad_entry.h): a character where the entry it
 // makes can still be typed, where a "/" or "_" has digits or a sign before it; "←" on a text.
 bool key_allowed(command what, const document_class& app) {
-  const std::string& text = selected_text(inside::m_grid(app));
+  const std::string& text = selected_text(inside::state(app).grid);
   const auto continues = [&](char next) {
     return keypad_can_type(text + next) && (next == '.' || !text.empty());
   };
@@ -43,29 +43,30 @@ class RandomTaps : public testing::app_fixture {
  protected:
   void check_invariants(bool after_key) {
     document_class& a = *app;  // reading the history solves what is not solved yet
-    ASSERT_LE(inside::m_history(a).records.size(), 25u);
-    ASSERT_EQ(static_cast<int>(inside::m_history(a).records.size()),
-              record_count(inside::m_history(a)));
-    if (inside::m_screen(a).shown != screen::main || !inside::m_screen(a).built) return;
+    ASSERT_LE(inside::state(a).solve_history.records.size(), 25u);
+    ASSERT_EQ(static_cast<int>(inside::state(a).solve_history.records.size()),
+              record_count(inside::state(a).solve_history));
+    if (inside::state(a).screen.shown != screen::main || !inside::state(a).screen.built) return;
     if (after_key) {
-      ASSERT_LT(inside::m_grid(a).selected.row, inside::m_grid(a).equations);
-      ASSERT_LE(inside::m_grid(a).selected.column, inside::m_grid(a).equations);
+      ASSERT_LT(inside::state(a).grid.selected.row, inside::state(a).grid.equations);
+      ASSERT_LE(inside::state(a).grid.selected.column, inside::state(a).grid.equations);
     }
     const keypad_table& keys = inside::mg_buttons_data(
-        a)[static_cast<std::size_t>(inside::m_geometry(a).area.orientation)];
+        a)[static_cast<std::size_t>(inside::state(a).geometry.area.orientation)];
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (keys[k].what == command::none) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
       ASSERT_NE(n, nullptr);
-      ASSERT_EQ(n->visible, inside::m_screen(a).keypad_shown);
+      ASSERT_EQ(n->visible, inside::state(a).screen.keypad_shown);
       ASSERT_EQ(n->enabled, key_allowed(keys[k].what, a)) << "key " << n->name;
     }
     const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->attached, !inside::m_screen(a).keypad_shown);
+    ASSERT_EQ(view->attached, !inside::state(a).screen.keypad_shown);
     if (view->attached) {
-      const std::string shown = clean_result_text(
-          history_open(inside::m_shown(a)) ? inside::mg_history(a) : inside::shown_result_html(a));
+      const std::string shown =
+          clean_result_text(history_open(inside::state(a).shown) ? inside::mg_history(a)
+                                                                 : inside::shown_result_html(a));
       ASSERT_NE(view->document.find(shown), std::string::npos);
     }
   }

@@ -94,13 +94,13 @@ TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
   ASSERT_TRUE(device().close_dropdown("btn_language"));
   EXPECT_TRUE(shown("btncolor_6_0"));
   EXPECT_TRUE(shown("language_list_arrow"));
-  EXPECT_EQ(inside::m_settings(*app).language, 1);
+  EXPECT_EQ(inside::state(*app).settings.language, 1);
 }
 
 TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   open_settings();
   tap({"btn_settings", "btncolor_3_0"});
-  EXPECT_EQ(inside::m_settings(*app).theme, 3);
+  EXPECT_EQ(inside::state(*app).settings.theme, 3);
   const std::uint32_t orange = readable_shade(colour_value(theme_colour(3, "bgcolor")), 0xffffff);
   EXPECT_EQ(node("settings_bg").style.fill, orange);
   EXPECT_EQ(node("btncolor_3_0").style.border_color, 0xff6fcdu);
@@ -174,7 +174,7 @@ TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
     EXPECT_EQ(last_url(), c.site);
     tap({"mb_app_version"});
     EXPECT_EQ(last_url(), c.site);
-    EXPECT_EQ(inside::m_screen(*app).shown, screen::settings);
+    EXPECT_EQ(inside::state(*app).screen.shown, screen::settings);
   }
 }
 

@@ -34,9 +34,9 @@ class TypedEntries : public testing::app_fixture {
       const int action = std::uniform_int_distribution<int>(0, 99)(random);
       if (action < 12) {
         const int row =
-            std::uniform_int_distribution<int>(0, inside::m_grid(*app).equations - 1)(random);
+            std::uniform_int_distribution<int>(0, inside::state(*app).grid.equations - 1)(random);
         const int column =
-            std::uniform_int_distribution<int>(0, inside::m_grid(*app).equations)(random);
+            std::uniform_int_distribution<int>(0, inside::state(*app).grid.equations)(random);
         device().tap("Coeff_" + std::to_string(row) + "_" + std::to_string(column));
       } else if (action < 16) {
         for (const char* button : {"btn_undo", "btn_back", "btn_forward"})
@@ -45,9 +45,9 @@ class TypedEntries : public testing::app_fixture {
         device().tap(keys[pick_key(random)]);  // refused while the key is disabled
       }
       SCOPED_TRACE(step);
-      for (int r = 0; r < inside::m_grid(*app).equations; ++r) {
-        for (int c = 0; c <= inside::m_grid(*app).equations; ++c) {
-          const std::string& entry = inside::m_grid(*app).texts[r][c];
+      for (int r = 0; r < inside::state(*app).grid.equations; ++r) {
+        for (int c = 0; c <= inside::state(*app).grid.equations; ++c) {
+          const std::string& entry = inside::state(*app).grid.texts[r][c];
           ASSERT_TRUE(keypad_can_type(entry))
               << '"' << entry << "\" in row " << r << ", column " << c;
           // The field shows the grid's text (in English, with its ".").
@@ -99,7 +99,7 @@ TEST_F(TypedEntries, EveryAcceptedShapeIsTyped) {
         type(std::string(1, *k));
       }
     }
-    ASSERT_EQ(inside::m_grid(*app).texts[0][0], c.entry);
+    ASSERT_EQ(inside::state(*app).grid.texts[0][0], c.entry);
     EXPECT_TRUE(keypad_can_type(c.entry));
   }
 }

@@ -1,5 +1,5 @@
 // The private state and helpers of document_class that tests read, set or call directly, one
-// accessor each, named as the member it reaches: `inside::m_shown(app)` is `app.m_shown`.
+// accessor each, named as the member it reaches: `inside::state(app).shown` is `app.m_state.shown`.
 // An accessor of a const app gives a const reference.
 #pragma once
 
@@ -17,41 +17,28 @@ template <class T>
 concept document = std::same_as<std::remove_const_t<T>, document_class>;
 
 struct document_test_access {
-  // --- Settings ---
-  static auto& m_settings(document auto& app) { return app.m_settings; }
+  // The app's state, section by section (app/state/app_state.h).
+  static auto& state(document auto& app) { return app.m_state; }
 
-  // --- Device, screen and lifecycle ---
-  static auto& m_device(document auto& app) { return app.m_device; }
+  // --- Layout passes ---
   static auto& mg_resizing(document auto& app) { return app.mg_resizing; }
-  static auto& m_screen(document auto& app) { return app.m_screen; }
 
-  // --- Working defaults ---
-  static auto& mg_sys_l_num(document auto& app) { return app.mg_sys_l_num; }
-  static auto& mg_method(document auto& app) { return app.mg_method; }
-
-  // --- The entry grid and its entry state ---
-  static auto& m_grid(document auto& app) { return app.m_grid; }
+  // --- The entry state ---
   // What the keypad may type next, as the text of the field it types into says.
   static entry_state entry_state_now(const document_class& app) {
-    return entry_state_of(selected_text(app.m_grid));
+    return entry_state_of(selected_text(app.m_state.grid));
   }
 
-  // --- Solving, history and undo ---
-  static auto& m_last_solution(document auto& app) { return app.m_last_solution; }
-  static auto& m_history(document auto& app) { return app.m_history; }
-
   // --- Result and its document ---
-  static auto& m_shown(document auto& app) { return app.m_shown; }
   // The text of the result beneath the history: a solution's, the keypad's notice, or "".
   static std::string shown_result_html(const document_class& app) {
-    return shown_html(result_of(app.m_shown));
+    return shown_html(result_of(app.m_state.shown));
   }
   static std::string mg_history(document_class& app) { return app.history_html(); }  // solves it
   static auto& m_result_frame(document auto& app) { return app.m_result_frame; }
   static auto& m_result_view(document auto& app) { return app.m_result_view; }
 
-  // --- Screen geometry and the main screen's controls ---
-  static auto& m_geometry(document auto& app) { return app.m_geometry; }
+  // --- The main screen's controls ---
   static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
   static auto& ma_btns(document auto& app) { return app.ma_btns; }
 

@@ -64,25 +64,25 @@ class solve_fixture : public ::testing::Test {
     system_input input;
     input.equations = static_cast<int>(rows.size());
     input.method = method;
-    input.language = inside::m_settings(app).language;
+    input.language = inside::state(app).settings.language;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].texts.size(); ++c) input.entries[r][c] = rows[r].texts[c];
       for (std::size_t g = 0; g < rows[r].signs.size(); ++g) input.signs[r][g] = rows[r].signs[g];
     }
     library = solve_system(input);
-    inside::m_grid(app).equations = static_cast<int>(rows.size());
-    inside::mg_method(app) = method;
-    for (std::size_t r = 0; r < inside::m_grid(app).texts.size(); ++r) {
-      for (std::size_t c = 0; c < inside::m_grid(app).texts[r].size(); ++c) {
+    inside::state(app).grid.equations = static_cast<int>(rows.size());
+    inside::state(app).method = method;
+    for (std::size_t r = 0; r < inside::state(app).grid.texts.size(); ++r) {
+      for (std::size_t c = 0; c < inside::state(app).grid.texts[r].size(); ++c) {
         const bool given = r < rows.size() && c < rows[r].texts.size();
-        inside::m_grid(app).texts[r][c] = given ? rows[r].texts[c] : "";
+        inside::state(app).grid.texts[r][c] = given ? rows[r].texts[c] : "";
       }
-      for (std::size_t g = 0; g < inside::m_grid(app).signs[r].size(); ++g) {
+      for (std::size_t g = 0; g < inside::state(app).grid.signs[r].size(); ++g) {
         const bool given = r < rows.size() && g < rows[r].signs.size();
-        inside::m_grid(app).signs[r][g] = given ? rows[r].signs[g] : 0;
+        inside::state(app).grid.signs[r][g] = given ? rows[r].signs[g] : 0;
       }
     }
-    inside::m_shown(app).solved = false;
+    inside::state(app).shown.solved = false;
     inside::solve_command(app);
     EXPECT_EQ(inside::result_html(app, library), inside::shown_result_html(app));
     return inside::shown_result_html(app);
@@ -93,7 +93,7 @@ class solve_fixture : public ::testing::Test {
 
   // A message as the result writes it, in the language of the run.
   std::string message_markup(message_id id) const {
-    return message_html(inside::m_settings(app).language, id);
+    return message_html(inside::state(app).settings.language, id);
   }
 
   // The steps of the shown result: the text after the "Solution:" heading (or after the
@@ -127,8 +127,9 @@ class solve_fixture : public ::testing::Test {
 
   // Nothing is in the history.
   bool history_empty() const {
-    return record_count(inside::m_history(app)) == 0 && inside::m_history(app).records.empty() &&
-           inside::m_history(app).entries.empty();
+    return record_count(inside::state(app).solve_history) == 0 &&
+           inside::state(app).solve_history.records.empty() &&
+           inside::state(app).solve_history.entries.empty();
   }
 
   solution library;  // the last system solved by the library alone

@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       device.tap(name);
     }
-    if (inside::m_history(app).records.size() > 25 ||
-        record_count(inside::m_history(app)) !=
-            static_cast<int>(inside::m_history(app).records.size()))
+    if (inside::state(app).solve_history.records.size() > 25 ||
+        record_count(inside::state(app).solve_history) !=
+            static_cast<int>(inside::state(app).solve_history.records.size()))
       std::abort();
   }
   return 0;

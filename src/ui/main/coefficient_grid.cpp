@@ -55,7 +55,7 @@ field_place place_in_name(std::string_view name, std::string_view prefix) {
 int document_class::update_field0_font(int length) const {
   const int base = scene1(kRowField).font;
   const auto mean = [this](int k) { return recalculate(k, 2, false); };
-  if (m_geometry.area.orientation == 0) {
+  if (m_state.geometry.area.orientation == 0) {
     if (length <= 3) return base + mean(6);
     if (length == 4) return base - mean(2);
     if (length == 5) return base - mean(4);
@@ -82,20 +82,20 @@ platform::node_style document_class::field_style(int length) const {
 }
 
 void document_class::update_fields(bool show) {
-  const int n = m_grid.equations;
+  const int n = m_state.grid.equations;
   const layout_row& field = scene1(kRowField);
   const layout_row& label = scene1(kRowLabel);
   const layout_row& sign = scene1(kRowSign);
   int x0 = field.x;
   int width = field.width;
-  if (m_geometry.area.orientation == 1 && n < 3) {
+  if (m_state.geometry.area.orientation == 1 && n < 3) {
     x0 += recalculate(60, 1, false);
     width += recalculate(20, 1, false);
   }
   const int height = field.height;
   const int row_gap = grid_row_gap();
   int column_gap = recalculate(15, 1, false);
-  int rhs_gap = recalculate(m_geometry.area.orientation == 0 ? 35 : 15, 1, false);
+  int rhs_gap = recalculate(m_state.geometry.area.orientation == 0 ? 35 : 15, 1, false);
   int label_offset = recalculate(10, 1, false);
   int sign_offset = recalculate(1, 1, false);
   int label_width = label.width;
@@ -107,7 +107,7 @@ void document_class::update_fields(bool show) {
   // as on the left, so that "z =" and the right-hand side stay on the screen.
   const int grid_width =
       n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap + width;
-  const int room = m_geometry.area.width - 2 * (x0 - m_geometry.area.left);
+  const int room = m_state.geometry.area.width - 2 * (x0 - m_state.geometry.area.left);
   if (grid_width > room) {
     const auto narrower = [&](int& length) { length = length * room / grid_width; };
     for (int* length : {&width, &column_gap, &rhs_gap, &label_offset, &sign_offset, &label_width,
@@ -136,16 +136,17 @@ void document_class::update_fields(bool show) {
           c < n ? x0 + c * (width + label_width + column_gap + sign_width)
                 : x0 + n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap;
       std::string& shown = m_shown_texts[r][c];
-      shown = m_grid.texts[r][c];
+      shown = m_state.grid.texts[r][c];
       node_style frame_style;
       frame_style.fill = colour("btncolor");
       frame_style.border_color = colour("btnovercolor");
       frame_style.border_width = 1;
       ma_Rect[r][c] = add_node(m_platform, node_kind::rectangle, grid_name("Rect_", r, c),
                                {x - 1, y - 1, width + 2, height + 2}, frame_style);
-      ma_textFields[r][c] = add_node(
-          m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
-          field_style(static_cast<int>(shown.size())), shown_entry(shown, m_settings.language));
+      ma_textFields[r][c] =
+          add_node(m_platform, node_kind::text, grid_name("Coeff_", r, c), {x, y, width, height},
+                   field_style(static_cast<int>(shown.size())),
+                   shown_entry(shown, m_state.settings.language));
       std::string letter;
       if (c < n) letter = mga_variables[c];
       if (c == n - 1) letter += " =";
@@ -154,13 +155,13 @@ void document_class::update_fields(bool show) {
                    {x + width + label_offset, y, label_width, height}, label_style, letter);
       if (c < n - 1) {
         int& choice = m_shown_signs[r][c];
-        choice = m_grid.signs[r][c];
+        choice = m_state.grid.signs[r][c];
         const platform::node_id drop_down = add_node(
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
             {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
         m_platform.set_items(drop_down, mg_operations, choice);
         m_platform.set_behaviour(
-            drop_down, spoken_as(filled_message(m_settings.language, message_id::sign_list,
+            drop_down, spoken_as(filled_message(m_state.settings.language, message_id::sign_list,
                                                 mga_variables[c + 1], r + 1)));
         ma_Operators[r][c] = drop_down;
       }
@@ -175,7 +176,7 @@ void document_class::update_fields(bool show) {
 }
 
 void document_class::clear_fields() {
-  if (m_screen.method_list_open && btn_Method != 0) {
+  if (m_state.screen.method_list_open && btn_Method != 0) {
     m_platform.set_open(btn_Method, false);
     btn_MethodDeactivate();
   }
@@ -195,21 +196,21 @@ void document_class::clear_fields() {
 // A field whose node shows another text than the grid holds gets the grid's text, named for a
 // screen reader and sized by its length; a sign list its choice. The rest stay as they are.
 void document_class::show_grid() {
-  const int n = m_grid.equations;
+  const int n = m_state.grid.equations;
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {
-      const std::string& text = m_grid.texts[r][c];
+      const std::string& text = m_state.grid.texts[r][c];
       std::string& shown = m_shown_texts[r][c];
       if (ma_textFields[r][c] == 0 || shown == text) continue;
       shown = text;
-      m_platform.set_text(ma_textFields[r][c], shown_entry(text, m_settings.language));
+      m_platform.set_text(ma_textFields[r][c], shown_entry(text, m_state.settings.language));
       m_platform.set_style(ma_textFields[r][c], field_style(static_cast<int>(text.size())));
       name_field(r, c);
     }
     for (int g = 0; g < n - 1; ++g) {
       int& shown = m_shown_signs[r][g];
-      if (ma_Operators[r][g] == 0 || shown == m_grid.signs[r][g]) continue;
-      shown = m_grid.signs[r][g];
+      if (ma_Operators[r][g] == 0 || shown == m_state.grid.signs[r][g]) continue;
+      shown = m_state.grid.signs[r][g];
       m_platform.set_selected(ma_Operators[r][g], shown);
     }
   }
@@ -220,16 +221,16 @@ void document_class::show_grid() {
 void document_class::name_field(int row, int column) {
   platform::node_behaviour behaviour;
   behaviour.entry_field = true;
-  behaviour.current = m_grid.selected == field_place{row, column};
+  behaviour.current = m_state.grid.selected == field_place{row, column};
   behaviour.spoken_name =
-      column < m_grid.equations
-          ? filled_message(m_settings.language, message_id::coefficient_field,
+      column < m_state.grid.equations
+          ? filled_message(m_state.settings.language, message_id::coefficient_field,
                            mga_variables[column], row + 1)
-          : filled_message(m_settings.language, message_id::right_hand_side, {}, row + 1);
+          : filled_message(m_state.settings.language, message_id::right_hand_side, {}, row + 1);
   behaviour.spoken_name += ": ";
-  const std::string& entry = m_grid.texts[row][column];
+  const std::string& entry = m_state.grid.texts[row][column];
   behaviour.spoken_name +=
-      entry.empty() ? text(message_id::empty_field) : shown_entry(entry, m_settings.language);
+      entry.empty() ? text(message_id::empty_field) : shown_entry(entry, m_state.settings.language);
   m_platform.set_behaviour(ma_textFields[row][column], behaviour);
 }
 
@@ -247,10 +248,10 @@ void document_class::update_frames() {
   selected.fill = tint(accent, face, kSelectedTint);
   selected.border_color = readable_shade(accent, face, kTextContrast);
   selected.border_width = std::max(2, recalculate(3, 2, false));
-  for (int r = 0; r < m_grid.equations; ++r) {
-    for (int c = 0; c <= m_grid.equations; ++c) {
+  for (int r = 0; r < m_state.grid.equations; ++r) {
+    for (int c = 0; c <= m_state.grid.equations; ++c) {
       if (ma_Rect[r][c] == 0) continue;
-      const bool is_selected = m_grid.selected == field_place{r, c};
+      const bool is_selected = m_state.grid.selected == field_place{r, c};
       m_platform.set_style(ma_Rect[r][c], is_selected ? selected : plain);
       if (ma_textFields[r][c] != 0) name_field(r, c);
     }
@@ -263,15 +264,15 @@ void document_class::field_select(std::string_view name) {
 }
 
 void document_class::field_focused(std::string_view name) {
-  if (select_field(m_grid, place_in_name(name, "Coeff_"))) update_frames();
+  if (select_field(m_state.grid, place_in_name(name, "Coeff_"))) update_frames();
   update_buttons_view();
 }
 
 void document_class::entry_edited() {
-  clear_result(m_shown);
-  m_shown.solved = false;
-  if (record_count(m_history) == 1) {
-    m_history.position = 1;
+  clear_result(m_state.shown);
+  m_state.shown.solved = false;
+  if (record_count(m_state.solve_history) == 1) {
+    m_state.solve_history.position = 1;
     update_toolbar();
   }
 }
@@ -279,10 +280,10 @@ void document_class::entry_edited() {
 void document_class::btn_operatorChange(std::string_view name, int choice) {
   const field_place sign = place_in_name(name, "Sign_");  // the column is the gap
   // The sign already chosen changes nothing: the next Solve shows the same result again.
-  if (!choose_sign(m_grid, sign.row, sign.column, choice)) return;
+  if (!choose_sign(m_state.grid, sign.row, sign.column, choice)) return;
   m_shown_signs[sign.row][sign.column] = choice;  // the list shows what was chosen in it
-  m_shown.solved = false;
-  clear_result(m_shown);
+  m_state.shown.solved = false;
+  clear_result(m_state.shown);
 }
 
 // Right and left go along the row and on to the next or previous row; up and down stay in
@@ -297,9 +298,9 @@ bool document_class::move_selection(std::string_view name, std::string_view arro
   const field_place from = place_in_name(name, "Coeff_");
   const auto arrow = std::find_if(kArrows.begin(), kArrows.end(),
                                   [&](const auto& entry) { return entry.first == arrow_key; });
-  if (!in_grid(m_grid, from) || arrow == kArrows.end()) return false;
-  const field_place to = next_field(m_grid, from, arrow->second);
-  select_field(m_grid, to);
+  if (!in_grid(m_state.grid, from) || arrow == kArrows.end()) return false;
+  const field_place to = next_field(m_state.grid, from, arrow->second);
+  select_field(m_state.grid, to);
   update_frames();
   update_buttons_view();
   m_platform.focus(ma_textFields[to.row][to.column]);
@@ -308,12 +309,14 @@ bool document_class::move_selection(std::string_view name, std::string_view arro
 
 int document_class::grid_row_gap() const {
   // Three rows in landscape stand closer, leaving room for the method list below them.
-  const int design_gap = m_geometry.area.orientation == 0 ? 35 : m_grid.equations == 3 ? 6 : 15;
+  const int design_gap = m_state.geometry.area.orientation == 0 ? 35
+                         : m_state.grid.equations == 3          ? 6
+                                                                : 15;
   return recalculate(design_gap, 0, true);
 }
 
 std::string document_class::selected_field_name() const {
-  return grid_name("Coeff_", m_grid.selected.row, m_grid.selected.column);
+  return grid_name("Coeff_", m_state.grid.selected.row, m_state.grid.selected.column);
 }
 
 void document_class::operator_select() {

@@ -64,38 +64,39 @@ platform::node_behaviour key_behaviour(command what, int language) {
 }  // namespace
 
 keypad_table& document_class::current_keys() {
-  return mg_buttons_data[static_cast<std::size_t>(m_geometry.area.orientation)];
+  return mg_buttons_data[static_cast<std::size_t>(m_state.geometry.area.orientation)];
 }
 
 void document_class::build_keypad() {
-  const int unit = m_geometry.key_width;
-  const int unit_height = m_geometry.key_height;
+  const int unit = m_state.geometry.key_width;
+  const int unit_height = m_state.geometry.key_height;
   keypad_table& keys = current_keys();
-  for (int j = 0; j < m_geometry.key_rows; ++j) {
-    for (int i = 0; i < m_geometry.key_columns; ++i) {
-      const int index = j * m_geometry.key_columns + i;
+  for (int j = 0; j < m_state.geometry.key_rows; ++j) {
+    for (int i = 0; i < m_state.geometry.key_columns; ++i) {
+      const int index = j * m_state.geometry.key_columns + i;
       const keypad_key& key = keys[index];
       const int w = recalculate(key.width, 1, true);
       const int h = recalculate(key.height, 0, true);
       if (w <= 0 || h <= 0) continue;
       int width = unit;
-      if (i == m_geometry.key_columns - 1 || (i == m_geometry.key_columns - 2 && w > unit + 10)) {
-        width = m_geometry.area.width - (unit + 2) * i;  // the last keys reach the right edge
+      if (i == m_state.geometry.key_columns - 1 ||
+          (i == m_state.geometry.key_columns - 2 && w > unit + 10)) {
+        width = m_state.geometry.area.width - (unit + 2) * i;  // the last keys reach the right edge
       } else if (const int span = w / unit; span > 1) {
         width = span * unit + 2 * (span - 1);
       } else if (w > unit + 10) {
         width = 2 * unit + 2;
       }
       const int height = h > unit_height + 10 ? 2 * unit_height + 2 : unit_height;
-      const platform::frame where{m_geometry.area.left + (unit + 2) * i,
+      const platform::frame where{m_state.geometry.area.left + (unit + 2) * i,
                                   keypad_top() + (unit_height + 2) * j, width, height};
       node_style style;
       style.align = platform::text_align::center;
       style.pressed_opacity = 0.9;
       style.disabled_text_color = neutral().disabled_key;
-      style.font_size = m_geometry.key_font;
+      style.font_size = m_state.geometry.key_font;
       std::string_view label = key.what == command::decimal_point
-                                   ? decimal_key_label(m_settings.language)
+                                   ? decimal_key_label(m_state.settings.language)
                                    : label_of(key.what);
       switch (key.style) {
         case key_style::digit:
@@ -113,10 +114,10 @@ void document_class::build_keypad() {
           label = text(message_id::solve_key);
           break;
       }
-      const bool shown = m_screen.keypad_shown && key.what != command::none;
+      const bool shown = m_state.screen.keypad_shown && key.what != command::none;
       ma_btns[index] = add_node(m_platform, node_kind::button, node_name_of(key.what), where, style,
                                 label, shown);
-      m_platform.set_behaviour(ma_btns[index], key_behaviour(key.what, m_settings.language));
+      m_platform.set_behaviour(ma_btns[index], key_behaviour(key.what, m_state.settings.language));
       if (key.what == command::none) m_platform.set_enabled(ma_btns[index], false);
     }
   }
@@ -124,7 +125,7 @@ void document_class::build_keypad() {
 
 // A key of the keypad is enabled where it can continue the entry of the field it types into.
 bool document_class::key_enabled(command what) const {
-  return may_press(what, selected_text(m_grid));
+  return may_press(what, selected_text(m_state.grid));
 }
 
 void document_class::update_buttons_view() {
@@ -136,41 +137,41 @@ void document_class::update_buttons_view() {
 // The keypad's and the toolbar's commands first keep the selection on a shown field and
 // apply the length limit; false where the command stops there.
 bool document_class::before_keypad_command(command what) {
-  keep_selection_in_grid(m_grid);
+  keep_selection_in_grid(m_state.grid);
   update_frames();
 
-  if (what != command::solve && what != command::show_history) m_shown.solved = false;
+  if (what != command::solve && what != command::show_history) m_state.shown.solved = false;
   // A physical keyboard types while the result hides the keypad: the keys come back first, as
   // after a touch on the field.
   if (is_entry_command(what)) button_show();
 
-  if (m_settings.format == 1 && exceeds_length_limit(m_grid, what)) {
-    show_result(m_shown, notice_shown{keypad_notice::field_length_exceeded});
+  if (m_state.settings.format == 1 && exceeds_length_limit(m_state.grid, what)) {
+    show_result(m_state.shown, notice_shown{keypad_notice::field_length_exceeded});
     show_results(kShowResult);
     return false;
   }
-  if (m_shown.solved && what == command::solve) {
+  if (m_state.shown.solved && what == command::solve) {
     show_results(kShowResult);
     return false;
   }
   if (what != command::undo && what != command::clear_all && what != command::clear_entry)
-    m_history.undo = history{};
+    m_state.solve_history.undo = history{};
   return true;
 }
 
 // The keypad's commands on the selected field; the fields show the grid at the command's end.
 void document_class::edit_selected_field(command what) {
   if (what == command::clear_entry) {
-    m_history.undo = history{};
-    if (selected_text(m_grid).empty()) return;
-    m_history.undo = field_snapshot();
-    clear_entry(m_grid);
+    m_state.solve_history.undo = history{};
+    if (selected_text(m_state.grid).empty()) return;
+    m_state.solve_history.undo = field_snapshot();
+    clear_entry(m_state.grid);
     entry_edited();
   } else if (what == command::clear_all) {
-    m_history.undo = grid_snapshot();
-    clear_all(m_grid);
-    clear_result(m_shown);
-  } else if (type_key(m_grid, what)) {
+    m_state.solve_history.undo = grid_snapshot();
+    clear_all(m_state.grid);
+    clear_result(m_state.shown);
+  } else if (type_key(m_state.grid, what)) {
     entry_edited();
   }
 }

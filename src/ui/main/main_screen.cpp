@@ -28,7 +28,7 @@ constexpr std::uint32_t kBlack = 0x000000;
 }  // namespace
 
 std::uint32_t document_class::colour(std::string_view key) const {
-  return look_colour(m_settings.theme, key, m_look);
+  return look_colour(m_state.settings.theme, key, m_state.system_look);
 }
 
 std::uint32_t document_class::readable(std::string_view key, std::uint32_t background) const {
@@ -36,37 +36,38 @@ std::uint32_t document_class::readable(std::string_view key, std::uint32_t backg
 }
 
 const neutral_colours& document_class::neutral() const {
-  return neutrals(m_look);
+  return neutrals(m_state.system_look);
 }
 
 std::string_view document_class::text(message_id id) const {
-  return message(m_settings.language, id);
+  return message(m_state.settings.language, id);
 }
 
 const layout_row& document_class::scene1(std::size_t row) const {
-  return m_geometry.main_rows[static_cast<std::size_t>(m_geometry.area.orientation)][row];
+  return m_state.geometry
+      .main_rows[static_cast<std::size_t>(m_state.geometry.area.orientation)][row];
 }
 
 int document_class::keypad_top() const {
-  return m_geometry.area.top + m_geometry.area.height -
-         (m_geometry.key_height + 2) * m_geometry.key_rows + 2;
+  return m_state.geometry.area.top + m_state.geometry.area.height -
+         (m_state.geometry.key_height + 2) * m_state.geometry.key_rows + 2;
 }
 
 int document_class::safe_foot() const {
-  return m_geometry.area.top + m_geometry.area.height;
+  return m_state.geometry.area.top + m_state.geometry.area.height;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Building
 
 void document_class::init_app(bool create_result_view) {
-  m_look = m_platform.dark_look() ? look::dark : look::light;
-  m_platform.set_language(language_tag(m_settings.language));
-  const keypad_shape shape = keypad_shape_for(m_geometry.area.orientation);
-  m_geometry.key_rows = shape.rows;
-  m_geometry.key_columns = shape.columns;
-  m_geometry.key_width = recalculate(shape.unit_width, 1, true);
-  m_geometry.key_height = recalculate(shape.unit_height, 0, true);
+  m_state.system_look = m_platform.dark_look() ? look::dark : look::light;
+  m_platform.set_language(language_tag(m_state.settings.language));
+  const keypad_shape shape = keypad_shape_for(m_state.geometry.area.orientation);
+  m_state.geometry.key_rows = shape.rows;
+  m_state.geometry.key_columns = shape.columns;
+  m_state.geometry.key_width = recalculate(shape.unit_width, 1, true);
+  m_state.geometry.key_height = recalculate(shape.unit_height, 0, true);
   if (create_result_view) {
     drop_node(m_platform, m_result_view);
     m_result_view = m_platform.create(node_kind::html_view, "result_view");
@@ -79,7 +80,7 @@ void document_class::init_app(bool create_result_view) {
   }
   update_screen();
   update_buttons_view();
-  m_screen.built = true;
+  m_state.screen.built = true;
 }
 
 void document_class::update_screen() {
@@ -87,34 +88,35 @@ void document_class::update_screen() {
   node_style plain;
   plain.fill = colour("bgcolor");
   btn_bg = add_node(m_platform, node_kind::rectangle, "btn_bg",
-                    {0, 0, m_geometry.area.full_width, full_height}, plain);
+                    {0, 0, m_state.geometry.area.full_width, full_height}, plain);
   m_plate_bg = add_node(m_platform, node_kind::rectangle, "plate_bg",
-                        {0, 0, m_geometry.area.full_width, full_height}, plain);
+                        {0, 0, m_state.geometry.area.full_width, full_height}, plain);
   node_style screen_plate;
   screen_plate.fill = colour("screencolor");
   m_plate_screen = add_node(m_platform, node_kind::rectangle, "plate_screen",
-                            {0, 0, m_geometry.area.full_width, full_height}, screen_plate);
+                            {0, 0, m_state.geometry.area.full_width, full_height}, screen_plate);
   node_style black;
   black.fill = kBlack;
   const int keys_top = keypad_top();
   m_plate_keypad = add_node(
       m_platform, node_kind::rectangle, "plate_keypad",
-      {-2, keys_top - 2, m_geometry.area.full_width + 4, full_height - keys_top + 2}, black);
-  const int line_y =
-      m_geometry.area.orientation == 0
-          ? safe_foot() -
-                (static_cast<int>((m_geometry.key_height + 2) * (m_geometry.key_rows + 0.7)) + 1)
-          : scene1(kRowField).y - (recalculate(2, 0, true) + 2);
+      {-2, keys_top - 2, m_state.geometry.area.full_width + 4, full_height - keys_top + 2}, black);
+  const int line_y = m_state.geometry.area.orientation == 0
+                         ? safe_foot() - (static_cast<int>((m_state.geometry.key_height + 2) *
+                                                           (m_state.geometry.key_rows + 0.7)) +
+                                          1)
+                         : scene1(kRowField).y - (recalculate(2, 0, true) + 2);
   r_line = add_node(m_platform, node_kind::rectangle, "r_line",
-                    {0, line_y, m_geometry.area.full_width, 2}, black, {}, !m_screen.keypad_shown);
+                    {0, line_y, m_state.geometry.area.full_width, 2}, black, {},
+                    !m_state.screen.keypad_shown);
   m_top_line = add_node(m_platform, node_kind::rectangle, "top_line",
-                        {0, m_geometry.area.top, m_geometry.area.full_width, 2}, black);
+                        {0, m_state.geometry.area.top, m_state.geometry.area.full_width, 2}, black);
 
   build_toolbar();
   update_fields(false);
   build_bottom_bar();
   build_keypad();
-  if (!m_screen.keypad_shown) place_result_view();
+  if (!m_state.screen.keypad_shown) place_result_view();
   update_show_hide_button();
   update_toolbar();
   build_update_notice();
@@ -158,7 +160,7 @@ void document_class::build_toolbar() {
   m_platform.set_behaviour(btn_forward, spoken_as(text(message_id::forward_button)));
   m_platform.set_behaviour(btn_undo, spoken_as(text(message_id::undo_button)));
 
-  if (m_geometry.area.orientation == 1) {
+  if (m_state.geometry.area.orientation == 1) {
     const layout_row& count = scene1(kRowCountButtons);
     node_style face;
     face.fill = colour("btncolor");
@@ -182,20 +184,20 @@ void document_class::build_bottom_bar() {
   face.align = platform::text_align::center;
   face.pressed_opacity = 0.9;
   face.font = "Webdings";
-  face.font_size = m_geometry.key_font;
+  face.font_size = m_state.geometry.key_font;
   btn_show_hide = add_node(m_platform, node_kind::button, "show_hide", {}, face, "6", false);
   face.bold = true;
   face.font = "Wingdings";
-  face.font_size = m_geometry.mail_font;
+  face.font_size = m_state.geometry.mail_font;
   const int foot = safe_foot() - bar.height;
   btn_email = add_node(m_platform, node_kind::button, "email",
-                       {m_geometry.area.left, foot, bar.width, bar.height}, face, "*", false);
+                       {m_state.geometry.area.left, foot, bar.width, bar.height}, face, "*", false);
   face.font = "Wingdings 2";
-  face.font_size = m_geometry.clear_history_font;
-  btn_clearhistory = add_node(
-      m_platform, node_kind::button, "btn_clearhistory",
-      {m_geometry.area.left + m_geometry.area.width - bar.width, foot, bar.width, bar.height}, face,
-      "3", false);
+  face.font_size = m_state.geometry.clear_history_font;
+  btn_clearhistory = add_node(m_platform, node_kind::button, "btn_clearhistory",
+                              {m_state.geometry.area.left + m_state.geometry.area.width - bar.width,
+                               foot, bar.width, bar.height},
+                              face, "3", false);
   // Copy and, where the system has a share sheet, Share beside the e-mail button, in words.
   face.bold = false;
   face.font = "Helvetica";
@@ -218,14 +220,15 @@ void document_class::build_bottom_bar() {
 void document_class::place_result_view() {
   if (m_result_view == 0) return;
   const int bar_height = scene1(kRowBottomBar).height;
-  frame where{m_geometry.area.left, 0, m_geometry.area.width, 0};
-  if (m_geometry.area.orientation == 0) {
-    const int span = static_cast<int>((m_geometry.key_height + 2) * (m_geometry.key_rows + 0.9));
+  frame where{m_state.geometry.area.left, 0, m_state.geometry.area.width, 0};
+  if (m_state.geometry.area.orientation == 0) {
+    const int span =
+        static_cast<int>((m_state.geometry.key_height + 2) * (m_state.geometry.key_rows + 0.9));
     where.y = safe_foot() - (span - 1);
     where.height = span - bar_height - recalculate(2, 0, true);
     // On tall phones the method list below two equations would show a strip above the view:
     // the view then begins where the list does.
-    if (m_grid.equations == 2) {
+    if (m_state.grid.equations == 2) {
       const int list_top = scene1(kRowMethod).y + recalculate(25, 0, true);
       if (list_top < where.y) {
         where.height += where.y - list_top;
@@ -235,7 +238,7 @@ void document_class::place_result_view() {
   } else {
     const int top = scene1(kRowField).y;
     where.y = top - recalculate(2, 0, true);
-    where.height = m_geometry.area.height - top - bar_height;
+    where.height = m_state.geometry.area.height - top - bar_height;
   }
   m_platform.place(m_result_view, where);
   m_platform.attach_html_view(m_result_view, true);
@@ -254,7 +257,7 @@ void document_class::clear_screen(bool detach_result_view) {
         &btn_share, &btn_clearhistory, &btn_show_hide, &btn_format2_1, &btn_format2_2})
     drop_node(m_platform, *node);
   remove_update_notice();
-  if (detach_result_view && !m_screen.keypad_shown && m_result_view != 0)
+  if (detach_result_view && !m_state.screen.keypad_shown && m_result_view != 0)
     m_platform.attach_html_view(m_result_view, false);
   for (platform::node_id* node :
        {&r_line, &m_top_line, &m_plate_keypad, &m_plate_screen, &m_plate_bg, &btn_bg})
@@ -266,23 +269,23 @@ void document_class::clear_screen(bool detach_result_view) {
 // Toolbar
 
 void document_class::update_toolbar() {
-  const bool has_history = record_count(m_history) > 0;
+  const bool has_history = record_count(m_state.solve_history) > 0;
   m_platform.set_enabled(btn_history, has_history);
-  const bool back =
-      has_history && !(m_history.position == 1 && m_shown.solved) && m_history.position > 0;
+  const bool back = has_history && !(m_state.solve_history.position == 1 && m_state.shown.solved) &&
+                    m_state.solve_history.position > 0;
   m_platform.set_enabled(btn_back, back);
-  m_platform.set_enabled(btn_forward,
-                         has_history && m_history.position < record_count(m_history) - 1);
-  m_platform.set_enabled(btn_undo, m_history.undo.mg_format >= 0);
-  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, m_grid.equations != 2);
-  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, m_grid.equations == 2);
+  m_platform.set_enabled(btn_forward, has_history && m_state.solve_history.position <
+                                                         record_count(m_state.solve_history) - 1);
+  m_platform.set_enabled(btn_undo, m_state.solve_history.undo.mg_format >= 0);
+  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, m_state.grid.equations != 2);
+  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, m_state.grid.equations == 2);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Method list: the methods that serve the equation count (solver/methods.h)
 
 void document_class::build_method_list() {
-  const std::vector<solve_method> methods = methods_serving(m_grid.equations);
+  const std::vector<solve_method> methods = methods_serving(m_state.grid.equations);
   const layout_row& row = scene1(kRowMethod);
   node_style face;
   face.fill = readable("bgcolor", neutral().on_accent);
@@ -296,7 +299,7 @@ void document_class::build_method_list() {
   frame where{row.x, row.y + recalculate(25, 0, true), row.width, row.height};
   const layout_row& arrow = scene1(kRowMethodTriangles);
   frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
-  if (m_grid.equations == 3) {
+  if (m_state.grid.equations == 3) {
     // Between the grid of three (set closer for it) and the keypad, as high as there is room.
     const layout_row& field = scene1(kRowField);
     const int gap = grid_row_gap();
@@ -317,7 +320,7 @@ void document_class::build_method_list() {
   for (std::size_t i = 0; i < methods.size(); ++i) {
     items.push_back({std::string(text(record_of(methods[i]).list_name)),
                      std::to_string(method_number(methods[i]))});
-    if (methods[i] == mg_method) selected = static_cast<int>(i);
+    if (methods[i] == m_state.method) selected = static_cast<int>(i);
   }
   m_platform.set_items(btn_Method, items, selected);
   m_platform.set_behaviour(btn_Method, spoken_as(text(message_id::method_list)));
@@ -330,28 +333,28 @@ void document_class::build_method_list() {
   triangle.point = platform::triangle_point::up;
   m_method_list_open_arrow = add_node(m_platform, node_kind::triangle, "method_list_open_arrow",
                                       arrow_frame, triangle, {}, false);
-  m_screen.method_list_open = false;
+  m_state.screen.method_list_open = false;
 }
 
 void document_class::btn_MethodActivate() {
-  m_screen.method_list_open = true;
+  m_state.screen.method_list_open = true;
   m_platform.set_visible(m_method_list_arrow, false);
   m_platform.set_enabled(m_method_list_arrow, false);
   m_platform.set_visible(m_method_list_open_arrow, true);
 }
 
 void document_class::btn_MethodDeactivate() {
-  m_screen.method_list_open = false;
+  m_state.screen.method_list_open = false;
   m_platform.set_visible(m_method_list_open_arrow, false);
   m_platform.set_visible(m_method_list_arrow, true);
   m_platform.set_enabled(m_method_list_arrow, true);
 }
 
 void document_class::btn_MethodClick(int index) {
-  const std::vector<solve_method> methods = methods_serving(m_grid.equations);
+  const std::vector<solve_method> methods = methods_serving(m_state.grid.equations);
   if (index < 0 || index >= static_cast<int>(methods.size())) return;
-  mg_method = methods[static_cast<std::size_t>(index)];
-  m_shown.solved = false;
+  m_state.method = methods[static_cast<std::size_t>(index)];
+  m_state.shown.solved = false;
 }
 
 void document_class::open_method_list() {
@@ -364,12 +367,12 @@ void document_class::open_method_list() {
 
 void document_class::switch_equation_count(int count) {
   button_show();
-  if (m_grid.equations == count) return;
+  if (m_state.grid.equations == count) return;
   clear_fields();
-  clear_result(m_shown);
-  close_history(m_shown);
-  if (m_geometry.area.orientation == 1) mg_sys_l_num = count;
-  set_equation_count(m_grid, count);
+  clear_result(m_state.shown);
+  close_history(m_state.shown);
+  if (m_state.geometry.area.orientation == 1) m_state.landscape_equations = count;
+  set_equation_count(m_state.grid, count);
   update_fields(true);
 }
 
@@ -379,7 +382,7 @@ void document_class::switch_equation_count(int count) {
 void document_class::btn_infoClick() {
   button_show();
   clear_screen(true);
-  m_screen.shown = screen::settings;
+  m_state.screen.shown = screen::settings;
   start_settings_screen();
 }
 

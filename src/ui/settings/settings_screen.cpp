@@ -30,20 +30,22 @@ constexpr int kGreek = 11;
 }  // namespace
 
 const layout_row& document_class::scene2(std::size_t row) const {
-  return m_geometry.settings_rows[static_cast<std::size_t>(m_geometry.area.orientation)][row];
+  return m_state.geometry
+      .settings_rows[static_cast<std::size_t>(m_state.geometry.area.orientation)][row];
 }
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
 void document_class::start_settings_screen() {
-  m_screen.shown = screen::settings;
-  m_screen.built = false;
+  m_state.screen.shown = screen::settings;
+  m_state.screen.built = false;
   layout_request();
 }
 
 void document_class::scale_settings_screen() {
-  scale_table(settings_screen_design(), m_geometry.settings_rows, m_geometry.area, false);
+  scale_table(settings_screen_design(), m_state.geometry.settings_rows, m_state.geometry.area,
+              false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -58,10 +60,10 @@ platform::node_id document_class::add_settings_node(node_kind kind, std::string_
 }
 
 void document_class::build_settings_screen() {
-  m_look = m_platform.dark_look() ? look::dark : look::light;
-  m_platform.set_language(language_tag(m_settings.language));
+  m_state.system_look = m_platform.dark_look() ? look::dark : look::light;
+  m_platform.set_language(language_tag(m_state.settings.language));
   const int full_height = m_platform.full_size().height;
-  const bool about = m_screen.page == settings_page::about;
+  const bool about = m_state.screen.page == settings_page::about;
   const std::uint32_t page_colour = colour("screencolor");
   const std::uint32_t on_accent = neutral().on_accent;
   // The theme colour as a face under white labels, and as a text or frame on the page.
@@ -73,24 +75,24 @@ void document_class::build_settings_screen() {
   node_style surface;
   surface.fill = background;
   add_settings_node(node_kind::rectangle, "settings_bg",
-                    {0, 0, m_geometry.area.full_width, full_height}, surface);
+                    {0, 0, m_state.geometry.area.full_width, full_height}, surface);
   node_style page;
   page.fill = page_colour;
   add_settings_node(node_kind::rectangle, "settings_page",
-                    {0, 0, m_geometry.area.full_width, full_height}, page);
+                    {0, 0, m_state.geometry.area.full_width, full_height}, page);
 
   // Tab bar.
   const layout_row& tabs = scene2(kRowTabs);
   add_settings_node(node_kind::rectangle, "tab_bar",
-                    {0, 0, m_geometry.area.full_width,
-                     m_geometry.area.top + tabs.height + recalculate(2, 0, true)},
+                    {0, 0, m_state.geometry.area.full_width,
+                     m_state.geometry.area.top + tabs.height + recalculate(2, 0, true)},
                     surface);
   node_style tab;
   tab.align = platform::text_align::center;
   tab.font_size = tabs.font;
-  if (m_settings.language == kGreek && m_geometry.area.orientation == 0)
+  if (m_state.settings.language == kGreek && m_state.geometry.area.orientation == 0)
     tab.font_size -= recalculate(2, 2, false);
-  const int half = m_geometry.area.width / 2;
+  const int half = m_state.geometry.area.width / 2;
   // The tab of the page shown in the theme's colour, the other on the face in it.
   const auto tab_style = [&](bool shown) {
     tab.fill = shown ? background : face;
@@ -100,27 +102,28 @@ void document_class::build_settings_screen() {
   platform::node_behaviour shown_tab;
   shown_tab.current = true;
   btn_about = add_settings_node(node_kind::button, "btn_about",
-                                {m_geometry.area.left, tabs.y, half, tabs.height}, tab_style(about),
-                                text(message_id::about));
+                                {m_state.geometry.area.left, tabs.y, half, tabs.height},
+                                tab_style(about), text(message_id::about));
   btn_settings = add_settings_node(
       node_kind::button, "btn_settings",
-      {m_geometry.area.left + half, tabs.y, m_geometry.area.width - half, tabs.height},
+      {m_state.geometry.area.left + half, tabs.y, m_state.geometry.area.width - half, tabs.height},
       tab_style(!about), text(message_id::settings));
   m_platform.set_behaviour(about ? btn_about : btn_settings, shown_tab);
 
   // Footer band and copyright notice (About).
   const layout_row& footer = scene2(kRowFooter);
   add_settings_node(node_kind::rectangle, "footer_band",
-                    {0, m_geometry.area.top + m_geometry.area.height - footer.height,
-                     m_geometry.area.full_width, footer.height + 150},
+                    {0, m_state.geometry.area.top + m_state.geometry.area.height - footer.height,
+                     m_state.geometry.area.full_width, footer.height + 150},
                     surface, {}, about);
   node_style notice;
   notice.align = platform::text_align::center;
   notice.text_color = on_accent;
   notice.font_size = footer.font;
-  add_settings_node(node_kind::html_text, "m_CopyrightTxt",
-                    {m_geometry.area.left, footer.y, m_geometry.area.width, footer.height}, notice,
-                    text(message_id::copyright), about);
+  add_settings_node(
+      node_kind::html_text, "m_CopyrightTxt",
+      {m_state.geometry.area.left, footer.y, m_state.geometry.area.width, footer.height}, notice,
+      text(message_id::copyright), about);
 
   // Language heading, list and its arrows (Settings).
   const layout_row& language = scene2(kRowLanguage);
@@ -129,10 +132,10 @@ void document_class::build_settings_screen() {
   heading.align = platform::text_align::center;
   heading.text_color = label_colour;
   heading.font_size = language.font;
-  const frame heading_frame =
-      m_geometry.area.orientation == 0
-          ? frame{m_geometry.area.left, language.y, m_geometry.area.width, heading_height}
-          : frame{language.x, language.y, language.width, heading_height};
+  const frame heading_frame = m_state.geometry.area.orientation == 0
+                                  ? frame{m_state.geometry.area.left, language.y,
+                                          m_state.geometry.area.width, heading_height}
+                                  : frame{language.x, language.y, language.width, heading_height};
   add_settings_node(node_kind::text, "m_LanguageTxt", heading_frame, heading,
                     text(message_id::language_heading), !about);
   node_style list;
@@ -144,7 +147,7 @@ void document_class::build_settings_screen() {
   list.list_fill = face;
   list.align = platform::text_align::center;
   list.font_size = language.font;
-  list.visible_items = m_geometry.area.orientation == 0 ? 16 : 7;
+  list.visible_items = m_state.geometry.area.orientation == 0 ? 16 : 7;
   list.item_height = language.height;
   btn_language = add_settings_node(
       node_kind::dropdown, "btn_language",
@@ -153,9 +156,9 @@ void document_class::build_settings_screen() {
   std::vector<platform::dropdown_item> languages;
   for (const language_entry& entry : mg_lang_data())
     languages.push_back({std::string(entry.label), std::string(entry.data)});
-  m_platform.set_items(btn_language, languages, m_settings.language);
+  m_platform.set_items(btn_language, languages, m_state.settings.language);
   m_platform.set_behaviour(btn_language, spoken_as(text(message_id::language_heading)));
-  m_screen.language_list_open = false;
+  m_state.screen.language_list_open = false;
 
   const layout_row& arrow = scene2(kRowLanguageArrow);
   const frame arrow_frame{arrow.x, arrow.y, recalculate(8, 1, true), recalculate(6, 0, true)};
@@ -171,21 +174,21 @@ void document_class::build_settings_screen() {
   // The parts of a solved result that can be left out: a heading and a switch for each.
   add_settings_node(node_kind::text, "m_SolutionTxt", frame_of(scene2(kRowDecimalHeading)), heading,
                     text(message_id::solution_settings), !about);
-  btn_show_check =
-      add_settings_node(node_kind::button, "btn_show_check", frame_of(scene2(kRowDecimalPlaces)),
-                        list, switch_label(message_id::show_check, m_settings.show_check), !about);
-  btn_show_graph =
-      add_settings_node(node_kind::button, "btn_show_graph", frame_of(scene2(kRowFractionRounding)),
-                        list, switch_label(message_id::show_graph, m_settings.show_graph), !about);
+  btn_show_check = add_settings_node(
+      node_kind::button, "btn_show_check", frame_of(scene2(kRowDecimalPlaces)), list,
+      switch_label(message_id::show_check, m_state.settings.show_check), !about);
+  btn_show_graph = add_settings_node(
+      node_kind::button, "btn_show_graph", frame_of(scene2(kRowFractionRounding)), list,
+      switch_label(message_id::show_graph, m_state.settings.show_graph), !about);
 
   // Appearance heading, sitting on the swatches.
   const layout_row& swatches = scene2(kRowSwatches);
   node_style appearance = heading;
   appearance.text_color = accent_text;
-  m_colors = add_settings_node(
-      node_kind::text, "m_colors",
-      {m_geometry.area.left, swatches.y - language.height, m_geometry.area.width, language.height},
-      appearance, text(message_id::appearance_heading), !about);
+  m_colors = add_settings_node(node_kind::text, "m_colors",
+                               {m_state.geometry.area.left, swatches.y - language.height,
+                                m_state.geometry.area.width, language.height},
+                               appearance, text(message_id::appearance_heading), !about);
 
   // Version line (About).
   node_style version;
@@ -218,54 +221,56 @@ void document_class::build_settings_screen() {
   link_button("m_OtherBtn", kRowOurApps, message_id::our_apps);
 
   const layout_row& ok = scene2(kRowOk);
-  const int distance = about ? footer.height + ok.height +
-                                   recalculate(m_geometry.area.orientation == 0 ? 35 : 25, 1, true)
-                             : recalculate(10, 1, true);
+  const int distance =
+      about ? footer.height + ok.height +
+                  recalculate(m_state.geometry.area.orientation == 0 ? 35 : 25, 1, true)
+            : recalculate(10, 1, true);
   button.font_size = ok.font;
-  btn_ok =
-      add_settings_node(node_kind::button, "btn_ok",
-                        {m_geometry.area.left + (m_geometry.area.width - terms.width) / 2,
-                         m_geometry.area.top / 2 + m_geometry.area.height - ok.height - distance,
-                         terms.width, terms.height},
-                        button, "OK");
+  btn_ok = add_settings_node(
+      node_kind::button, "btn_ok",
+      {m_state.geometry.area.left + (m_state.geometry.area.width - terms.width) / 2,
+       m_state.geometry.area.top / 2 + m_state.geometry.area.height - ok.height - distance,
+       terms.width, terms.height},
+      button, "OK");
 
   // The seven swatches, spread evenly with equal margins.
   const int size = swatches.width;
-  const int gap = static_cast<int>(std::trunc((m_geometry.area.width - 7.0 * size) / 8.0 - 4.0));
+  const int gap =
+      static_cast<int>(std::trunc((m_state.geometry.area.width - 7.0 * size) / 8.0 - 4.0));
   ma_btn_colors.clear();
   for (int theme = 0; theme < kThemeCount; ++theme) {
     node_style swatch;
     swatch.fill = colour_value(mga_color()[static_cast<std::size_t>(theme)].bgcolor);
     swatch.border_width = 2;
-    swatch.border_color = theme == m_settings.theme ? kSwatchCurrent : kSwatchOther;
+    swatch.border_color = theme == m_state.settings.theme ? kSwatchCurrent : kSwatchOther;
     swatch.pressed_border_color = kSwatchCurrent;
     swatch.pressed_border_width = 3;
     swatch.pressed_opacity = 0.95;
     std::string name = "btncolor_";
     name += std::to_string(theme);
     name += "_0";
-    const frame where{m_geometry.area.left + gap + 4 + (size + 4 + gap) * theme, swatches.y, size,
-                      swatches.height};
+    const frame where{m_state.geometry.area.left + gap + 4 + (size + 4 + gap) * theme, swatches.y,
+                      size, swatches.height};
     ma_btn_colors.push_back(
         add_node(m_platform, node_kind::button, name, where, swatch, {}, !about));
     // A swatch takes the theme as the finger lands; it has no label to be read aloud, so it
     // is named by its number, counted from 1, and the theme in force is marked.
-    platform::node_behaviour behaviour =
-        spoken_as(filled_message(m_settings.language, message_id::colour_theme, {}, theme + 1));
+    platform::node_behaviour behaviour = spoken_as(
+        filled_message(m_state.settings.language, message_id::colour_theme, {}, theme + 1));
     behaviour.taps_on_touch_down = true;
-    behaviour.current = theme == m_settings.theme;
+    behaviour.current = theme == m_state.settings.theme;
     m_platform.set_behaviour(ma_btn_colors.back(), behaviour);
   }
-  m_screen.built = true;
+  m_state.screen.built = true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Taking down
 
 void document_class::clear_settings_screen() {
-  if (m_screen.language_list_open) {
+  if (m_state.screen.language_list_open) {
     m_platform.set_open(btn_language, false);
-    m_screen.language_list_open = false;
+    m_state.screen.language_list_open = false;
   }
   // The focus is left where it is: the browser's shell hands it on to the new control of the
   // same name (the tab just pressed).
@@ -290,22 +295,22 @@ std::string document_class::switch_label(message_id name, bool on) const {
 }
 
 void document_class::switch_part(bool check) {
-  bool& on = check ? m_settings.show_check : m_settings.show_graph;
+  bool& on = check ? m_state.settings.show_check : m_state.settings.show_graph;
   on = !on;
-  m_shown.solved = false;  // the next Solve writes the result with or without the part
+  m_state.shown.solved = false;  // the next Solve writes the result with or without the part
   m_platform.set_text(check ? btn_show_check : btn_show_graph,
                       switch_label(check ? message_id::show_check : message_id::show_graph, on));
 }
 
 void document_class::btn_aboutClick() {
-  m_screen.page = settings_page::about;
+  m_state.screen.page = settings_page::about;
   save_dat();
   clear_settings_screen();
   build_settings_screen();
 }
 
 void document_class::btn_settingsClick() {
-  m_screen.page = settings_page::settings;
+  m_state.screen.page = settings_page::settings;
   save_dat();
   clear_settings_screen();
   build_settings_screen();
@@ -332,20 +337,20 @@ void document_class::show_below_language_list(bool shown) {
 }
 
 void document_class::btn_languageActivate() {
-  m_screen.language_list_open = true;
+  m_state.screen.language_list_open = true;
   show_below_language_list(false);
 }
 
 // A choice on the list has already been taken by btn_languageClick when it was made, so the
 // language is the list's selected entry here.
 void document_class::btn_languageDeactivate() {
-  m_screen.language_list_open = false;
+  m_state.screen.language_list_open = false;
   show_below_language_list(true);
 }
 
 void document_class::btn_languageClick(int index) {
   if (index < 0 || index >= mg_language_number) return;
-  m_settings.language = index;
+  m_state.settings.language = index;
 }
 
 void document_class::open_language_list() {
@@ -367,7 +372,7 @@ void document_class::process_color(std::string_view name, std::string_view) {
   const auto [end, error] = std::from_chars(name.data() + previous + 1, name.data() + last, theme);
   if (error != std::errc() || end != name.data() + last || theme < 0 || theme >= kThemeCount)
     return;
-  m_settings.theme = theme;
+  m_state.settings.theme = theme;
   clear_settings_screen();
   build_settings_screen();
 }

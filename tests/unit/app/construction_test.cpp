@@ -17,25 +17,25 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   platform::headless_platform device(storage.path());
   const document_class app(device);
 
-  EXPECT_EQ(inside::m_grid(app).texts[0][0], "2.8");
-  EXPECT_EQ(inside::m_grid(app).texts[0][1], "");
-  EXPECT_EQ(inside::m_grid(app).texts[0][2], "2_3/5");
-  EXPECT_EQ(inside::m_grid(app).texts[0][3], "1/5");
-  EXPECT_EQ(inside::m_grid(app).texts[1][1], "1/2");
-  EXPECT_EQ(inside::m_grid(app).texts[2][0], "-");
-  EXPECT_EQ(inside::m_grid(app).texts[2][2], "");
-  EXPECT_EQ(inside::m_grid(app).signs[0][0], 0);
-  EXPECT_EQ(inside::m_grid(app).signs[1][0], 1);
-  EXPECT_EQ(inside::m_grid(app).signs[1][1], 0);
-  EXPECT_EQ(inside::m_grid(app).signs[2][0], 0);
+  EXPECT_EQ(inside::state(app).grid.texts[0][0], "2.8");
+  EXPECT_EQ(inside::state(app).grid.texts[0][1], "");
+  EXPECT_EQ(inside::state(app).grid.texts[0][2], "2_3/5");
+  EXPECT_EQ(inside::state(app).grid.texts[0][3], "1/5");
+  EXPECT_EQ(inside::state(app).grid.texts[1][1], "1/2");
+  EXPECT_EQ(inside::state(app).grid.texts[2][0], "-");
+  EXPECT_EQ(inside::state(app).grid.texts[2][2], "");
+  EXPECT_EQ(inside::state(app).grid.signs[0][0], 0);
+  EXPECT_EQ(inside::state(app).grid.signs[1][0], 1);
+  EXPECT_EQ(inside::state(app).grid.signs[1][1], 0);
+  EXPECT_EQ(inside::state(app).grid.signs[2][0], 0);
 
-  EXPECT_EQ(inside::m_settings(app).theme, 1);
-  EXPECT_EQ(inside::m_settings(app).format, 1);
-  EXPECT_EQ(inside::m_grid(app).equations, 3);
-  EXPECT_EQ(inside::mg_sys_l_num(app), 3);
-  EXPECT_EQ(inside::m_history(app).max, 25);
-  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
-  EXPECT_EQ(inside::m_screen(app).shown, screen::main);
+  EXPECT_EQ(inside::state(app).settings.theme, 1);
+  EXPECT_EQ(inside::state(app).settings.format, 1);
+  EXPECT_EQ(inside::state(app).grid.equations, 3);
+  EXPECT_EQ(inside::state(app).landscape_equations, 3);
+  EXPECT_EQ(inside::state(app).solve_history.max, 25);
+  EXPECT_TRUE(inside::state(app).screen.keypad_shown);
+  EXPECT_EQ(inside::state(app).screen.shown, screen::main);
 }
 
 TEST(Construction, DetectsDeviceAndLanguage) {
@@ -58,9 +58,9 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     device.set_os_string(c.os);
     device.set_device_language(c.language);
     const document_class app(device);
-    EXPECT_EQ(inside::m_device(app).kind, c.device_kind);
-    EXPECT_DOUBLE_EQ(inside::m_device(app).model_number, c.model);
-    EXPECT_EQ(inside::m_settings(app).language, c.language_index);
+    EXPECT_EQ(inside::state(app).device.kind, c.device_kind);
+    EXPECT_DOUBLE_EQ(inside::state(app).device.model_number, c.model);
+    EXPECT_EQ(inside::state(app).settings.language, c.language_index);
   }
 }
 

@@ -25,7 +25,7 @@ class ResultView : public ::testing::Test {
 };
 
 TEST_F(ResultView, DocumentIsHeadBodyTextAndClosing) {
-  show_result(inside::m_shown(app), solution_shown{"  a <br>  b  "});
+  show_result(inside::state(app).shown, solution_shown{"  a <br>  b  "});
   inside::show_results(app, kShowAgain);
   const std::string& document = view().document;
   EXPECT_TRUE(document.starts_with("<!DOCTYPE HTML><head><style type=\"text/css\">"));
@@ -45,8 +45,8 @@ TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
   inside::show_results(app, kShowAgain);
   EXPECT_NE(inside::m_result_frame(app).header.find("color: #007ab7;"), std::string::npos);
   EXPECT_NE(inside::m_result_frame(app).header.find("width: max-content; "), std::string::npos);
-  inside::m_settings(app).theme = 0;
-  inside::m_geometry(app).area.orientation = 1;
+  inside::state(app).settings.theme = 0;
+  inside::state(app).geometry.area.orientation = 1;
   inside::show_results(app, kShowAgain);
   EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);
   EXPECT_EQ(view().document.find("width: max-content; "), std::string::npos);
@@ -54,30 +54,30 @@ TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
 
 TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {
   inside::show_results(app, kShowAgain);
-  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
+  EXPECT_TRUE(inside::state(app).screen.keypad_shown);
   inside::show_results(app, kShowResult);
-  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
+  EXPECT_FALSE(inside::state(app).screen.keypad_shown);
 
   inside::button_show(app);
-  open_history(inside::m_shown(app));
-  inside::m_screen(app).shown = screen::settings;
+  open_history(inside::state(app).shown);
+  inside::state(app).screen.shown = screen::settings;
   inside::show_results(app, kShowHistory);
-  EXPECT_TRUE(inside::m_screen(app).keypad_shown);
-  inside::m_screen(app).shown = screen::main;
+  EXPECT_TRUE(inside::state(app).screen.keypad_shown);
+  inside::state(app).screen.shown = screen::main;
   inside::show_results(app, kShowHistory);
-  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
+  EXPECT_FALSE(inside::state(app).screen.keypad_shown);
 }
 
 TEST_F(ResultView, MailSendsTheShownResultOrTheHistory) {
-  inside::m_grid(app).equations = 2;
-  inside::m_grid(app).signs = {};
-  inside::m_grid(app).texts[0] = {"2", "3", "7", ""};
-  inside::m_grid(app).texts[1] = {"4", "-1", "5", ""};
+  inside::state(app).grid.equations = 2;
+  inside::state(app).grid.signs = {};
+  inside::state(app).grid.texts[0] = {"2", "3", "7", ""};
+  inside::state(app).grid.texts[1] = {"4", "-1", "5", ""};
   inside::solve_command(app);
   inside::btn_emailClick(app);
-  show_result(inside::m_shown(app), notice_shown{keypad_notice::field_length_exceeded});
+  show_result(inside::state(app).shown, notice_shown{keypad_notice::field_length_exceeded});
   inside::btn_emailClick(app);
-  open_history(inside::m_shown(app));
+  open_history(inside::state(app).shown);
   inside::btn_emailClick(app);
   ASSERT_EQ(device.opened_urls().size(), 3u);
   const std::string& result_mail = device.opened_urls()[0].url;

@@ -48,13 +48,13 @@ TEST_F(SettingsFile, DefaultsAreWrittenAsEightyFiveCharacters) {
 TEST_F(SettingsFile, TheCheckAndTheGraphAreOnUnlessTheFileSaysOff) {
   put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;");
   document_class& old_file = start();
-  EXPECT_TRUE(inside::m_settings(old_file).show_check);
-  EXPECT_TRUE(inside::m_settings(old_file).show_graph);
+  EXPECT_TRUE(inside::state(old_file).settings.show_check);
+  EXPECT_TRUE(inside::state(old_file).settings.show_graph);
   put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_0;mg_graph_1;");
   document_class& no_check = start();
-  EXPECT_FALSE(inside::m_settings(no_check).show_check);
-  EXPECT_TRUE(inside::m_settings(no_check).show_graph);
-  inside::m_settings(no_check).show_graph = false;
+  EXPECT_FALSE(inside::state(no_check).settings.show_check);
+  EXPECT_TRUE(inside::state(no_check).settings.show_graph);
+  inside::state(no_check).settings.show_graph = false;
   inside::save_dat(no_check);
   EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;"));
 }
@@ -85,20 +85,20 @@ TEST_F(SettingsFile, ReadsEntriesInAnyOrderOverTheDetectedLanguage) {
     SCOPED_TRACE(c.content);
     put(c.content);
     const document_class& a = start("fr-FR");
-    EXPECT_EQ(inside::m_settings(a).theme, c.theme);
-    EXPECT_EQ(inside::m_settings(a).language, c.language);
-    EXPECT_EQ(inside::m_settings(a).decimal_places, c.decimal_places);
-    EXPECT_EQ(inside::m_settings(a).fraction_rounding, c.fraction_rounding);
-    EXPECT_EQ(inside::m_settings(a).format, c.format);
-    EXPECT_EQ(inside::m_settings(a).second_colour, 1);
+    EXPECT_EQ(inside::state(a).settings.theme, c.theme);
+    EXPECT_EQ(inside::state(a).settings.language, c.language);
+    EXPECT_EQ(inside::state(a).settings.decimal_places, c.decimal_places);
+    EXPECT_EQ(inside::state(a).settings.fraction_rounding, c.fraction_rounding);
+    EXPECT_EQ(inside::state(a).settings.format, c.format);
+    EXPECT_EQ(inside::state(a).settings.second_colour, 1);
   }
 }
 
 TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
   put("btncolor_5_2;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;");
   document_class& a = start();
-  EXPECT_EQ(inside::m_settings(a).theme, 5);
-  EXPECT_EQ(inside::m_settings(a).second_colour, 1);
+  EXPECT_EQ(inside::state(a).settings.theme, 5);
+  EXPECT_EQ(inside::state(a).settings.second_colour, 1);
   inside::save_dat(a);
   EXPECT_EQ(
       stored(),
@@ -107,31 +107,31 @@ TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
 
 TEST_F(SettingsFile, NoFileKeepsDefaultsAndTheDetectedLanguage) {
   const document_class& a = start("de-AT");
-  EXPECT_EQ(inside::m_settings(a).language, 3);
-  EXPECT_EQ(inside::m_settings(a).theme, 1);
+  EXPECT_EQ(inside::state(a).settings.language, 3);
+  EXPECT_EQ(inside::state(a).settings.theme, 1);
   EXPECT_FALSE(std::filesystem::exists(file()));  // nothing is written at start-up
 }
 
 TEST_F(SettingsFile, UnreadableFileSelectsThemeZeroOnly) {
   std::filesystem::create_directory(file());  // exists, but cannot be read as a file
   const document_class& a = start("ja");
-  EXPECT_EQ(inside::m_settings(a).theme, 0);
-  EXPECT_EQ(inside::m_settings(a).language, 13);
-  EXPECT_EQ(inside::m_settings(a).format, 1);
+  EXPECT_EQ(inside::state(a).settings.theme, 0);
+  EXPECT_EQ(inside::state(a).settings.language, 13);
+  EXPECT_EQ(inside::state(a).settings.format, 1);
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsTheSettingsInMemory) {
   std::filesystem::create_directory(file());
   document_class& a = start();
-  inside::m_settings(a).theme = 3;
+  inside::state(a).settings.theme = 3;
   inside::save_dat(a);
-  EXPECT_EQ(inside::m_settings(a).theme, 3);
+  EXPECT_EQ(inside::state(a).settings.theme, 3);
   EXPECT_TRUE(std::filesystem::is_directory(file()));
 }
 
 TEST_F(SettingsFile, ExitSavesTheSettings) {
   document_class& a = start();
-  inside::m_settings(a).theme = 6;
+  inside::state(a).settings.theme = 6;
   device.exit();
   EXPECT_EQ(
       stored(),

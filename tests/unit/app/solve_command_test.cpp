@@ -103,26 +103,26 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<std::string> before(inside::m_grid(app).texts[0].begin(),
-                                          inside::m_grid(app).texts[0].end());
+    const std::vector<std::string> before(inside::state(app).grid.texts[0].begin(),
+                                          inside::state(app).grid.texts[0].end());
     solve(c.rows, kCramer);
     EXPECT_EQ(inside::shown_result_html(app), c.message);
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
-    EXPECT_TRUE(inside::m_shown(app).solved);  // a second press shows the message again
+    EXPECT_TRUE(inside::state(app).shown.solved);  // a second press shows the message again
     EXPECT_TRUE(history_empty());
-    EXPECT_FALSE(inside::m_screen(app).keypad_shown);
+    EXPECT_FALSE(inside::state(app).screen.keypad_shown);
   }
 }
 
 TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
-  inside::m_grid(app).equations = 2;
-  inside::m_grid(app).texts[0] = {"1", "1", "2", "9"};
-  inside::m_grid(app).texts[1] = {"1", "", "0", "9"};
-  inside::m_grid(app).signs[1] = {1, 1};
-  inside::m_grid(app).selected.row = 1;
-  inside::m_grid(app).selected.column = 2;
-  inside::m_settings(app).format = 0;
-  solution& solved = inside::m_last_solution(app);
+  inside::state(app).grid.equations = 2;
+  inside::state(app).grid.texts[0] = {"1", "1", "2", "9"};
+  inside::state(app).grid.texts[1] = {"1", "", "0", "9"};
+  inside::state(app).grid.signs[1] = {1, 1};
+  inside::state(app).grid.selected.row = 1;
+  inside::state(app).grid.selected.column = 2;
+  inside::state(app).settings.format = 0;
+  solution& solved = inside::state(app).last_solution;
   solved.shape = document_shape::answer_then_steps;
   solved.title = message_id::solution_heading;
   solved.delimiter = true;
@@ -131,7 +131,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
     part->append_text(text);
     part->end_line();
   }
-  show_result(inside::m_shown(app), solution_shown{render_html(solved)});
+  show_result(inside::state(app).shown, solution_shown{render_html(solved)});
   inside::compose_and_record(app);
 
   const std::string grey(ml_font2);
@@ -143,8 +143,8 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
             grey + "E<br></div>" + answer + "S<br></div>" + std::string(kHistorySeparator));
   EXPECT_EQ(std::string(kHistorySeparator), "<br>" + std::string(26, '-'));
 
-  ASSERT_EQ(inside::m_history(app).records.size(), 1u);
-  const history& record = inside::m_history(app).records[0];
+  ASSERT_EQ(inside::state(app).solve_history.records.size(), 1u);
+  const history& record = inside::state(app).solve_history.records[0];
   EXPECT_EQ(record.mg_sys_num, 2);
   EXPECT_EQ(record.mg_format, 0);
   EXPECT_EQ(record.mg_selected, "0");
@@ -153,8 +153,8 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
   const std::vector<std::vector<int>> operators = {{0}, {1}};
   EXPECT_EQ(record.ma_fields, fields);
   EXPECT_EQ(record.ma_operators, operators);
-  EXPECT_EQ(record_count(inside::m_history(app)), 1);
-  EXPECT_EQ(inside::m_history(app).position, 1);
+  EXPECT_EQ(record_count(inside::state(app).solve_history), 1);
+  EXPECT_EQ(inside::state(app).solve_history.position, 1);
   EXPECT_NE(shown_document().find("steps"), std::string::npos);
 }
 
@@ -177,24 +177,25 @@ TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
 
 TEST_F(SolveCommand, SolvingAgainWithoutAChangeShowsTheKeptResult) {
   const std::vector<grid_row> rows = {{{"2", "3", "8"}}, {{"1", "1", "-1"}, {1}}};
-  inside::m_history(app).undo.mg_format = 1;  // a held snapshot
+  inside::state(app).solve_history.undo.mg_format = 1;  // a held snapshot
   solve(rows, kCramer);
-  EXPECT_EQ(inside::m_history(app).undo.mg_format, -1);  // a solve drops it
+  EXPECT_EQ(inside::state(app).solve_history.undo.mg_format, -1);  // a solve drops it
   const std::string result = inside::shown_result_html(app);
   const std::string document = shown_document();
 
-  inside::m_history(app).undo.mg_format = 1;
+  inside::state(app).solve_history.undo.mg_format = 1;
   inside::button_show(app);
   inside::solve_command(app);
-  EXPECT_EQ(record_count(inside::m_history(app)), 1);
+  EXPECT_EQ(record_count(inside::state(app).solve_history), 1);
   EXPECT_EQ(inside::shown_result_html(app), result);
   EXPECT_EQ(shown_document(), document);
-  EXPECT_FALSE(inside::m_screen(app).keypad_shown);
-  EXPECT_EQ(inside::m_history(app).undo.mg_format, 1);  // a repeated press keeps the snapshot
+  EXPECT_FALSE(inside::state(app).screen.keypad_shown);
+  EXPECT_EQ(inside::state(app).solve_history.undo.mg_format,
+            1);  // a repeated press keeps the snapshot
 
   // Another sign choice is another system.
   solve({{{"2", "3", "8"}}, {{"1", "1", "-1"}}}, kCramer);
-  EXPECT_EQ(record_count(inside::m_history(app)), 2);
+  EXPECT_EQ(record_count(inside::state(app).solve_history), 2);
   EXPECT_NE(inside::shown_result_html(app), result);
 }
 
@@ -204,16 +205,16 @@ TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
     solve({{{"1", "1", std::to_string(k)}}, {{"1", "1", "0"}, {1}}}, kCramer);
     return std::string(ml_font2) + "x + y = " + std::to_string(k) + "<br>";
   };
-  EXPECT_EQ(inside::m_history(app).position, -1);
+  EXPECT_EQ(inside::state(app).solve_history.position, -1);
   std::vector<std::string> openings;
   for (int k = 1; k <= 26; ++k) {
     openings.push_back(solve_number(k));
-    EXPECT_EQ(inside::m_history(app).position, std::min(k, 25));
+    EXPECT_EQ(inside::state(app).solve_history.position, std::min(k, 25));
   }
-  EXPECT_EQ(record_count(inside::m_history(app)), 25);
-  ASSERT_EQ(inside::m_history(app).records.size(), 25u);
-  EXPECT_EQ(inside::m_history(app).records.front().ma_fields[0][2], "2");
-  EXPECT_EQ(inside::m_history(app).records.back().ma_fields[0][2], "26");
+  EXPECT_EQ(record_count(inside::state(app).solve_history), 25);
+  ASSERT_EQ(inside::state(app).solve_history.records.size(), 25u);
+  EXPECT_EQ(inside::state(app).solve_history.records.front().ma_fields[0][2], "2");
+  EXPECT_EQ(inside::state(app).solve_history.records.back().ma_fields[0][2], "26");
   EXPECT_TRUE(inside::mg_history(app).starts_with(openings[25]));
   EXPECT_EQ(inside::mg_history(app).find(openings[0]), std::string::npos);
   // The text ends with the whole entry of the second solve.

@@ -119,7 +119,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = record_count(inside::m_history(app));
+    const int recorded = record_count(inside::state(app).solve_history);
     solve(c.rows, kCramer);
     const std::vector<std::string> lines = step_lines();
     ASSERT_GE(lines.size(), c.steps.size());
@@ -128,7 +128,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
     if (!c.answer.empty()) {
       EXPECT_EQ(answer(), c.answer);
     }
-    EXPECT_EQ(record_count(inside::m_history(app)), recorded + 1);
+    EXPECT_EQ(record_count(inside::state(app).solve_history), recorded + 1);
   }
 }
 
@@ -162,8 +162,8 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   EXPECT_TRUE(inside::shown_result_html(app).starts_with(expected))
       << inside::shown_result_html(app);
   EXPECT_TRUE(history_empty());
-  EXPECT_EQ(inside::m_history(app).position, -1);
-  EXPECT_TRUE(inside::m_shown(app).solved);
+  EXPECT_EQ(inside::state(app).solve_history.position, -1);
+  EXPECT_TRUE(inside::state(app).shown.solved);
   EXPECT_NE(shown_document().find("The determinant of the coefficient matrix is zero."),
             std::string::npos);
 }

@@ -117,8 +117,8 @@ bool same_value_in_lowest_terms(const rational& got, const rational& expected) {
 class Differential : public testing::solve_fixture {
  protected:
   void clear_history() {
-    inside::m_history(app).records.clear();
-    inside::m_history(app).entries.clear();
+    inside::state(app).solve_history.records.clear();
+    inside::state(app).solve_history.entries.clear();
   }
 
   // Solves `per_count` random systems of each equation count and compares every value with
@@ -150,7 +150,8 @@ class Differential : public testing::solve_fixture {
           continue;
         }
         ++solved;
-        ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
+        ASSERT_EQ(record_count(inside::state(app).solve_history), 1)
+            << inside::shown_result_html(app);
         const std::array<fraction, 3>& values = library.values;
         for (int k = 0; k < n; ++k) {
           const rational got = fields_of(values[k]);
@@ -337,7 +338,7 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
       continue;
     }
     EXPECT_TRUE(c.solved) << inside::shown_result_html(app);
-    ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
+    ASSERT_EQ(record_count(inside::state(app).solve_history), 1) << inside::shown_result_html(app);
     const std::array<fraction, 3>& solved = library.values;
     const std::optional<std::vector<rational>> expected = cramer_solution(values, field);
     ASSERT_TRUE(expected);

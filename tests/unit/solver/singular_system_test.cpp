@@ -130,7 +130,7 @@ TEST_F(SingularSystem, TellsTheCaseAndGivesTheGeneralSolution) {
         "z = r", "t, s, r ∈ ℝ"}},
   };
   for (int language : {kEnglish, kGerman}) {
-    inside::m_settings(app).language = language;
+    inside::state(app).settings.language = language;
     for (const singular_case& c : cases) {
       const std::vector<solve_method> methods =
           c.rows.size() == 2 ? std::vector<solve_method>{kSubstitution, kCramer}

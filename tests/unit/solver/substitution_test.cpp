@@ -191,12 +191,12 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
   };
   for (const worked_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const int recorded = record_count(inside::m_history(app));
+    const int recorded = record_count(inside::state(app).solve_history);
     solve(c.rows, kSubstitution);
     const std::vector<std::string> lines = step_lines();
     EXPECT_EQ(lines, c.steps);
     EXPECT_EQ(answer(), c.answer);
-    EXPECT_EQ(record_count(inside::m_history(app)), recorded + 1);
+    EXPECT_EQ(record_count(inside::state(app).solve_history), recorded + 1);
     EXPECT_TRUE(inside::mg_history(app).starts_with(ml_font2));
     // The answer, its check and its graph, then the delimiter.
     const std::size_t answer_at = inside::mg_history(app).find(c.answer + std::string(ml_font1e));
@@ -264,7 +264,7 @@ TEST_F(Substitution, EngineErrorEndsTheSolveAfterItsSteps) {
 TEST_F(Substitution, ProductsJustInsideTheRangeAreSolvedExactly) {
   // 31622776^2 = 999999961946176 stays below 10^15.
   solve({{{"31622776", "1", "1"}}, {{"1", "31622776", "2"}}}, kSubstitution);
-  ASSERT_EQ(record_count(inside::m_history(app)), 1) << inside::shown_result_html(app);
+  ASSERT_EQ(record_count(inside::state(app).solve_history), 1) << inside::shown_result_html(app);
   EXPECT_EQ(library.values[0].numerator, 31622774);  // x
   EXPECT_EQ(library.values[0].denominator, 999999961946175);
   EXPECT_EQ(library.values[1].numerator, 63245551);  // y
