@@ -11,11 +11,6 @@
 namespace trivelda {
 namespace {
 
-// The longest entry while the length limits are in force, and that of a mixed number or a
-// fraction.
-constexpr std::size_t kEntryLengthLimit = 7;
-constexpr std::size_t kLongEntryLengthLimit = 9;
-
 using platform::node_kind;
 using platform::node_style;
 
