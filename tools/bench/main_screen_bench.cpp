@@ -1,9 +1,13 @@
 // The cost of the main screen on the headless platform: a rotation that rebuilds the whole
-// screen, and one key press.
+// screen, one key press, and a Solve with the edit before it.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
+#include "app/command.h"
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
 
@@ -42,11 +46,18 @@ void Rotation(benchmark::State& state) {
 }
 BENCHMARK(Rotation);
 
+// The name of the keypad key labelled `label`.
+std::string key_named(std::string_view label) {
+  for (const trivelda::command_entry& entry : trivelda::command_table())
+    if (entry.label == label) return std::string(entry.node_name);
+  return {};
+}
+
 void KeyPress(benchmark::State& state) {
   running_app running;
   running.device.tap("Coeff_0_1");
-  const std::string seven = running.device.find("4")->name;  // the key that types "7"
-  const std::string back = running.device.find("3")->name;   // and "←"
+  const std::string seven = key_named("7");
+  const std::string back = key_named("←");
   for (auto _ : state) {
     running.device.tap(seven);
     running.device.tap(back);
@@ -54,5 +65,26 @@ void KeyPress(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(KeyPress);
+
+// One edit of the y coefficient (selected, cleared, a digit typed), a Solve that shows the new
+// result and records it in the history, and the keypad brought back: what a pupil does between
+// two results. The digits cycle, so every Solve has a new system.
+void SolveAfterEdit(benchmark::State& state) {
+  running_app running;
+  const std::string clear = key_named("CE");
+  std::array<std::string, 9> digits;
+  for (std::size_t i = 0; i < digits.size(); ++i) digits[i] = key_named(std::to_string(i + 1));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    running.device.tap("Coeff_0_1");
+    running.device.tap(clear);
+    running.device.tap(digits[next]);
+    running.device.tap("Solve");
+    running.device.tap("show_hide");
+    next = next + 1 == digits.size() ? 0 : next + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SolveAfterEdit);
 
 }  // namespace
