@@ -537,13 +537,23 @@ std::string fill_from_array0(const coefficient_list& list, std::string_view vari
 namespace {
 
 // A stretch without a quotient as pieces; the working text's "*" is written as the times sign.
+// Each pass runs only where its mark is in the text: without it, a pass gives back what it
+// was given, and most stretches have no powers, mixed numbers or fractions.
 line step_pieces(std::string_view text) {
-  std::string plain = replace_all(blank_before_x(text), {{"*", kTimesSign}}, letter_case::exact);
-  plain = bracket_fraction_bases(plain);
-  line out = superscript_exponents(text_line(plain), '^', true);
-  out = superscript_exponents(std::move(out), '|', false);
-  out = whole_parts(std::move(out));
-  return complete_mixed_numbers(fraction_blocks(std::move(out)));
+  auto has = [](std::string_view plain, char mark) { return plain.find(mark) != npos; };
+  std::string plain = has(text, '/') ? blank_before_x(text) : std::string(text);
+  if (has(plain, '*')) plain = replace_all(plain, {{"*", kTimesSign}}, letter_case::exact);
+  const bool powers = has(plain, '^');
+  if (powers) plain = bracket_fraction_bases(plain);
+  const bool mixed_numbers = has(plain, '_');
+  const bool fractions = has(plain, '/');
+  line out = text_line(plain);
+  if (powers) out = superscript_exponents(std::move(out), '^', true);
+  if (has(plain, '|')) out = superscript_exponents(std::move(out), '|', false);
+  if (mixed_numbers) out = whole_parts(std::move(out));
+  if (fractions) out = fraction_blocks(std::move(out));
+  if (mixed_numbers) out = complete_mixed_numbers(std::move(out));
+  return out;
 }
 
 // The operand of the quotient sign at `sign` on one side: a group (its content without the

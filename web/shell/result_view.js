@@ -77,12 +77,23 @@ function sheetOf(text) {
   return sheets.sheet;
 }
 
+// The head is read as text: the style sheet's text is all the view takes from it, and the
+// parser then has only the body to build.
+function styleSheetText(html, headEnd) {
+  const opening = html.lastIndexOf('<style', headEnd);
+  const start = opening < 0 ? -1 : html.indexOf('>', opening) + 1;
+  const end = html.lastIndexOf('</style>', headEnd);
+  return start > 0 && end >= start ? html.slice(start, end) : null;
+}
+
 function show(element, html) {
+  const headEnd = html.indexOf('</head>');
+  const style = headEnd < 0 ? null : styleSheetText(html, headEnd);
   const parsed = document.createElement('html');
-  parsed.innerHTML = html;  // the module's own document, never outside text; no script runs
-  const style = parsed.querySelector('head > style');
+  // The module's own document, never outside text; no script runs.
+  parsed.innerHTML = headEnd < 0 ? html : html.slice(headEnd + '</head>'.length);
   const root = element.shadowRoot;
-  root.adoptedStyleSheets = style ? [sheetOf(style.textContent), printSheet] : [];
+  root.adoptedStyleSheets = style !== null ? [sheetOf(style), printSheet] : [];
   const body = parsed.querySelector('body');
   root.replaceChildren(...body ? [body] : []);
   // A new result is read from its start. Scrolling lays the view out at once: done after the

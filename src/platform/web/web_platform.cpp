@@ -303,6 +303,9 @@ void web_platform::flush() {
       js_attach(id, *attached ? 1 : 0);
   }
   wanted_.clear();
+  if (const std::int32_t* steps = changed(wanted_back_steps_, held_back_steps_))
+    js_set_back_steps(*steps);
+  wanted_back_steps_.reset();
 }
 
 bool web_platform::surface_ready() {
@@ -368,7 +371,7 @@ void web_platform::open_url(std::string_view url, std::string_view target) {
 }
 
 void web_platform::set_back_steps(std::int32_t steps) {
-  js_set_back_steps(steps);
+  wanted_back_steps_ = steps;
 }
 
 void web_platform::copy_text(std::string_view text) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/web/drawn_node.h"
@@ -65,6 +66,10 @@ class web_platform final : public platform {
   // What the app asked for since the last flush, and what the shell holds, by node.
   std::map<node_id, drawn_node> wanted_;
   std::map<node_id, drawn_node> held_;
+  // The steps back the app counts since the last flush, and those the shell was told: the
+  // shell's session history changes only when the count at the end of an event differs.
+  std::optional<std::int32_t> wanted_back_steps_;
+  std::optional<std::int32_t> held_back_steps_;
   listener* listener_ = nullptr;
   node_id next_id_ = 1;
 };
