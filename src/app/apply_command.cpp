@@ -97,6 +97,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       leave_settings_screen();
       return;
     case language_list:
+      // The list shows the choice; the rest of the screen takes it when it is built again.
       if (chosen >= 0) take_language(m_state.settings, chosen);
       return;
     case open_language_list:
