@@ -4,6 +4,7 @@
 // step back, and the system's Back learns how many there are; resizes run a layout pass; a new
 // look rebuilds the screen; another tab's files are taken up; activation and exit.
 #include "app/document_class.h"
+#include "app/state/settings_screen_changes.h"
 
 namespace trivelda {
 
@@ -18,14 +19,14 @@ void document_class::on_touch_end(std::string_view) {}
 void document_class::on_dropdown_opened(std::string_view name) {
   const command list = command_of_node(name);
   if (list == command::method_list) btn_MethodActivate();
-  if (list == command::language_list) btn_languageActivate();
+  if (list == command::language_list) language_list_opened(true);
   after_user_event();
 }
 
 void document_class::on_dropdown_closed(std::string_view name) {
   const command list = command_of_node(name);
   if (list == command::method_list) btn_MethodDeactivate();
-  if (list == command::language_list) btn_languageDeactivate();
+  if (list == command::language_list) language_list_opened(false);
   after_user_event();
 }
 
@@ -94,7 +95,9 @@ void document_class::on_file_changed(std::string_view name) {
 }
 
 void document_class::on_update_ready() {
-  show_update_notice();
+  note_update_ready(m_state.screen);
+  if (m_state.screen.shown == screen::main && m_state.screen.built)
+    m_update_notice.show(m_state, m_platform);
 }
 
 // After each event of the user: the work kept when it changed, and the system's Back told the
@@ -109,10 +112,10 @@ void document_class::after_user_event() {
 bool document_class::step_back() {
   if (m_state.screen.shown == screen::settings) {
     if (m_state.screen.language_list_open) {
-      m_platform.set_open(btn_language, false);
-      btn_languageDeactivate();
+      m_settings_screen.set_language_list_open(m_platform, false);
+      language_list_opened(false);
     } else {
-      btn_okClick();
+      leave_settings_screen();
     }
     return true;
   }
@@ -144,8 +147,7 @@ void document_class::rebuild_in_look() {
     clear_screen(true);
     init_app(false);
   } else {
-    clear_settings_screen();
-    build_settings_screen();
+    rebuild_settings_screen();
   }
 }
 

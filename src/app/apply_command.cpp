@@ -1,7 +1,10 @@
 // The one place where a command takes effect: a tap on a node, a choice in a list and a key
 // of a physical keyboard are each looked up in the table of commands (app/command.h) and
 // applied here.
+#include <optional>
+
 #include "app/document_class.h"
+#include "app/state/settings_screen_changes.h"
 #include "i18n/message_id.h"
 
 namespace trivelda {
@@ -84,26 +87,32 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       this->open_method_list();
       return;
     case about_tab:
-      btn_aboutClick();
-      return;
     case settings_tab:
-      btn_settingsClick();
+      turn_to_page(m_state.screen,
+                   what == about_tab ? settings_page::about : settings_page::settings);
+      save_dat();
+      rebuild_settings_screen();
       return;
     case close_settings:
-      btn_okClick();
+      leave_settings_screen();
       return;
     case language_list:
-      if (chosen >= 0) btn_languageClick(chosen);
+      // The list shows the choice; the rest of the screen takes it when it is built again.
+      if (chosen >= 0) take_language(m_state.settings, chosen);
       return;
     case open_language_list:
-      this->open_language_list();
+      m_settings_screen.set_language_list_open(m_platform, true);
+      language_list_opened(true);
       return;
     case choose_theme:
-      btn_colorClick(name);
+      if (const std::optional<int> theme = theme_of_swatch(name);
+          theme && take_theme(m_state.settings, *theme))
+        rebuild_settings_screen();
       return;
     case switch_check:
     case switch_graph:
-      switch_part(what == switch_check);
+      switch_result_part(m_state, what == switch_check ? result_part::check : result_part::graph);
+      m_settings_screen.show(m_state, m_platform);
       return;
     case open_landing_page:
       m_platform.open_url(text(message_id::landing_page), "_blank");
@@ -121,8 +130,8 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       m_platform.reload();
       return;
     case close_update_notice:
-      m_state.screen.notice_closed = true;
-      remove_update_notice();
+      dismiss_update_notice(m_state.screen);
+      m_update_notice.show(m_state, m_platform);
       return;
   }
   // The keypad's and the toolbar's commands leave the fields, the keys and the toolbar as they

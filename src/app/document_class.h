@@ -22,6 +22,8 @@
 #include "solution/solution.h"
 #include "ui/main/keypad_tables.h"
 #include "ui/settings/colour_themes.h"
+#include "ui/settings/settings_screen_view.h"
+#include "ui/update_notice_view.h"
 
 namespace trivelda {
 
@@ -76,11 +78,6 @@ class document_class final : public platform::listener {
   void rebuild_in_look();  // the current screen again in the look the system asks for
   int back_steps() const;  // how many steps back step_back would take in a row now
   void after_user_event();
-
-  // --- Update notice (ui/update_notice.cpp) ---
-  void show_update_notice();
-  void build_update_notice();
-  void remove_update_notice();
 
   // --- Commands (app/apply_command.cpp): a tap's, a list choice's or a keyboard key's; `name`
   // is the node's (a field's or a sign list's place), `chosen` the entry chosen in a list ---
@@ -183,27 +180,13 @@ class document_class final : public platform::listener {
   void clear_history();
   void undo();
 
-  // --- Settings screen (ui/settings/settings_screen.cpp) ---
+  // --- Settings screen (app/settings_screen.cpp; its view in ui/settings/) ---
   void start_settings_screen();
-  void build_settings_screen();
+  void build_settings_screen();  // in the system's look and the chosen language
   void clear_settings_screen();
-  void btn_aboutClick();
-  void btn_settingsClick();
-  void btn_okClick();
-  void btn_languageActivate();
-  void btn_languageDeactivate();
-  void show_below_language_list(bool shown);
-  void btn_languageClick(int index);
-  void open_language_list();
-  void btn_colorClick(std::string_view name);
-  void process_color(std::string_view name, std::string_view label);
-  std::string switch_label(message_id name, bool on) const;
-  void switch_part(bool check);  // the check (or else the graph) on or off
-  const layout_row& scene2(std::size_t row) const;
-  platform::node_id add_settings_node(platform::node_kind kind, std::string_view name,
-                                      const platform::frame& where,
-                                      const platform::node_style& style,
-                                      std::string_view label = {}, bool visible = true);
+  void rebuild_settings_screen();
+  void leave_settings_screen();          // OK: the settings saved, the main screen back
+  void language_list_opened(bool open);  // or closed, by the pupil or a command
 
   // --- Solve command and recording (app/solve_command.cpp) ---
   void solve_command();
@@ -264,15 +247,9 @@ class document_class final : public platform::listener {
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
   platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
 
-  // --- Update notice, over either screen's top ---
-  std::array<platform::node_id, 4> m_notice_nodes{};
-
-  // --- Settings screen ---
-  std::vector<platform::node_id> m_settings_nodes;  // everything but the swatches
-  std::vector<platform::node_id> ma_btn_colors;
-  platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
-  platform::node_id btn_show_check = 0, btn_show_graph = 0;
-  platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
+  // --- The settings screen and the notice of a new version, as views of m_state ---
+  settings_screen_view m_settings_screen;
+  update_notice_view m_update_notice;
 };
 
 }  // namespace trivelda

@@ -119,7 +119,7 @@ void document_class::update_screen() {
   if (!m_state.screen.keypad_shown) place_result_view();
   update_show_hide_button();
   update_toolbar();
-  build_update_notice();
+  m_update_notice.show(m_state, m_platform);
 }
 
 void document_class::build_toolbar() {
@@ -256,7 +256,7 @@ void document_class::clear_screen(bool detach_result_view) {
        {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward, &btn_email, &btn_copy,
         &btn_share, &btn_clearhistory, &btn_show_hide, &btn_format2_1, &btn_format2_2})
     drop_node(m_platform, *node);
-  remove_update_notice();
+  m_update_notice.clear(m_platform);
   if (detach_result_view && !m_state.screen.keypad_shown && m_result_view != 0)
     m_platform.attach_html_view(m_result_view, false);
   for (platform::node_id* node :

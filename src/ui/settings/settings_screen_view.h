@@ -1,0 +1,54 @@
+// The settings screen as a view of the app's state: a tab bar over the About page (version,
+// our apps, help, terms of use, copyright notice) and the Settings page (language list, the
+// switches of a solved result's parts, colour swatches), with OK beneath. It owns the screen's
+// nodes and changes no state.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/state/app_state.h"
+#include "platform/platform.h"
+
+namespace trivelda {
+
+// The theme number a swatch's node name carries: the name is "btncolor_<theme>_<row>"; none
+// for a name of another form.
+std::optional<int> theme_of_swatch(std::string_view name);
+
+class settings_screen_view {
+ public:
+  // Creates the screen's nodes in the state's geometry, theme, look and language, and shows
+  // the state on them. The screen keeps that language and theme until it is built again.
+  void build(const app_state& state, platform::platform& display);
+
+  // Sets on the built screen what the state decides: the page shown and its tab, the chosen
+  // theme's swatch, the switches' labels and, while the language list stands open, the
+  // controls below it put away.
+  void show(const app_state& state, platform::platform& display);
+
+  // Opens or closes the language list for a command; the platform opens and closes it itself
+  // when the pupil does.
+  void set_language_list_open(platform::platform& display, bool open);
+
+  // Takes every node down, closing the language list first if it stands open.
+  void clear(platform::platform& display);
+
+ private:
+  platform::node_id add(platform::platform& display, platform::node_kind kind,
+                        std::string_view name, const platform::frame& where,
+                        const platform::node_style& style, std::string_view label = {});
+
+  std::vector<platform::node_id> m_settings_nodes;  // every node but the swatches
+  std::vector<platform::node_id> m_about_page;      // the nodes shown on the About page only
+  std::vector<platform::node_id> m_settings_page;   // and those on the Settings page only
+  std::vector<platform::node_id> ma_btn_colors;     // the swatches, one per theme
+  platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
+  platform::node_id btn_show_check = 0, btn_show_graph = 0;
+  platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
+  int m_language = 0;        // the language the screen was built in
+  bool m_list_open = false;  // the language list is shown open
+};
+
+}  // namespace trivelda
