@@ -72,7 +72,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       return;
     case sign_list:
       if (chosen < 0) {
-        operator_select();
+        button_show();
       } else {
         btn_operatorChange(name, chosen);
       }
@@ -127,9 +127,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
   }
   // The keypad's and the toolbar's commands leave the fields, the keys and the toolbar as they
   // now stand.
-  show_grid();
-  update_buttons_view();
-  update_toolbar();
+  m_main_view.show(m_state);
 }
 
 }  // namespace trivelda
