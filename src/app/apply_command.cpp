@@ -2,6 +2,7 @@
 // of a physical keyboard are each looked up in the table of commands (app/command.h) and
 // applied here.
 #include "app/document_class.h"
+#include "app/update/main_screen_update.h"
 #include "i18n/message_id.h"
 
 namespace trivelda {
@@ -29,7 +30,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
     case clear_entry:
     case clear_all:
       if (!before_keypad_command(what)) return;
-      edit_selected_field(what);
+      edit_selected_field(m_state, what);
       break;
     case solve:
       if (!before_keypad_command(what)) return;
@@ -51,9 +52,12 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       if (what == history_back) this->history_back();
       if (what == history_forward) this->history_forward();
       if (what == undo) this->undo();
-      if (what == clear_history) this->clear_history();
+      if (what == clear_history) {
+        button_show();
+        trivelda::clear_history(m_state);
+      }
       if (what == two_equations || what == three_equations)
-        switch_equation_count(what == two_equations ? 2 : 3);
+        show_equation_count(what == two_equations ? 2 : 3);
       break;
     case show_or_hide_keypad:
       btn_ClickShowHide();
@@ -78,7 +82,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       }
       return;
     case method_list:
-      if (chosen >= 0) btn_MethodClick(chosen);
+      if (chosen >= 0) choose_method(m_state, chosen);
       return;
     case open_method_list:
       this->open_method_list();

@@ -121,22 +121,18 @@ class document_class final : public platform::listener {
   void btn_MethodActivate();
   void btn_MethodDeactivate();
   void close_method_list();  // where it is open
-  void btn_MethodClick(int index);
   void open_method_list();
-  void switch_equation_count(int count);
+  void show_equation_count(int count);  // the grid of that many equations, keypad shown
   void btn_infoClick();
   void field_select(std::string_view name);   // a tap: the field, and the keypad back
   void field_focused(std::string_view name);  // the keyboard's focus: the field alone
   bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
-  void entry_edited();  // a key, CE or undo changed a text: the result is gone
   void btn_operatorChange(std::string_view name, int choice);
   bool before_keypad_command(command what);  // false: the command stops there
-  void edit_selected_field(command what);
   void history_button();
   void history_back();
   void history_forward();
   void show_instance();
-  void clear_history();
   void undo();
 
   // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
@@ -191,10 +187,6 @@ class document_class final : public platform::listener {
   void solve_unsolved_entries();                                    // of the history
   std::string history_html();       // every recorded solution, newest first
   std::string history_mail_text();  // the same as plain text
-
-  // --- Snapshots for the history and undo (app/snapshots.cpp) ---
-  history field_snapshot() const;  // CE's: the selected field, with the entry format and the method
-  history grid_snapshot() const;   // C's and the history's: the whole grid, with them
 
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;

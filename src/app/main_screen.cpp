@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/document_class.h"
+#include "app/update/main_screen_update.h"
 #include "i18n/languages.h"
 
 namespace trivelda {
@@ -114,13 +115,6 @@ void document_class::close_method_list() {
   btn_MethodDeactivate();
 }
 
-void document_class::btn_MethodClick(int index) {
-  const std::vector<solve_method> methods = methods_serving(m_state.grid.equations);
-  if (index < 0 || index >= static_cast<int>(methods.size())) return;
-  m_state.method = methods[static_cast<std::size_t>(index)];
-  m_state.shown.solved = false;
-}
-
 void document_class::open_method_list() {
   m_main_view.open_method_list();
   btn_MethodActivate();
@@ -129,14 +123,9 @@ void document_class::open_method_list() {
 // ---------------------------------------------------------------------------------------------
 // Equation count (landscape) and the way to the settings screen
 
-void document_class::switch_equation_count(int count) {
+void document_class::show_equation_count(int count) {
   button_show();
-  if (m_state.grid.equations == count) return;
-  clear_result(m_state.shown);
-  close_history(m_state.shown);
-  if (m_state.geometry.area.orientation == 1) m_state.landscape_equations = count;
-  set_equation_count(m_state.grid, count);
-  rebuild_grid();
+  if (switch_equation_count(m_state, count)) rebuild_grid();
 }
 
 void document_class::btn_infoClick() {
@@ -159,18 +148,8 @@ void document_class::field_focused(std::string_view name) {
   m_main_view.show(m_state);
 }
 
-void document_class::entry_edited() {
-  clear_result(m_state.shown);
-  m_state.shown.solved = false;
-  if (record_count(m_state.solve_history) == 1) m_state.solve_history.position = 1;
-}
-
 void document_class::btn_operatorChange(std::string_view name, int choice) {
-  const field_place sign = place_in_name(name, "Sign_");  // the column is the gap
-  // The sign already chosen changes nothing: the next Solve shows the same result again.
-  if (!choose_sign(m_state.grid, sign.row, sign.column, choice)) return;
-  m_state.shown.solved = false;
-  clear_result(m_state.shown);
+  choose_sign_at(m_state, place_in_name(name, "Sign_"), choice);  // the column is the gap
 }
 
 // Right and left go along the row and on to the next or previous row; up and down stay in
@@ -221,23 +200,6 @@ bool document_class::before_keypad_command(command what) {
   return true;
 }
 
-// The keypad's commands on the selected field.
-void document_class::edit_selected_field(command what) {
-  if (what == command::clear_entry) {
-    m_state.solve_history.undo = history{};
-    if (selected_text(m_state.grid).empty()) return;
-    m_state.solve_history.undo = field_snapshot();
-    clear_entry(m_state.grid);
-    entry_edited();
-  } else if (what == command::clear_all) {
-    m_state.solve_history.undo = grid_snapshot();
-    clear_all(m_state.grid);
-    clear_result(m_state.shown);
-  } else if (type_key(m_state.grid, what)) {
-    entry_edited();
-  }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The history of solved systems (shown whole, browsed back and forward into the grid,
 // cleared) and the single-level undo of C and CE
@@ -271,23 +233,11 @@ void document_class::history_forward() {
 // The record at the history's position, in the grid with its entry format, the selection on
 // its first field.
 void document_class::show_instance() {
-  const history* at_position = record_at_position(m_state.solve_history);
-  if (at_position == nullptr) return;
-  clear_result(m_state.shown);
-  const history& record = *at_position;
-  if (record.mg_sys_num != m_state.grid.equations) m_state.landscape_equations = record.mg_sys_num;
-  m_state.settings.format = record.mg_format;
-  load_record(m_state.grid, record);
+  if (!load_history_record(m_state)) return;
   rebuild_grid();
   button_show();
   select_field(m_state.grid, m_state.grid.selected);
   m_main_view.show(m_state);
-}
-
-void document_class::clear_history() {
-  clear_records(m_state.solve_history);
-  button_show();
-  close_history(m_state.shown);
 }
 
 void document_class::undo() {
@@ -311,7 +261,7 @@ void document_class::undo() {
   // A field's text goes back into the field it was cleared from, which is selected again, so
   // that the keys follow that field's text.
   restore_snapshot(m_state.grid, snapshot);
-  entry_edited();
+  entry_edited(m_state);
   m_state.solve_history.undo = history{};
   clear_result(m_state.shown);
 }
