@@ -4,6 +4,7 @@
 // step back, and the system's Back learns how many there are; resizes run a layout pass; a new
 // look rebuilds the screen; another tab's files are taken up; activation and exit.
 #include "app/document_class.h"
+#include "app/entry_state.h"
 #include "app/state/settings_screen_changes.h"
 
 namespace trivelda {
@@ -67,7 +68,8 @@ bool document_class::on_key(std::string_view name, std::string_view key) {
   bool handled = false;
   if (key.starts_with("Arrow")) {
     handled = move_selection(name, key);
-  } else if (const command pressed = command_of_keyboard_key(key); key_enabled(pressed)) {
+  } else if (const command pressed = command_of_keyboard_key(key);
+             may_press(pressed, selected_text(m_state.grid))) {
     apply(pressed, node_name_of(pressed));
     handled = true;
   }
@@ -121,8 +123,7 @@ bool document_class::step_back() {
   }
   if (!m_state.screen.built) return false;
   if (m_state.screen.method_list_open) {
-    m_platform.set_open(btn_Method, false);
-    btn_MethodDeactivate();
+    close_method_list();
     return true;
   }
   if (!m_state.screen.keypad_shown) {

@@ -5,6 +5,7 @@
 
 #include "app/document_class.h"
 #include "app/state/settings_screen_changes.h"
+#include "app/update/main_screen_update.h"
 #include "i18n/message_id.h"
 
 namespace trivelda {
@@ -32,7 +33,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
     case clear_entry:
     case clear_all:
       if (!before_keypad_command(what)) return;
-      edit_selected_field(what);
+      edit_selected_field(m_state, what);
       break;
     case solve:
       if (!before_keypad_command(what)) return;
@@ -54,9 +55,12 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       if (what == history_back) this->history_back();
       if (what == history_forward) this->history_forward();
       if (what == undo) this->undo();
-      if (what == clear_history) this->clear_history();
+      if (what == clear_history) {
+        button_show();
+        trivelda::clear_history(m_state);
+      }
       if (what == two_equations || what == three_equations)
-        switch_equation_count(what == two_equations ? 2 : 3);
+        show_equation_count(what == two_equations ? 2 : 3);
       break;
     case show_or_hide_keypad:
       btn_ClickShowHide();
@@ -75,13 +79,13 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       return;
     case sign_list:
       if (chosen < 0) {
-        operator_select();
+        button_show();
       } else {
         btn_operatorChange(name, chosen);
       }
       return;
     case method_list:
-      if (chosen >= 0) btn_MethodClick(chosen);
+      if (chosen >= 0) choose_method(m_state, chosen);
       return;
     case open_method_list:
       this->open_method_list();
@@ -136,9 +140,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
   }
   // The keypad's and the toolbar's commands leave the fields, the keys and the toolbar as they
   // now stand.
-  show_grid();
-  update_buttons_view();
-  update_toolbar();
+  m_main_view.show(m_state);
 }
 
 }  // namespace trivelda

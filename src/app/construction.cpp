@@ -7,8 +7,6 @@
 namespace trivelda {
 
 document_class::document_class(platform::platform& device) : m_platform(device) {
-  mg_buttons_data = keypad_design();
-
   m_state.device = detect_device(m_platform.os_string());
 
   m_state.settings.language = detect_language(m_platform.device_language());

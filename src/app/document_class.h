@@ -21,6 +21,7 @@
 #include "render/result_document.h"
 #include "solution/solution.h"
 #include "ui/main/keypad_tables.h"
+#include "ui/main/main_screen_view.h"
 #include "ui/settings/colour_themes.h"
 #include "ui/settings/settings_screen_view.h"
 #include "ui/update_notice_view.h"
@@ -105,12 +106,31 @@ class document_class final : public platform::listener {
   void btn_shareClick();
   std::string spoken_result() const;  // what the live region says of the shown result
 
-  // --- Keypad visibility (ui/main/keypad_visibility.cpp) ---
+  // --- Main screen: what its commands do and when its view is built and shown
+  // (app/main_screen.cpp) ---
+  void init_app(bool create_result_view);
+  void clear_screen(bool detach_result_view);
+  void rebuild_grid();  // for the state's equation count
   void button_show();
   void button_hide();
   void show_hide();
   void btn_ClickShowHide();
-  void update_show_hide_button();
+  void btn_MethodActivate();
+  void btn_MethodDeactivate();
+  void close_method_list();  // where it is open
+  void open_method_list();
+  void show_equation_count(int count);  // the grid of that many equations, keypad shown
+  void btn_infoClick();
+  void field_select(std::string_view name);   // a tap: the field, and the keypad back
+  void field_focused(std::string_view name);  // the keyboard's focus: the field alone
+  bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
+  void btn_operatorChange(std::string_view name, int choice);
+  bool before_keypad_command(command what);  // false: the command stops there
+  void history_button();
+  void history_back();
+  void history_forward();
+  void show_instance();
+  void undo();
 
   // --- Screen geometry and layout passes (app/layout_pass.cpp) ---
   int recalculate(int value, int axis, bool portrait) const;
@@ -122,21 +142,7 @@ class document_class final : public platform::listener {
   void reset_solution_state();  // solver/solution_state.cpp
   void onAppActivate();
 
-  // --- Main screen (ui/main/main_screen.cpp) ---
-  void init_app(bool create_result_view);
-  void update_screen();
-  void build_toolbar();
-  void build_bottom_bar();
-  void place_result_view();
-  void clear_screen(bool detach_result_view);
-  void update_toolbar();
-  void build_method_list();
-  void btn_MethodActivate();
-  void btn_MethodDeactivate();
-  void btn_MethodClick(int index);
-  void open_method_list();
-  void switch_equation_count(int count);
-  void btn_infoClick();
+  // --- Look-ups for the screens the owner builds (app/look_and_text.cpp) ---
   std::uint32_t colour(std::string_view key) const;  // of the current theme, in the look
   // The colour of `key` shaded, where it must be, to be read on `background` (or to carry a
   // label of that colour).
@@ -144,41 +150,6 @@ class document_class final : public platform::listener {
   const neutral_colours& neutral() const;           // of the look
   std::string_view text(message_id id) const;       // a message in the current language
   const layout_row& scene1(std::size_t row) const;  // scaled main-screen row
-  int keypad_top() const;
-  int safe_foot() const;  // the bottom of the usable area
-
-  // --- Coefficient grid (ui/main/coefficient_grid.cpp) ---
-  void update_fields(bool show);
-  void clear_fields();
-  void show_grid();  // the fields and signs whose nodes show other than the grid holds
-  int update_field0_font(int length) const;
-  platform::node_style field_style(int length) const;
-  void update_frames();
-  void field_select(std::string_view name);   // a tap: the field, and the keypad back
-  void field_focused(std::string_view name);  // the keyboard's focus: the field alone
-  bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
-  void name_field(int row, int column);  // for a screen reader: its place, text and selection
-  void entry_edited();                   // a key, CE or undo changed a text: the result is gone
-  void btn_operatorChange(std::string_view name, int choice);
-  void operator_select();
-  std::string selected_field_name() const;
-  int grid_row_gap() const;  // between the rows of the grid
-
-  // --- Keypad and entry rules (ui/main/keypad.cpp) ---
-  keypad_table& current_keys();
-  void build_keypad();
-  bool key_enabled(command what) const;  // by the entry rules, for the selected field
-  void update_buttons_view();
-  bool before_keypad_command(command what);  // false: the command stops there
-  void edit_selected_field(command what);
-
-  // --- History and undo (ui/main/history_navigation.cpp) ---
-  void history_button();
-  void history_back();
-  void history_forward();
-  void show_instance();
-  void clear_history();
-  void undo();
 
   // --- Settings screen (app/settings_screen.cpp; its view in ui/settings/) ---
   void start_settings_screen();
@@ -200,10 +171,6 @@ class document_class final : public platform::listener {
   std::string history_html();       // every recorded solution, newest first
   std::string history_mail_text();  // the same as plain text
 
-  // --- Snapshots for the history and undo (app/snapshots.cpp) ---
-  history field_snapshot() const;  // CE's: the selected field, with the entry format and the method
-  history grid_snapshot() const;   // C's and the history's: the whole grid, with them
-
   // The platform everything is drawn on and stored in.
   platform::platform& m_platform;
 
@@ -218,34 +185,12 @@ class document_class final : public platform::listener {
   bool mg_resizing = false;  // a layout pass is running
   bool m_resize_attached = false;
 
-  static constexpr std::array<std::string_view, 3> mga_variables{"x", "y", "z"};
-
   // --- Result view: the result document around what is shown, and the view's node ---
   document_frame m_result_frame;
   std::array<int, 3> m_result_frame_made_for{};  // its format, orientation and theme
-  platform::node_id m_result_view = 0;           // the HTML view of the main screen; 0 while none
 
-  // --- Main screen: keypad ---
-  std::array<keypad_table, 2> mg_buttons_data;
-  std::array<platform::node_id, kKeyCount> ma_btns{};
-
-  // --- Main screen: grid controls and what they show ---
-  std::array<std::array<platform::node_id, 4>, 3> ma_textFields{};
-  std::array<std::array<platform::node_id, 4>, 3> ma_Rect{};
-  std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
-  std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
-  // What the field and sign nodes show, so that show_grid updates only those that differ.
-  std::array<std::array<std::string, 4>, 3> m_shown_texts;
-  std::array<std::array<int, 2>, 3> m_shown_signs{};
-
-  // --- Main screen: toolbar, bottom bar and background ---
-  platform::node_id btn_bg = 0, m_plate_bg = 0, m_plate_screen = 0, m_plate_keypad = 0;
-  platform::node_id r_line = 0, m_top_line = 0;
-  platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
-  platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
-  platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
-  platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
-  platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
+  // --- Main screen: its nodes, built and shown from the state ---
+  main_screen_view m_main_view{m_platform};
 
   // --- The settings screen and the notice of a new version, as views of m_state ---
   settings_screen_view m_settings_screen;

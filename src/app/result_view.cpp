@@ -42,7 +42,7 @@ void document_class::show_results(int reason) {
   const std::string shown =
       clean_result_text(history ? history_html() : shown_html(result_of(m_state.shown)));
   update_header_font();
-  if (m_result_view == 0) return;
+  if (!m_main_view.has_result_view()) return;
   std::string document;
   document.reserve(m_result_frame.header.size() + m_result_frame.opening.size() + shown.size() +
                    m_result_frame.closing.size());
@@ -50,7 +50,7 @@ void document_class::show_results(int reason) {
   document += m_result_frame.opening;
   document += shown;
   document += m_result_frame.closing;
-  m_platform.load_html(m_result_view, document);
+  m_main_view.load_result(document);
 }
 
 std::string document_class::shown_text() {

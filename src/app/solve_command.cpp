@@ -5,6 +5,7 @@
 
 #include "app/document_class.h"
 #include "app/history_entry.h"
+#include "app/snapshots.h"
 #include "render/result_document.h"
 #include "render/result_format.h"
 #include "render/solution_html.h"
@@ -27,7 +28,7 @@ void document_class::solve_command() {
     return;
   }
   drop_undo(m_state.solve_history);
-  m_state.last_solve = grid_snapshot();
+  m_state.last_solve = grid_snapshot(m_state);
   m_state.last_solution = solve_system(solve_input());
   show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
   if (m_state.last_solution.outcome == solve_outcome::solved) {
@@ -62,7 +63,7 @@ system_input document_class::solve_input() const {
 }
 
 void document_class::compose_and_record() {
-  history record = grid_snapshot();
+  history record = grid_snapshot(m_state);
   if (in_grid(m_state.grid, m_state.grid.selected))
     record.mg_selected = selected_text(m_state.grid);
   record_solve(m_state.solve_history, std::move(record),

@@ -36,11 +36,11 @@ struct document_test_access {
   }
   static std::string mg_history(document_class& app) { return app.history_html(); }  // solves it
   static auto& m_result_frame(document auto& app) { return app.m_result_frame; }
-  static auto& m_result_view(document auto& app) { return app.m_result_view; }
+  static auto& m_result_view(document auto& app) { return app.m_main_view.m_result_view; }
 
   // --- The main screen's controls ---
-  static auto& mg_buttons_data(document auto& app) { return app.mg_buttons_data; }
-  static auto& ma_btns(document auto& app) { return app.ma_btns; }
+  static auto& mg_buttons_data(document auto& app) { return app.m_main_view.mg_buttons_data; }
+  static auto& ma_btns(document auto& app) { return app.m_main_view.ma_btns; }
 
   // --- Helpers called without the event that runs them ---
   static void save_dat(document_class& app) { app.save_dat(); }

@@ -1,0 +1,49 @@
+#include "ui/main/main_screen_metrics.h"
+
+#include "app/screen_geometry.h"
+#include "i18n/message_table.h"
+
+namespace trivelda {
+
+int main_screen_metrics::scaled(int value, int axis, bool portrait) const {
+  return scale_length(value, axis, portrait, state.geometry.area);
+}
+
+const layout_row& main_screen_metrics::row(std::size_t index) const {
+  return state.geometry.main_rows[static_cast<std::size_t>(state.geometry.area.orientation)][index];
+}
+
+std::uint32_t main_screen_metrics::colour(std::string_view key) const {
+  return look_colour(state.settings.theme, key, state.system_look);
+}
+
+std::uint32_t main_screen_metrics::readable(std::string_view key, std::uint32_t background) const {
+  return readable_shade(colour(key), background);
+}
+
+const neutral_colours& main_screen_metrics::neutral() const {
+  return neutrals(state.system_look);
+}
+
+std::string_view main_screen_metrics::text(message_id id) const {
+  return message(state.settings.language, id);
+}
+
+int main_screen_metrics::keypad_top() const {
+  return state.geometry.area.top + state.geometry.area.height -
+         (state.geometry.key_height + 2) * state.geometry.key_rows + 2;
+}
+
+int main_screen_metrics::safe_foot() const {
+  return state.geometry.area.top + state.geometry.area.height;
+}
+
+int main_screen_metrics::grid_row_gap() const {
+  // Three rows in landscape stand closer, leaving room for the method list below them.
+  const int design_gap = state.geometry.area.orientation == 0 ? 35
+                         : state.grid.equations == 3          ? 6
+                                                              : 15;
+  return scaled(design_gap, 0, true);
+}
+
+}  // namespace trivelda

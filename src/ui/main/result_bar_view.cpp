@@ -1,0 +1,152 @@
+// The bottom bar and the result view: while the keypad is hidden the result view takes its
+// place and the bar offers the mail button, Copy, Share (where the system can share), the
+// show-keypad bar and, in the history view, clear history; while it is shown only the
+// show-keypad bar's place above the keys is kept, hidden.
+#include <algorithm>
+
+#include "ui/display_nodes.h"
+#include "ui/main/main_screen_layout.h"
+#include "ui/main/main_screen_metrics.h"
+#include "ui/main/main_screen_view.h"
+
+namespace trivelda {
+namespace {
+
+using platform::frame;
+using platform::node_kind;
+using platform::node_style;
+
+}  // namespace
+
+void main_screen_view::build_bottom_bar(const app_state& state) {
+  const main_screen_metrics m{state};
+  const screen_area& area = state.geometry.area;
+  const layout_row& bar = m.row(kRowBottomBar);
+  node_style face;
+  face.fill = m.neutral().bar_face;
+  face.text_color = m.neutral().bar_glyph;
+  face.align = platform::text_align::center;
+  face.pressed_opacity = 0.9;
+  face.font = "Webdings";
+  face.font_size = state.geometry.key_font;
+  btn_show_hide = add_node(m_platform, node_kind::button, "show_hide", {}, face, "6", false);
+  face.bold = true;
+  face.font = "Wingdings";
+  face.font_size = state.geometry.mail_font;
+  const int foot = m.safe_foot() - bar.height;
+  btn_email = add_node(m_platform, node_kind::button, "email",
+                       {area.left, foot, bar.width, bar.height}, face, "*", false);
+  face.font = "Wingdings 2";
+  face.font_size = state.geometry.clear_history_font;
+  btn_clearhistory =
+      add_node(m_platform, node_kind::button, "btn_clearhistory",
+               {area.left + area.width - bar.width, foot, bar.width, bar.height}, face, "3", false);
+  // Copy and, where the system has a share sheet, Share beside the e-mail button, in words.
+  face.bold = false;
+  face.font = "Helvetica";
+  face.font_size = m.row(kRowSettings).font;
+  btn_copy =
+      add_node(m_platform, node_kind::button, "copy", {}, face, m.text(message_id::copy), false);
+  m_platform.set_behaviour(btn_copy, spoken_as({}, kReadingOrderBottomBar));
+  if (m_platform.can_share()) {
+    btn_share = add_node(m_platform, node_kind::button, "share", {}, face,
+                         m.text(message_id::share), false);
+    m_platform.set_behaviour(btn_share, spoken_as({}, kReadingOrderBottomBar));
+  }
+  // Read after the result above them; the show-keypad bar is named as its glyph turns.
+  m_platform.set_behaviour(btn_email,
+                           spoken_as(m.text(message_id::mail_button), kReadingOrderBottomBar));
+  m_platform.set_behaviour(btn_clearhistory,
+                           spoken_as(m.text(message_id::clear_history), kReadingOrderBottomBar));
+}
+
+void main_screen_view::show_bottom_bar(const app_state& state) const {
+  const main_screen_metrics m{state};
+  const screen_area& area = state.geometry.area;
+  const layout_row& bar = m.row(kRowBottomBar);
+  const bool keypad = state.screen.keypad_shown;
+  m_platform.set_behaviour(
+      btn_show_hide, spoken_as(m.text(keypad ? message_id::hide_keypad : message_id::show_keypad),
+                               kReadingOrderBottomBar));
+  if (keypad) {
+    m_platform.set_text(btn_show_hide, "6");
+    m_platform.place(btn_show_hide,
+                     {area.left, m.keypad_top() - 2 - bar.height, area.width, bar.height});
+    for (platform::node_id button :
+         {btn_show_hide, btn_email, btn_copy, btn_share, btn_clearhistory}) {
+      m_platform.set_visible(button, false);
+      m_platform.set_enabled(button, false);
+    }
+    return;
+  }
+  // E-mail, Copy and Share (where there is one) from the left, each a gap after the one
+  // before; the show-keypad bar in what is left, beside clear history in the history view. The
+  // gap is at least a pixel of the page on the densest screens, so that Copy and Share do not
+  // read as one button.
+  const int gap = std::max(2, m.scaled(2, 1, true));
+  const int foot = m.safe_foot() - bar.height;
+  int x = area.left + bar.width + gap;
+  for (platform::node_id button : {btn_copy, btn_share}) {
+    if (button == 0) continue;
+    m_platform.place(button, {x, foot, bar.width, bar.height});
+    m_platform.set_visible(button, true);
+    m_platform.set_enabled(button, true);
+    x += bar.width + gap;
+  }
+  const bool history = history_open(state.shown);
+  const int right = area.left + area.width - (history ? bar.width + gap : 0);
+  m_platform.set_text(btn_show_hide, "5");
+  m_platform.place(btn_show_hide, {x, foot, right - x, bar.height});
+  m_platform.set_visible(btn_show_hide, true);
+  m_platform.set_enabled(btn_show_hide, true);
+  m_platform.set_visible(btn_email, true);
+  m_platform.set_enabled(btn_email, true);
+  m_platform.set_visible(btn_clearhistory, history);
+  m_platform.set_enabled(btn_clearhistory, history);
+}
+
+void main_screen_view::clear_bottom_bar() {
+  for (platform::node_id* node :
+       {&btn_email, &btn_copy, &btn_share, &btn_clearhistory, &btn_show_hide})
+    drop_node(m_platform, *node);
+}
+
+// The result view stands where the keys stood while they are hidden.
+void main_screen_view::show_result_view(const app_state& state) const {
+  if (m_result_view == 0) return;
+  if (state.screen.keypad_shown) {
+    m_platform.attach_html_view(m_result_view, false);
+    return;
+  }
+  const main_screen_metrics m{state};
+  const screen_area& area = state.geometry.area;
+  const int bar_height = m.row(kRowBottomBar).height;
+  frame where{area.left, 0, area.width, 0};
+  if (area.orientation == 0) {
+    const int span =
+        static_cast<int>((state.geometry.key_height + 2) * (state.geometry.key_rows + 0.9));
+    where.y = m.safe_foot() - (span - 1);
+    where.height = span - bar_height - m.scaled(2, 0, true);
+    // On tall phones the method list below two equations would show a strip above the view:
+    // the view then begins where the list does.
+    if (state.grid.equations == 2) {
+      const int list_top = m.row(kRowMethod).y + m.scaled(25, 0, true);
+      if (list_top < where.y) {
+        where.height += where.y - list_top;
+        where.y = list_top;
+      }
+    }
+  } else {
+    const int top = m.row(kRowField).y;
+    where.y = top - m.scaled(2, 0, true);
+    where.height = area.height - top - bar_height;
+  }
+  m_platform.place(m_result_view, where);
+  m_platform.attach_html_view(m_result_view, true);
+}
+
+void main_screen_view::load_result(std::string_view document) const {
+  if (m_result_view != 0) m_platform.load_html(m_result_view, document);
+}
+
+}  // namespace trivelda

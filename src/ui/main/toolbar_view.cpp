@@ -1,0 +1,169 @@
+// The main screen's toolbar (settings, history, back, forward, undo and, in landscape, the
+// equation count), enabled as the history and the undo snapshot allow, and the method list:
+// the methods that serve the equation count (solver/methods.h).
+#include <algorithm>
+#include <vector>
+
+#include "ui/display_nodes.h"
+#include "ui/main/main_screen_layout.h"
+#include "ui/main/main_screen_metrics.h"
+#include "ui/main/main_screen_view.h"
+
+namespace trivelda {
+namespace {
+
+using platform::frame;
+using platform::node_kind;
+using platform::node_style;
+
+}  // namespace
+
+void main_screen_view::build_toolbar(const app_state& state) {
+  const main_screen_metrics m{state};
+  node_style flat;
+  flat.fill = m.colour("screencolor");
+  flat.text_color = m.readable("textcolor", m.colour("screencolor"));
+
+  const layout_row& settings = m.row(kRowSettings);
+  node_style label = flat;
+  label.font_size = settings.font;
+  label.text_top = m.scaled(10, 0, true);
+  btn_info = add_node(m_platform, node_kind::button, "btn_info", frame_of(settings), label,
+                      m.text(message_id::settings));
+
+  node_style glyph = flat;
+  glyph.disabled_text_color = m.colour("disabledtextcolor");
+  glyph.align = platform::text_align::center;
+  const layout_row& history_row = m.row(kRowHistory);
+  glyph.font = "MS Reference Specialty";
+  glyph.font_size = history_row.font;
+  btn_history =
+      add_node(m_platform, node_kind::button, "btn_history", frame_of(history_row), glyph, ":");
+
+  const layout_row& arrows = m.row(kRowBackForward);
+  glyph.font = "Webdings";
+  glyph.font_size = arrows.font;
+  btn_back = add_node(m_platform, node_kind::button, "btn_back", frame_of(arrows), glyph, "3");
+  frame forward = frame_of(arrows);
+  forward.x += 2 * arrows.width;
+  btn_forward = add_node(m_platform, node_kind::button, "btn_forward", forward, glyph, "4");
+  glyph.font = "Wingdings 3";
+  btn_undo =
+      add_node(m_platform, node_kind::button, "btn_undo", frame_of(m.row(kRowUndo)), glyph, "O");
+  for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
+    m_platform.set_enabled(button, false);
+  m_platform.set_behaviour(btn_history, spoken_as(m.text(message_id::history_button)));
+  m_platform.set_behaviour(btn_back, spoken_as(m.text(message_id::back_button)));
+  m_platform.set_behaviour(btn_forward, spoken_as(m.text(message_id::forward_button)));
+  m_platform.set_behaviour(btn_undo, spoken_as(m.text(message_id::undo_button)));
+
+  if (state.geometry.area.orientation == 1) {
+    const layout_row& count = m.row(kRowCountButtons);
+    node_style face;
+    face.fill = m.colour("btncolor");
+    face.text_color = m.readable("textcolor3", m.colour("btncolor"));
+    face.disabled_text_color = m.colour("disabledtextcolor");
+    face.font_size = count.font;
+    face.align = platform::text_align::center;
+    btn_format2_1 =
+        add_node(m_platform, node_kind::button, "btn_2x2", frame_of(count), face, "2 x 2");
+    frame three = frame_of(count);
+    three.x += count.width + m.scaled(20, 1, true);
+    btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
+  }
+}
+
+void main_screen_view::show_toolbar(const app_state& state) const {
+  const recorded_solves& solves = state.solve_history;
+  const bool has_history = record_count(solves) > 0;
+  m_platform.set_enabled(btn_history, has_history);
+  const bool back =
+      has_history && !(solves.position == 1 && state.shown.solved) && solves.position > 0;
+  m_platform.set_enabled(btn_back, back);
+  m_platform.set_enabled(btn_forward, has_history && solves.position < record_count(solves) - 1);
+  m_platform.set_enabled(btn_undo, solves.undo.mg_format >= 0);
+  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, state.grid.equations != 2);
+  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
+}
+
+void main_screen_view::clear_toolbar() {
+  for (platform::node_id* node : {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward,
+                                  &btn_format2_1, &btn_format2_2})
+    drop_node(m_platform, *node);
+}
+
+void main_screen_view::build_method_list(const app_state& state) {
+  const main_screen_metrics m{state};
+  const std::vector<solve_method> methods = methods_serving(state.grid.equations);
+  const layout_row& row = m.row(kRowMethod);
+  node_style face;
+  face.fill = m.readable("bgcolor", m.neutral().on_accent);
+  face.text_color = m.neutral().on_accent;
+  face.list_fill = m.colour("btncolor");
+  face.item_text_color = m.readable("bgcolor", m.colour("btncolor"));
+  face.font_size = row.font;
+  face.align = platform::text_align::center;
+  face.visible_items = static_cast<int>(methods.size());
+  face.item_height = row.height;
+  frame where{row.x, row.y + m.scaled(25, 0, true), row.width, row.height};
+  const layout_row& arrow = m.row(kRowMethodTriangles);
+  frame arrow_frame{arrow.x, arrow.y, m.scaled(8, 1, true), m.scaled(6, 0, true)};
+  if (state.grid.equations == 3) {
+    // Between the grid of three (set closer for it) and the keypad, as high as there is room.
+    const layout_row& field = m.row(kRowField);
+    const int gap = m.grid_row_gap();
+    const int grid_foot = field.y + 3 * field.height + 2 * gap;
+    const int room = m.keypad_top() - grid_foot - 2 * gap;
+    if (room < row.height / 2) return;  // no room beside a grid of three (portrait)
+    where.y = grid_foot + gap;
+    where.height = std::min(room, row.height);
+    face.item_height = where.height;
+    arrow_frame.y = where.y + (where.height - arrow_frame.height) / 2;
+  }
+  // The label keeps clear of the arrow at the face's right end, however long its language
+  // writes the method's name.
+  face.label_inset = where.x + where.width - arrow_frame.x;
+  btn_Method = add_node(m_platform, node_kind::dropdown, "btn_Method", where, face);
+  std::vector<platform::dropdown_item> items;
+  int selected = 0;  // a method of the other count stands for the default, the first entry
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    items.push_back({std::string(m.text(record_of(methods[i]).list_name)),
+                     std::to_string(method_number(methods[i]))});
+    if (methods[i] == state.method) selected = static_cast<int>(i);
+  }
+  m_platform.set_items(btn_Method, items, selected);
+  m_platform.set_behaviour(btn_Method, spoken_as(m.text(message_id::method_list)));
+
+  node_style triangle;
+  triangle.fill = m.neutral().on_accent;
+  triangle.point = platform::triangle_point::down;
+  m_method_list_arrow =
+      add_node(m_platform, node_kind::triangle, "method_list_arrow", arrow_frame, triangle);
+  triangle.point = platform::triangle_point::up;
+  m_method_list_open_arrow = add_node(m_platform, node_kind::triangle, "method_list_open_arrow",
+                                      arrow_frame, triangle, {}, false);
+}
+
+// The arrow points down at a closed list, up at an open one.
+void main_screen_view::show_method_list(const app_state& state) const {
+  const bool open = state.screen.method_list_open;
+  m_platform.set_visible(m_method_list_arrow, !open);
+  m_platform.set_enabled(m_method_list_arrow, !open);
+  m_platform.set_visible(m_method_list_open_arrow, open);
+}
+
+void main_screen_view::open_method_list() const {
+  m_platform.set_open(btn_Method, true);
+}
+
+void main_screen_view::close_method_list() const {
+  if (btn_Method != 0) m_platform.set_open(btn_Method, false);
+}
+
+void main_screen_view::clear_method_list() {
+  drop_node(m_platform, btn_Method);
+  drop_node(m_platform, m_method_list_arrow);
+  drop_node(m_platform, m_method_list_open_arrow);
+}
+
+}  // namespace trivelda
