@@ -182,12 +182,11 @@ std::vector<std::string> batch_rows(std::string_view line) {
   return rows;
 }
 
-// The frame of the result document as the result view shows it in the default theme,
-// portrait: built once, as the view builds it once for its theme, format and orientation.
+// The frame of the result document as the result view shows it in portrait: built once, as
+// the view builds it once for its format and orientation.
 const trivelda::document_frame& default_frame() {
-  static const trivelda::document_frame frame = trivelda::build_document_frame(
-      trivelda::kShownResultFormat, 0,
-      trivelda::theme_colour(trivelda::kDefaultTheme, "btnovercolor"));
+  static const trivelda::document_frame frame =
+      trivelda::build_document_frame(trivelda::kShownResultFormat, 0);
   return frame;
 }
 

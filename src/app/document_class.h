@@ -187,7 +187,7 @@ class document_class final : public platform::listener {
 
   // --- Result view: the result document around what is shown, and the view's node ---
   document_frame m_result_frame;
-  std::array<int, 3> m_result_frame_made_for{};  // its format, orientation and theme
+  std::array<int, 2> m_result_frame_made_for{};  // its format and orientation
 
   // --- Main screen: its nodes, built and shown from the state ---
   main_screen_view m_main_view{m_platform};

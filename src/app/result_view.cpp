@@ -13,13 +13,11 @@
 namespace trivelda {
 
 void document_class::update_header_font() {
-  // The frame depends on the format, the orientation and the theme alone.
-  const std::array<int, 3> made_for{kShownResultFormat, m_state.geometry.area.orientation,
-                                    m_state.settings.theme};
+  // The frame depends on the format and the orientation alone.
+  const std::array<int, 2> made_for{kShownResultFormat, m_state.geometry.area.orientation};
   if (made_for == m_result_frame_made_for && !m_result_frame.header.empty()) return;
   m_result_frame_made_for = made_for;
-  m_result_frame = build_document_frame(kShownResultFormat, m_state.geometry.area.orientation,
-                                        theme_colour(m_state.settings.theme, "btnovercolor"));
+  m_result_frame = build_document_frame(kShownResultFormat, m_state.geometry.area.orientation);
 }
 
 // A new result (kShowResult) is the result, beneath the history if it is open; the history

@@ -30,13 +30,9 @@ constexpr std::string_view kDarkLook =
     ":root{color-scheme: light dark;}"
     "@media (prefers-color-scheme: dark){"
     "body, body > div{color: #e6e6e6 !important; background: #1c1c1e !important;}"
-    "div.font1, div.style_green, div.style_grey, div.style_black{color: #f2f2f2; "
-    "background: #2c2c2e;}"
+    "div.font1{color: #f2f2f2; background: #2c2c2e;}"
     "div.font2{color: #c7c7cc;}"
-    "div.operator{color: #f2f2f2;}"
-    "div.denominator, div.sqrt{border-top-color: #e6e6e6;}"
-    "div.matrix{border-left-color: #e6e6e6; border-right-color: #e6e6e6; color: #e6e6e6; "
-    "background: #1c1c1e;}"
+    "div.denominator{border-top-color: #e6e6e6;}"
     "font[color='#E51B16']{color: #ff7b72;}"
     "font[color='#00688B']{color: #64d2ff;}"
     "}";
@@ -133,8 +129,7 @@ std::string css_colour(std::string_view theme_colour) {
   return out;
 }
 
-document_frame build_document_frame(int format, int orientation, std::string_view theme_colour) {
-  const std::string theme = css_colour(theme_colour);
+document_frame build_document_frame(int format, int orientation) {
   const std::string_view whole_number_align = format == 0
                                                   ? "baseline; font-size: 1.3em; font-weight: bold;"
                                                   : "middle; font-weight: normal; top: -2px;";
@@ -146,11 +141,6 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
   std::string& h = frame.header;
   h.reserve(4096);
   h += "<!DOCTYPE HTML><head><style type=\"text/css\">";
-  h += ".math{font-family: " + font_family + ";}";
-  h += "div.math{width: 100%; text-align: center; word-spacing: normal;}";
-  h += "span.baseline{font-weight: normal; vertical-align: middle;}";
-  h += "div.operator{display: inline-block; position: relative; vertical-align: baseline; "
-       "font-weight: normal; font-size: 1.3em; color: #000000;}";
   h += "div.wholenumber{display: inline-block; position: relative; vertical-align: ";
   h += whole_number_align;
   h += "font-family: " + font_family +
@@ -180,23 +170,10 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
        font_family +
        "; font-weight: normal; font-size: 1.0em; font-style: normal; font-variant: normal; "
        "text-decoration: none;}";
-  h += "div.sqrt{display: inline-block; position: relative; margin-left: 0px; margin-right: 2px; "
-       "border-top: 3px solid #111111; padding-top: 0px; padding-left: 3px; padding-right: 3px; "
-       "padding-bottom: 0px; text-align: center; top: 0px;}";
   h += "sup {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; "
        "text-align: left;}";
   h += "sub {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; "
        "text-align: left;}";
-  h += "div.style_green{display: block; position: relative; margin: 0px; padding-left: 5px; "
-       "padding-right: 5px; font-size: 1.0em; color: " +
-       theme +
-       "; background: #f0f0f0; line-height: 1.2; vertical-align: middle; top: 0px; left: 0px}";
-  h += "div.style_grey{display: block; position: relative; margin: 0px; padding-left: 5px; "
-       "padding-right: 5px; font-size: 0.8em; color: #111111; background: #f0f0f0; "
-       "line-height: 1.0; text-align: left; vertical-align: middle; top: 0px; left: 0px}";
-  h += "div.style_black{display: block; position: relative; margin: 0px; padding-left: 5px; "
-       "padding-right: 5px; font-size: 1.0em; color: #111111; background: #f0f0f0; "
-       "line-height: 1.2; text-align: left; vertical-align: middle; top: 0px; left: 0px}";
   // In portrait the answer block is as wide as its longest line, and at least as the view: its
   // grey goes on under a long line as it scrolls, and a short answer does not scroll at all.
   h += "div.font1 {position: relative; display: block; ";
@@ -207,15 +184,6 @@ document_frame build_document_frame(int format, int orientation, std::string_vie
   h += "; vertical-align: middle; top: 0px; left: 0px;}";
   h += "div.font2 {display: inline; font-size: 1.0em; color: #555555; line-height: 1.2; "
        "vertical-align: middle;}";
-  h += "div.font3 {display: inline; font-size: 1.0em; color: " + theme +
-       "; line-height: 1.2; vertical-align: middle;}";
-  h += "div.matrix {position: relative; display: inline-table; border-left: 2px solid #000000; "
-       "border-top: 0px; border-right: 2px solid #000000; border-bottom: 0px; "
-       "background: #ffffff; color: #313131; vertical-align: middle; text-align: center;}";
-  h += "div.row {position: relative; display: table-row; margin: 0 auto; vertical-align: middle; "
-       "text-align: left;}";
-  h += "div.cell {position: relative; display: table-cell; margin: 0px 0.5em 0px 0.5em; "
-       "border: 0px; padding: 0px 0.5em 0px 0.5em; vertical-align: middle; text-align: left;}";
   // The text grows with the view (as wide as the screen), never below the reader's own size,
   // so that a zoom of the page enlarges it too.
   h += orientation == 0 ? "body{font-size: max(1rem, 3vw);}" : "body{font-size: max(1rem, 2vw);}";

@@ -22,8 +22,8 @@ struct document_frame {
 std::string css_colour(std::string_view theme_colour);
 
 // The head, body opening and closing for an output format (0..2), an orientation
-// (0 portrait, 1 landscape) and the theme colour text ("0x007ab7").
-document_frame build_document_frame(int format, int orientation, std::string_view theme_colour);
+// (0 portrait, 1 landscape).
+document_frame build_document_frame(int format, int orientation);
 
 // A result text as it is shown: trimmed line by line, breaks normalised, and comparison
 // signs between blanks escaped so they show as signs.

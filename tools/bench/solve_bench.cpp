@@ -38,9 +38,8 @@ std::vector<system_input> seeded_inputs(int equations, solve_method method) {
 
 void solve_with_document(benchmark::State& state, int equations, solve_method method) {
   const std::vector<system_input> inputs = seeded_inputs(equations, method);
-  // The app builds the frame once for its format, orientation and theme, and keeps it.
-  const document_frame frame =
-      build_document_frame(2, 0, theme_colour(kDefaultTheme, "btnovercolor"));
+  // The app builds the frame once for its format and orientation, and keeps it.
+  const document_frame frame = build_document_frame(2, 0);
   std::size_t next = 0;
   for (auto _ : state) {
     const std::string shown = clean_result_text(render_html(solve_system(inputs[next])));

@@ -41,14 +41,11 @@ TEST_F(ResultView, EmptyTextGivesAnEmptyBody) {
                                  inside::m_result_frame(app).closing);
 }
 
-TEST_F(ResultView, ThemeAndOrientationReachTheStyleSheetAtTheNextDisplay) {
+TEST_F(ResultView, OrientationReachesTheStyleSheetAtTheNextDisplay) {
   inside::show_results(app, kShowAgain);
-  EXPECT_NE(inside::m_result_frame(app).header.find("color: #007ab7;"), std::string::npos);
   EXPECT_NE(inside::m_result_frame(app).header.find("width: max-content; "), std::string::npos);
-  inside::state(app).settings.theme = 0;
   inside::state(app).geometry.area.orientation = 1;
   inside::show_results(app, kShowAgain);
-  EXPECT_NE(view().document.find("color: #1921d1;"), std::string::npos);
   EXPECT_EQ(view().document.find("width: max-content; "), std::string::npos);
 }
 

@@ -1,4 +1,4 @@
-// The result document's frame for each format, orientation and theme, and the cleaning of a
+// The result document's frame for each format and orientation, and the cleaning of a
 // result text before it is shown.
 #include "render/result_document.h"
 
@@ -17,15 +17,10 @@ bool holds(const std::string& text, std::string_view piece) {
 }
 
 TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {
-  const document_frame frame = build_document_frame(2, 1, "0x007ab7");
+  const document_frame frame = build_document_frame(2, 1);
   EXPECT_TRUE(frame.header.starts_with(
       "<!DOCTYPE HTML><head><style type=\"text/css\">"
-      ".math{font-family: Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial;}"
-      "div.math{width: 100%; text-align: center; word-spacing: normal;}"));
-  EXPECT_TRUE(holds(
-      frame.header,
-      "div.cell {position: relative; display: table-cell; margin: 0px 0.5em 0px 0.5em; border: "
-      "0px; padding: 0px 0.5em 0px 0.5em; vertical-align: middle; text-align: left;}"));
+      "div.wholenumber{display: inline-block; position: relative; vertical-align: "));
   EXPECT_TRUE(frame.header.ends_with("}</style></head>"));
   EXPECT_TRUE(holds(frame.header,
                     "}div.denominator{display: inline-block; box-sizing: border-box; "
@@ -35,7 +30,7 @@ TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {
                     "padding-bottom: 0px; text-align: center; top:-2px; font-family: "
                     "Helvetica,Verdana,Sans-serif,Geneva,Futura,Arial; font-weight: normal; "
                     "font-size: 1.0em; font-style: normal; font-variant: normal; "
-                    "text-decoration: none;}div.sqrt{"));
+                    "text-decoration: none;}sup {"));
   EXPECT_EQ(frame.closing, "<br><br><br></div></body>");
   EXPECT_TRUE(frame.opening.starts_with(
       "<body style=\"color: #111111; background: #ffffff; margin: 10px; white-space: "
@@ -46,7 +41,7 @@ TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {
 // terms are in the text, for screen readers and for a copy ("6 1/6", "(7 - 3y)/2"), but
 // hidden, not left out of the drawing (display: none would drop them from both).
 TEST(DocumentFrame, FractionBarsAndWholePartsAreReadButNotDrawn) {
-  const std::string header = build_document_frame(2, 0, "0x007ab7").header;
+  const std::string header = build_document_frame(2, 0).header;
   for (const char* rule : {"div.divider{", "span.divider{"}) {
     SCOPED_TRACE(rule);
     const std::size_t at = header.find(rule);
@@ -64,11 +59,9 @@ TEST(DocumentFrame, FractionBarsAndWholePartsAreReadButNotDrawn) {
 // The text grows with the view's width and never falls below the reader's own size (1rem),
 // which the browser's zoom enlarges; the dark look follows the system.
 TEST(DocumentFrame, TextSizeFollowsTheScreenAndTheLookTheSystem) {
-  EXPECT_TRUE(
-      holds(build_document_frame(2, 0, "0x007ab7").header, "body{font-size: max(1rem, 3vw);}"));
-  EXPECT_TRUE(
-      holds(build_document_frame(2, 1, "0x007ab7").header, "body{font-size: max(1rem, 2vw);}"));
-  const std::string header = build_document_frame(1, 1, "0x007ab7").header;
+  EXPECT_TRUE(holds(build_document_frame(2, 0).header, "body{font-size: max(1rem, 3vw);}"));
+  EXPECT_TRUE(holds(build_document_frame(2, 1).header, "body{font-size: max(1rem, 2vw);}"));
+  const std::string header = build_document_frame(1, 1).header;
   const std::size_t dark = header.find("@media (prefers-color-scheme: dark){");
   ASSERT_NE(dark, std::string::npos);
   // The body and its block carry their light colours in place: only !important overrides them.
@@ -82,8 +75,8 @@ TEST(DocumentFrame, TextSizeFollowsTheScreenAndTheLookTheSystem) {
 // In portrait the answer block is as wide as its longest line, but never narrower than the
 // view: no wider (a fixed 150 % scrolled every answer sideways, however short).
 TEST(DocumentFrame, AnswerBlockIsAsWideAsItsLinesOnlyInPortrait) {
-  const std::string portrait = build_document_frame(2, 0, "0x007ab7").header;
-  const std::string landscape = build_document_frame(2, 1, "0x007ab7").header;
+  const std::string portrait = build_document_frame(2, 0).header;
+  const std::string landscape = build_document_frame(2, 1).header;
   EXPECT_TRUE(holds(portrait,
                     "div.font1 {position: relative; display: block; box-sizing: border-box; "
                     "width: max-content; min-width: 100%; margin: 0px; padding-left: 5px; "
@@ -91,23 +84,6 @@ TEST(DocumentFrame, AnswerBlockIsAsWideAsItsLinesOnlyInPortrait) {
                     "line-height: 1.2; vertical-align: middle; top: 0px; left: 0px;}div.font2 {"));
   EXPECT_TRUE(holds(landscape, "div.font1 {position: relative; display: block; margin: 0px; "));
   EXPECT_FALSE(holds(landscape, "max-content"));
-}
-
-TEST(DocumentFrame, ThemeColourInGreenStyleAndFont3) {
-  struct colour_case {
-    const char* theme;
-    const char* colour;
-  };
-  for (const colour_case& c : {colour_case{"0x007ab7", "#007ab7"}, {"0x1921d1", "#1921d1"}}) {
-    SCOPED_TRACE(c.theme);
-    const std::string header = build_document_frame(2, 1, c.theme).header;
-    EXPECT_TRUE(holds(header, std::string("padding-right: 5px; font-size: 1.0em; color: ") +
-                                  c.colour + "; background: #f0f0f0; line-height: 1.2;"));
-    EXPECT_TRUE(holds(header, std::string("div.font3 {display: inline; font-size: 1.0em; "
-                                          "color: ") +
-                                  c.colour + "; line-height: 1.2; vertical-align: middle;}"));
-    EXPECT_FALSE(holds(header, "0x"));
-  }
 }
 
 TEST(DocumentFrame, LineHeightsAndWholePartsPerFormat) {
@@ -124,7 +100,7 @@ TEST(DocumentFrame, LineHeightsAndWholePartsPerFormat) {
   };
   for (const format_case& c : cases) {
     SCOPED_TRACE(c.format);
-    const document_frame frame = build_document_frame(c.format, 1, "0x007ab7");
+    const document_frame frame = build_document_frame(c.format, 1);
     EXPECT_TRUE(holds(frame.header, std::string("background: #f0f0f0; line-height: ") +
                                         c.answer_line +
                                         "; vertical-align: middle; top: 0px; "

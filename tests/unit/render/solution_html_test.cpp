@@ -80,7 +80,7 @@ TEST(SolutionHtml, DocumentsAreTheRecordedOnes) {
   const std::string folder = std::string(TRIVELDA_TEST_DATA) + "/golden/";
   const std::vector<std::string> systems = lines_of(folder + "systems.txt");
   ASSERT_EQ(systems.size(), 2000u);
-  const document_frame frame = build_document_frame(2, 0, theme_colour(1, "btnovercolor"));
+  const document_frame frame = build_document_frame(2, 0);
   const std::string graph_colour = css_colour(theme_colour(1, "btnovercolor"));
   struct golden_case {
     const char* file;
