@@ -4,8 +4,8 @@
 // step back, and the system's Back learns how many there are; resizes run a layout pass; a new
 // look rebuilds the screen; another tab's files are taken up; activation and exit.
 #include "app/document_class.h"
-#include "app/entry_state.h"
-#include "app/state/settings_screen_changes.h"
+#include "app/update/settings_screen_changes.h"
+#include "state/entry_state.h"
 
 namespace trivelda {
 
@@ -62,7 +62,7 @@ void document_class::on_focus(std::string_view name) {
 }
 
 // The arrow keys move the selection from the focused field; the keys that press a key of the
-// keypad (app/command.h) press it while it is enabled, also while the result hides the keys.
+// keypad (state/command.h) press it while it is enabled, also while the result hides the keys.
 bool document_class::on_key(std::string_view name, std::string_view key) {
   if (m_state.screen.shown != screen::main || !m_state.screen.built) return false;
   bool handled = false;

@@ -1,11 +1,11 @@
 // The one place where a command takes effect: a tap on a node, a choice in a list and a key
-// of a physical keyboard are each looked up in the table of commands (app/command.h) and
+// of a physical keyboard are each looked up in the table of commands (state/command.h) and
 // applied here.
 #include <optional>
 
 #include "app/document_class.h"
-#include "app/state/settings_screen_changes.h"
 #include "app/update/main_screen_update.h"
+#include "app/update/settings_screen_changes.h"
 #include "i18n/message_id.h"
 
 namespace trivelda {

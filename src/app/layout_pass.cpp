@@ -7,7 +7,7 @@
 // freeze the app and keep the next size from ever arriving. Such a request is dropped and the
 // next resize event runs a new one.
 #include "app/document_class.h"
-#include "app/screen_geometry.h"
+#include "state/screen_geometry.h"
 
 namespace trivelda {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/state/settings.h"
+#include "state/settings.h"
 
 namespace trivelda {
 

@@ -1,11 +1,11 @@
 // The owner's part of the settings screen: entering it, building it in the system's look and
 // the chosen language, building it again, and leaving it with the settings saved. What the
 // screen shows is its view's (ui/settings/settings_screen_view.cpp); what its commands change
-// in the state, app/state/settings_screen_changes.cpp.
+// in the state, app/update/settings_screen_changes.cpp.
 #include "app/document_class.h"
-#include "app/state/settings_screen_changes.h"
+#include "app/update/settings_screen_changes.h"
 #include "i18n/languages.h"
-#include "ui/settings/settings_screen_layout.h"
+#include "state/settings_screen_layout.h"
 
 namespace trivelda {
 

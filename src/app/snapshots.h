@@ -1,10 +1,10 @@
 // Snapshots of the grid and of its selected field: the history records of solved systems and
-// the undo snapshot of the clearing keys. The grid gives its part (app/state/entry_grid.h);
+// the undo snapshot of the clearing keys. The grid gives its part (state/entry_grid.h);
 // the entry format and the method in force complete it.
 #pragma once
 
-#include "app/history_record.h"
-#include "app/state/app_state.h"
+#include "state/app_state.h"
+#include "state/history_record.h"
 
 namespace trivelda {
 

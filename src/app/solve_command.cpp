@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/document_class.h"
-#include "app/history_entry.h"
 #include "app/snapshots.h"
 #include "render/result_document.h"
 #include "render/result_format.h"
@@ -12,6 +11,7 @@
 #include "render/solution_text.h"
 #include "solution/plain_text.h"
 #include "solver/solve_system.h"
+#include "state/history_entry.h"
 #include "ui/settings/colour_themes.h"
 
 namespace trivelda {

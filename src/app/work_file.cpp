@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/document_class.h"
-#include "app/entry_state.h"
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
 #include "solver/solve_system.h"
+#include "state/entry_state.h"
 
 namespace trivelda {
 namespace {

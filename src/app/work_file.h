@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/history_record.h"
-#include "app/state/entry_grid.h"
+#include "state/entry_grid.h"
+#include "state/history_record.h"
 
 namespace trivelda {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "app/screen_geometry.h"
 #include "platform/platform.h"
+#include "state/screen_geometry.h"
 
 namespace trivelda {
 

@@ -4,8 +4,8 @@
 
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
+#include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
-#include "ui/main/main_screen_layout.h"
 
 namespace trivelda {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/state/app_state.h"
 #include "platform/platform.h"
+#include "state/app_state.h"
 
 namespace trivelda {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/command.h"
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
+#include "state/command.h"
 #include "support/document_test_access.h"
 #include "support/temporary_directory.h"
 

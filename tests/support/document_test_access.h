@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "app/document_class.h"
-#include "app/entry_state.h"
+#include "state/entry_state.h"
 
 namespace trivelda::testing {
 
@@ -17,7 +17,7 @@ template <class T>
 concept document = std::same_as<std::remove_const_t<T>, document_class>;
 
 struct document_test_access {
-  // The app's state, section by section (app/state/app_state.h).
+  // The app's state, section by section (state/app_state.h).
   static auto& state(document auto& app) { return app.m_state; }
 
   // --- Layout passes ---

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/command.h"
 #include "app/document_class.h"
 #include "platform/headless/headless_platform.h"
+#include "state/command.h"
 
 namespace {
 

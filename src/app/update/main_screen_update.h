@@ -4,8 +4,8 @@
 // (app/apply_command.cpp) and then has the main screen's view show the state.
 #pragma once
 
-#include "app/command.h"
-#include "app/state/app_state.h"
+#include "state/app_state.h"
+#include "state/command.h"
 
 namespace trivelda {
 

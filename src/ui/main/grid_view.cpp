@@ -1,4 +1,4 @@
-// The coefficient grid as a view of the entry grid (app/state/entry_grid.h): one row per
+// The coefficient grid as a view of the entry grid (state/entry_grid.h): one row per
 // equation, a field per coefficient and one for the right-hand side, a sign list between
 // neighbouring terms. The selected field stands out; each field is named for a screen reader.
 #include <algorithm>
@@ -6,8 +6,8 @@
 
 #include "i18n/message_table.h"
 #include "solution/plain_text.h"
+#include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
-#include "ui/main/main_screen_layout.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
 

@@ -4,23 +4,14 @@
 #include <array>
 #include <string_view>
 
-#include "app/command.h"
+#include "state/command.h"
 
 namespace trivelda {
-
-// Kinds of a field's last character (app/entry_state.h): a digit, ".", "/", "_" or a minus,
-// or kNothingTyped for an empty field. The work file keeps these numbers.
-inline constexpr int kNothingTyped = 0;
-inline constexpr int kKeyDigit = 1;
-inline constexpr int kKeyPoint = 4;
-inline constexpr int kKeyBar = 5;
-inline constexpr int kKeyUnderscore = 6;
-inline constexpr int kKeySign = 13;
 
 // Looks of a key.
 enum class key_style { digit, function, solve };  // btn_style1, btn_style2, btn_style100
 
-// A key of the keypad; its name and label are its command's (app/command.h). A cell covered
+// A key of the keypad; its name and label are its command's (state/command.h). A cell covered
 // by the wider key before it holds command::none.
 struct keypad_key {
   command what = command::none;
@@ -39,8 +30,8 @@ struct keypad_shape {
   int unit_height;
 };
 
-// The label of the decimal key (kKeyPoint) in a language: its decimal sign, "," in German. The
-// key types the entry's "." whatever it shows.
+// The label of the decimal key (command::decimal_point) in a language: its decimal sign, "," in
+// German. The key types the entry's "." whatever it shows.
 std::string_view decimal_key_label(int language);
 
 // mga_buttons_number and mg_buttons_standard for an orientation (0 portrait, 1 landscape).

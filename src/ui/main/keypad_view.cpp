@@ -1,7 +1,7 @@
 // The keypad as a view: its keys built for the orientation, shown while the keypad is, and
-// enabled where the entry rules (app/entry_state.h) let them continue the selected text.
-#include "app/entry_state.h"
+// enabled where the entry rules (state/entry_state.h) let them continue the selected text.
 #include "i18n/message_table.h"
+#include "state/entry_state.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"

@@ -1,7 +1,7 @@
 #include "ui/main/main_screen_metrics.h"
 
-#include "app/screen_geometry.h"
 #include "i18n/message_table.h"
+#include "state/screen_geometry.h"
 
 namespace trivelda {
 

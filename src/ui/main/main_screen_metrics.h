@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/state/app_state.h"
 #include "i18n/message_id.h"
+#include "state/app_state.h"
 #include "ui/settings/colour_themes.h"
 
 namespace trivelda {

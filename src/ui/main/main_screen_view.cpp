@@ -2,8 +2,8 @@
 // are built and taken down, and the show that sets every part from the state.
 #include "ui/main/main_screen_view.h"
 
+#include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
-#include "ui/main/main_screen_layout.h"
 #include "ui/main/main_screen_metrics.h"
 
 namespace trivelda {

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/state/app_state.h"
 #include "platform/platform.h"
+#include "state/app_state.h"
 #include "ui/main/keypad_tables.h"
 
 namespace trivelda {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
-#include "ui/main/main_screen_layout.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
 

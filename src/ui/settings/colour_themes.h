@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/look.h"
+
 namespace trivelda {
 
 inline constexpr int kThemeCount = 7;
@@ -60,9 +62,8 @@ std::uint32_t tint(std::uint32_t colour, std::uint32_t background, double share)
 
 // --- The light and the dark look ---
 
-// The dark look follows the system's dark mode; the themes keep their own accent colours
-// (bgcolor, textcolor, textcolor3, btnovercolor) in both.
-enum class look { light, dark };
+// The themes keep their own accent colours (bgcolor, textcolor, textcolor3, btnovercolor) in
+// both looks (state/look.h).
 
 // The colours that are not a theme's accent, in one look.
 struct neutral_colours {

@@ -11,9 +11,9 @@
 #include "i18n/languages.h"
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
+#include "state/settings_screen_layout.h"
 #include "ui/display_nodes.h"
 #include "ui/settings/colour_themes.h"
-#include "ui/settings/settings_screen_layout.h"
 
 namespace trivelda {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/state/app_state.h"
 #include "platform/platform.h"
+#include "state/app_state.h"
 
 namespace trivelda {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/state/app_state.h"
 #include "platform/headless/headless_platform.h"
+#include "state/app_state.h"
 #include "support/temporary_directory.h"
 #include "ui/settings/settings_screen_view.h"
 #include "ui/update_notice_view.h"

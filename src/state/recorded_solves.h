@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/history_entry.h"
-#include "app/history_record.h"
+#include "state/history_entry.h"
+#include "state/history_record.h"
 
 namespace trivelda {
 

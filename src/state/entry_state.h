@@ -5,13 +5,21 @@
 
 #include <string_view>
 
-#include "app/command.h"
+#include "state/command.h"
 
 namespace trivelda {
 
+// Kinds of a field's last character: a digit, ".", "/", "_" or a minus, or kNothingTyped for
+// an empty field. The work file keeps these numbers.
+inline constexpr int kNothingTyped = 0;
+inline constexpr int kKeyDigit = 1;
+inline constexpr int kKeyPoint = 4;
+inline constexpr int kKeyBar = 5;
+inline constexpr int kKeyUnderscore = 6;
+inline constexpr int kKeySign = 13;
+
 struct entry_state {
-  // The kind of the text's last character (ui/main/keypad_tables.h: kKeyDigit, kKeyPoint,
-  // kKeyBar, kKeyUnderscore, kKeySign for a minus), kNothingTyped for an empty text.
+  // The kind of the text's last character (one of the kinds above).
   int last_key = 0;
   bool period = false;
   bool slash = false;

@@ -1,6 +1,4 @@
-#include "app/entry_state.h"
-
-#include "ui/main/keypad_tables.h"
+#include "state/entry_state.h"
 
 namespace trivelda {
 namespace {

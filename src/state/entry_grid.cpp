@@ -1,8 +1,8 @@
-#include "app/state/entry_grid.h"
+#include "state/entry_grid.h"
 
 #include <algorithm>
 
-#include "app/entry_state.h"
+#include "state/entry_state.h"
 
 namespace trivelda {
 namespace {

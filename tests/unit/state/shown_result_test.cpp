@@ -1,6 +1,6 @@
 // The shown result: the history is a layer over the result, which every update reaches and
 // which closing the history finds as it was.
-#include "app/state/shown_result.h"
+#include "state/shown_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The entry grid's free functions without a platform: keys typed under the entry rules, the
 // length limits, the clearing keys, the selection and the snapshots that undo puts back.
-#include "app/state/entry_grid.h"
+#include "state/entry_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The history's records, its position and its undo snapshot, without an app around them.
-#include "app/state/recorded_solves.h"
+#include "state/recorded_solves.h"
 
 #include <gtest/gtest.h>
 

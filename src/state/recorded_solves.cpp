@@ -1,4 +1,4 @@
-#include "app/state/recorded_solves.h"
+#include "state/recorded_solves.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 // The main screen's layout table, in design units (410 x 640 portrait, 640 x 410 landscape).
 #pragma once
 
-#include "app/screen_geometry.h"
+#include "state/screen_geometry.h"
 
 namespace trivelda {
 

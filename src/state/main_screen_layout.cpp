@@ -1,6 +1,6 @@
 // The main screen's design table: toolbar along the top, the grid below it, the method list
 // under a two-equation grid, the bottom bar at the foot.
-#include "ui/main/main_screen_layout.h"
+#include "state/main_screen_layout.h"
 
 namespace trivelda {
 

@@ -1,4 +1,4 @@
-#include "app/state/settings_screen_changes.h"
+#include "app/update/settings_screen_changes.h"
 
 #include "i18n/languages.h"
 #include "ui/settings/colour_themes.h"

@@ -1,6 +1,6 @@
 // The shown result's updates: the history is a layer over the result, so every update of the
 // result while it is open reaches the one beneath it.
-#include "app/state/shown_result.h"
+#include "state/shown_result.h"
 
 #include <utility>
 

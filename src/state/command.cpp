@@ -1,4 +1,4 @@
-#include "app/command.h"
+#include "state/command.h"
 
 namespace trivelda {
 namespace {

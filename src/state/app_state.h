@@ -3,17 +3,17 @@
 // screens are drawn from it; the commands change it (app/apply_command.cpp).
 #pragma once
 
-#include "app/device_detection.h"
-#include "app/history_record.h"
-#include "app/state/current_screen.h"
-#include "app/state/entry_grid.h"
-#include "app/state/geometry.h"
-#include "app/state/recorded_solves.h"
-#include "app/state/settings.h"
-#include "app/state/shown_result.h"
 #include "solution/solution.h"
 #include "solver/methods.h"
-#include "ui/settings/colour_themes.h"
+#include "state/current_screen.h"
+#include "state/device.h"
+#include "state/entry_grid.h"
+#include "state/geometry.h"
+#include "state/history_record.h"
+#include "state/look.h"
+#include "state/recorded_solves.h"
+#include "state/settings.h"
+#include "state/shown_result.h"
 
 namespace trivelda {
 

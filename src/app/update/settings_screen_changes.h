@@ -4,7 +4,7 @@
 // drawing and reloading are the owner's (app/settings_screen.cpp, app/apply_command.cpp).
 #pragma once
 
-#include "app/state/app_state.h"
+#include "state/app_state.h"
 
 namespace trivelda {
 

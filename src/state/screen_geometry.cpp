@@ -1,5 +1,5 @@
 // Exact scaling of design lengths: every value is the rational product truncated once.
-#include "app/screen_geometry.h"
+#include "state/screen_geometry.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // scaled to it at the last layout pass.
 #pragma once
 
-#include "app/screen_geometry.h"
-#include "ui/main/main_screen_layout.h"
-#include "ui/settings/settings_screen_layout.h"
+#include "state/main_screen_layout.h"
+#include "state/screen_geometry.h"
+#include "state/settings_screen_layout.h"
 
 namespace trivelda {
 

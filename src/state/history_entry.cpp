@@ -1,6 +1,6 @@
 // An entry of the history's document, written from its solution when that is known and
 // solved from its kept system when it is first needed.
-#include "app/history_entry.h"
+#include "state/history_entry.h"
 
 #include "render/solution_html.h"
 #include "render/solution_text.h"

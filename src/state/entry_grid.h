@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "app/command.h"
-#include "app/history_record.h"
+#include "state/command.h"
+#include "state/history_record.h"
 
 namespace trivelda {
 
@@ -64,7 +64,7 @@ bool select_field(entry_grid& grid, field_place place);
 [[nodiscard]] bool exceeds_length_limit(const entry_grid& grid, command what);
 
 // A key of the keypad that types into the selected field (a digit, ".", "/", "_", "+/-" or
-// "←"), where the entry rules let it (app/entry_state.h); false where it changed nothing.
+// "←"), where the entry rules let it (state/entry_state.h); false where it changed nothing.
 bool type_key(entry_grid& grid, command what);
 
 void clear_entry(entry_grid& grid);  // CE: the selected text

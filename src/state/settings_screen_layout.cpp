@@ -1,7 +1,7 @@
 // The settings screen's design table. Portrait stacks the About page's version line and
 // buttons in one column above the footer band; landscape centres that column and puts the
 // language controls at the left.
-#include "ui/settings/settings_screen_layout.h"
+#include "state/settings_screen_layout.h"
 
 namespace trivelda {
 
