@@ -91,6 +91,7 @@ class document_class final : public platform::listener {
   void adopt_settings();                        // another tab wrote them
 
   // --- Work file (work_file.cpp) ---
+  work_in_place work_where_it_stands() const;
   saved_work kept_work() const;
   void apply_work(const saved_work& work);
   void load_work();
@@ -180,6 +181,7 @@ class document_class final : public platform::listener {
   // What the settings file and the work file hold, as last read or written.
   std::string m_settings_text;
   std::string m_work_text;
+  record_lines m_record_lines;  // the history's lines of the work file, as last written
 
   // --- Layout passes ---
   bool mg_resizing = false;  // a layout pass is running

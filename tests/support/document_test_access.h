@@ -53,6 +53,7 @@ struct document_test_access {
   static std::string result_html(const document_class& app, const solution& solved) {
     return app.result_html(solved);
   }
+  static saved_work kept_work(const document_class& app) { return app.kept_work(); }
 };
 
 }  // namespace trivelda::testing
