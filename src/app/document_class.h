@@ -165,7 +165,7 @@ class document_class final : public platform::listener {
   system_input solve_input() const;  // the entry grid, the method and the language
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
-  void compose_and_record();         // the solved system into the history
+  void compose_and_record(std::string entry_html);  // the solved system into the history
   system_input kept_system_input(const history& system) const;      // with the settings in force
   void keep_unsolved_records(const std::vector<history>& records);  // solved when first shown
   void solve_unsolved_entries();                                    // of the history
