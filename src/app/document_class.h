@@ -91,6 +91,7 @@ class document_class final : public platform::listener {
   void adopt_settings();                        // another tab wrote them
 
   // --- Work file (work_file.cpp) ---
+  work_in_place work_where_it_stands() const;
   saved_work kept_work() const;
   void apply_work(const saved_work& work);
   void load_work();
@@ -164,7 +165,7 @@ class document_class final : public platform::listener {
   system_input solve_input() const;  // the entry grid, the method and the language
   std::string result_html(const solution& solved) const;  // with its graph in the theme
   std::string graph_colour() const;  // of the theme; empty while the graph is switched off
-  void compose_and_record();         // the solved system into the history
+  void compose_and_record(std::string entry_html);  // the solved system into the history
   system_input kept_system_input(const history& system) const;      // with the settings in force
   void keep_unsolved_records(const std::vector<history>& records);  // solved when first shown
   void solve_unsolved_entries();                                    // of the history
@@ -180,6 +181,7 @@ class document_class final : public platform::listener {
   // What the settings file and the work file hold, as last read or written.
   std::string m_settings_text;
   std::string m_work_text;
+  record_lines m_record_lines;  // the history's lines of the work file, as last written
 
   // --- Layout passes ---
   bool mg_resizing = false;  // a layout pass is running

@@ -30,10 +30,15 @@ void document_class::solve_command() {
   drop_undo(m_state.solve_history);
   m_state.last_solve = grid_snapshot(m_state);
   m_state.last_solution = solve_system(solve_input());
-  show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
   if (m_state.last_solution.outcome == solve_outcome::solved) {
-    compose_and_record();
+    // The result and its history entry share one drawing of the graph.
+    const std::string colour = graph_colour();
+    solution_documents documents = render_result_and_history_entry(
+        m_state.last_solution, kHistorySeparator, {.graph_colour = colour});
+    show_result(m_state.shown, solution_shown{std::move(documents.result)});
+    compose_and_record(std::move(documents.history_entry));
   } else {
+    show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
     show_results(kShowResult);
   }
   // Also after a message, so that a second press shows the same message again.
@@ -62,12 +67,12 @@ system_input document_class::solve_input() const {
   return input;
 }
 
-void document_class::compose_and_record() {
+void document_class::compose_and_record(std::string entry_html) {
   history record = grid_snapshot(m_state);
   if (in_grid(m_state.grid, m_state.grid.selected))
     record.mg_selected = selected_text(m_state.grid);
   record_solve(m_state.solve_history, std::move(record),
-               solved_entry(m_state.last_solution, kHistorySeparator, graph_colour(),
+               solved_entry(m_state.last_solution, std::move(entry_html), kHistorySeparator,
                             m_state.settings.show_graph));
   show_results(kShowResult);
 }

@@ -154,13 +154,21 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
 
 constexpr std::array<std::string_view, 3> kResultNames{"none", "solution", "notice"};
 
+void append_record_lines(std::string& out, const std::vector<history>& records) {
+  for (const history& record : records) {
+    out += "\nrecord|";
+    append_record(out, record);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The file's text
 
-std::string write_work(const saved_work& work) {
+std::string write_work(const work_in_place& work, std::string_view records_lines) {
   std::string out(kFirstLine);
+  out.reserve(records_lines.size() + 1024);  // the lines besides the records are short
   out += "\nequations|";
   out += std::to_string(work.grid.equations);
   out += '|';
@@ -187,16 +195,39 @@ std::string write_work(const saved_work& work) {
   }
   out += "\nposition|";
   out += std::to_string(work.position);
-  for (const history& record : work.records) {
-    out += "\nrecord|";
-    append_record(out, record);
-  }
+  out += records_lines;
   if (work.undo.mg_format >= 0) {
     out += "\nundo|";
     append_record(out, work.undo);
   }
   out += '\n';
   return out;
+}
+
+std::string write_work(const saved_work& work) {
+  std::string records_lines;
+  append_record_lines(records_lines, work.records);
+  return write_work({.grid = work.grid,
+                     .landscape_equations = work.landscape_equations,
+                     .method = work.method,
+                     .keypad = work.keypad,
+                     .history_view = work.history_view,
+                     .solved = work.solved,
+                     .result = work.result,
+                     .last_solve = work.last_solve,
+                     .records = work.records,
+                     .position = work.position,
+                     .undo = work.undo},
+                    records_lines);
+}
+
+std::string_view record_lines::of(const std::vector<history>& records) {
+  if (records != m_records) {
+    m_records = records;
+    m_lines.clear();
+    append_record_lines(m_lines, m_records);
+  }
+  return m_lines;
 }
 
 saved_work read_work(std::string_view text, saved_work current) {
@@ -270,25 +301,42 @@ saved_work read_work(std::string_view text, saved_work current) {
 // ---------------------------------------------------------------------------------------------
 // Keeping the work
 
-saved_work document_class::kept_work() const {
-  saved_work work;
-  work.grid = m_state.grid;
-  work.landscape_equations = m_state.landscape_equations;
-  work.method = m_state.method;
-  work.keypad = m_state.screen.keypad_shown;
-  work.history_view = history_open(m_state.shown);
-  work.solved = m_state.shown.solved;
-  // The alternatives of result_shown are those of kept_result, in the same order.
-  work.result = static_cast<kept_result>(result_of(m_state.shown).index());
-  work.last_solve = m_state.last_solve;
-  work.records = m_state.solve_history.records;
-  work.position = m_state.solve_history.position;
-  work.undo = m_state.solve_history.undo;
-  return work;
+work_in_place document_class::work_where_it_stands() const {
+  return {.grid = m_state.grid,
+          .landscape_equations = m_state.landscape_equations,
+          .method = m_state.method,
+          .keypad = m_state.screen.keypad_shown,
+          .history_view = history_open(m_state.shown),
+          .solved = m_state.shown.solved,
+          // The alternatives of result_shown are those of kept_result, in the same order.
+          .result = static_cast<kept_result>(result_of(m_state.shown).index()),
+          .last_solve = m_state.last_solve,
+          .records = m_state.solve_history.records,
+          .position = m_state.solve_history.position,
+          .undo = m_state.solve_history.undo};
 }
 
+saved_work document_class::kept_work() const {
+  const work_in_place work = work_where_it_stands();
+  return {.grid = work.grid,
+          .landscape_equations = work.landscape_equations,
+          .method = work.method,
+          .keypad = work.keypad,
+          .history_view = work.history_view,
+          .solved = work.solved,
+          .result = work.result,
+          .last_solve = work.last_solve,
+          .records = work.records,
+          .position = work.position,
+          .undo = work.undo};
+}
+
+// After every event: the file is written when its text differs from what it holds. The text is
+// built from the state in place, the history's lines taken as they were last written while the
+// records stay the same.
 void document_class::save_work() {
-  std::string text = write_work(kept_work());
+  std::string text =
+      write_work(work_where_it_stands(), m_record_lines.of(m_state.solve_history.records));
   if (text == m_work_text) return;
   // A failed write (full or refused storage) leaves the work in memory as it is.
   if (m_platform.write_file(kWorkFileName, text)) m_work_text = std::move(text);

@@ -60,4 +60,36 @@ saved_work read_work(std::string_view text, saved_work current);
 // (of the record, or of the "equations" line), and the rest of the line as it stands.
 std::string write_work(const saved_work& work);
 
+// The work where it stands in the app's state, read in place so that keeping it after every
+// event copies none of it.
+struct work_in_place {
+  const entry_grid& grid;
+  int landscape_equations;
+  solve_method method;
+  bool keypad;
+  bool history_view;
+  bool solved;
+  kept_result result;
+  const history& last_solve;
+  const std::vector<history>& records;
+  int position;
+  const history& undo;
+};
+
+// The history's record lines of the file ("\nrecord|RECORD" each, oldest first), written again
+// only when the records differ from those they were last written for: the records change at
+// a solve, an undo or a clear, not at a key press, and they are most of the file.
+class record_lines {
+ public:
+  std::string_view of(const std::vector<history>& records);
+
+ private:
+  std::vector<history> m_records;  // those the lines were written for
+  std::string m_lines;
+};
+
+// The same file as write_work's, of the work in place, with `records_lines` the lines of
+// work.records (record_lines::of).
+std::string write_work(const work_in_place& work, std::string_view records_lines);
+
 }  // namespace trivelda

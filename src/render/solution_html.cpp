@@ -13,28 +13,28 @@ namespace trivelda {
 
 namespace {
 
-// The graph of two equations after a line break, where asked for and where there is one.
-void append_graph(std::string& out, const solution& solved, const html_options& options,
-                  bool steps_shown) {
-  if (options.graph_colour.empty()) return;
-  // The note of parallel lines only where the steps shown do not say it.
-  const std::string graph = render_graph_svg(
-      solved, options.graph_colour,
-      graph_notes_parallel_lines(solved, steps_shown)
-          ? std::string_view(message(solved.language, message_id::parallel_lines_note))
-          : std::string_view());
-  if (graph.empty()) return;
-  out += "<br>";
-  out += graph;
+// The graph of two equations in `colour` after a line break, where there is one, with the note
+// of parallel lines where `noted`.
+std::string graph_block(const solution& solved, std::string_view colour, bool noted) {
+  std::string graph = render_graph_svg(
+      solved, colour,
+      noted ? std::string_view(message(solved.language, message_id::parallel_lines_note))
+            : std::string_view());
+  if (graph.empty()) return graph;
+  return "<br>" + graph;
 }
 
-}  // namespace
+// The graph where asked for; the note of parallel lines only where the steps shown do not
+// say it.
+std::string graph_block(const solution& solved, const html_options& options, bool steps_shown) {
+  if (options.graph_colour.empty()) return {};
+  return graph_block(solved, options.graph_colour, graph_notes_parallel_lines(solved, steps_shown));
+}
 
-std::string render_html(const solution& solved, const html_options& options) {
+// The result text without its graph; false when its shape has no place for a graph.
+bool append_result_text(std::string& out, const solution& solved) {
   const int format = solved.format;
   const int language = solved.language;
-  std::string out;
-  out.reserve(8192);  // a whole result with its graph: one allocation rather than a dozen
   auto lines = [&](const step_lines& part) { append_html(out, part, format, written_in(solved)); };
   auto titled_steps = [&]() {
     out += ml_font2;
@@ -57,24 +57,22 @@ std::string render_html(const solution& solved, const html_options& options) {
       out += ml_font1e;
       out += "<br>";
       titled_steps();
-      break;
+      return true;
     case document_shape::steps_under_title:
       lines(solved.entered);
       lines(solved.answer);
       out += "<br><br>";
       titled_steps();
-      break;
+      return true;
     case document_shape::steps_only:
       lines(solved.steps);
-      return out;
+      return false;
   }
-  append_graph(out, solved, options, true);
-  return out;
+  return false;
 }
 
-std::string render_history_entry_html(const solution& solved, std::string_view delimiter,
-                                      const html_options& options) {
-  std::string out;
+// The history entry without its graph and delimiter.
+void append_entry_text(std::string& out, const solution& solved) {
   out += ml_font2;
   append_html(out, solved.entered, solved.format, written_in(solved));
   out += ml_font2e;
@@ -87,9 +85,47 @@ std::string render_history_entry_html(const solution& solved, std::string_view d
     append_html(out, solved.check, solved.format, written_in(solved));
     out += ml_font2e;
   }
-  append_graph(out, solved, options, false);
+}
+
+}  // namespace
+
+std::string render_html(const solution& solved, const html_options& options) {
+  std::string out;
+  out.reserve(8192);  // a whole result with its graph: one allocation rather than a dozen
+  if (append_result_text(out, solved)) out += graph_block(solved, options, true);
+  return out;
+}
+
+std::string render_history_entry_html(const solution& solved, std::string_view delimiter,
+                                      const html_options& options) {
+  std::string out;
+  append_entry_text(out, solved);
+  out += graph_block(solved, options, false);
   if (solved.delimiter) out += delimiter;
   return out;
+}
+
+solution_documents render_result_and_history_entry(const solution& solved,
+                                                   std::string_view delimiter,
+                                                   const html_options& options) {
+  solution_documents documents;
+  documents.result.reserve(8192);
+  const bool graph_in_result = append_result_text(documents.result, solved);
+  append_entry_text(documents.history_entry, solved);
+  if (!options.graph_colour.empty()) {
+    // The entry notes parallel lines always, the result where its steps do not say it: the
+    // two graphs differ only for parallel lines whose steps say so.
+    const bool entry_note = graph_notes_parallel_lines(solved, false);
+    const bool result_note = entry_note && graph_notes_parallel_lines(solved, true);
+    const std::string entry_graph = graph_block(solved, options.graph_colour, entry_note);
+    if (graph_in_result)
+      documents.result += result_note == entry_note
+                              ? entry_graph
+                              : graph_block(solved, options.graph_colour, result_note);
+    documents.history_entry += entry_graph;
+  }
+  if (solved.delimiter) documents.history_entry += delimiter;
+  return documents;
 }
 
 }  // namespace trivelda

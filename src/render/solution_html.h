@@ -23,4 +23,14 @@ std::string render_html(const solution& solved, const html_options& options = {}
 std::string render_history_entry_html(const solution& solved, std::string_view delimiter,
                                       const html_options& options = {});
 
+// The result text and the history entry of one solution, as render_html and
+// render_history_entry_html write them, its graph drawn once for both.
+struct solution_documents {
+  std::string result;
+  std::string history_entry;
+};
+solution_documents render_result_and_history_entry(const solution& solved,
+                                                   std::string_view delimiter,
+                                                   const html_options& options = {});
+
 }  // namespace trivelda

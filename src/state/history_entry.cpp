@@ -2,16 +2,18 @@
 // solved from its kept system when it is first needed.
 #include "state/history_entry.h"
 
+#include <utility>
+
 #include "render/solution_html.h"
 #include "render/solution_text.h"
 #include "solver/solve_system.h"
 
 namespace trivelda {
 
-history_entry solved_entry(const solution& solved, std::string_view delimiter,
-                           std::string_view graph_colour, bool graph_line) {
+history_entry solved_entry(const solution& solved, std::string html, std::string_view delimiter,
+                           bool graph_line) {
   history_entry entry;
-  entry.html = render_history_entry_html(solved, delimiter, {.graph_colour = graph_colour});
+  entry.html = std::move(html);
   entry.text = render_history_entry_text(solved, delimiter, graph_line);
   return entry;
 }
@@ -20,7 +22,9 @@ bool solve_entry(history_entry& entry, std::string_view delimiter) {
   if (!entry.unsolved) return true;
   const solution solved = solve_system(entry.unsolved->system);
   if (solved.outcome != solve_outcome::solved) return false;
-  entry = solved_entry(solved, delimiter, entry.unsolved->graph_colour, entry.unsolved->graph_line);
+  std::string html =
+      render_history_entry_html(solved, delimiter, {.graph_colour = entry.unsolved->graph_colour});
+  entry = solved_entry(solved, std::move(html), delimiter, entry.unsolved->graph_line);
   return true;
 }
 

@@ -27,9 +27,9 @@ struct history_entry {
 // The line between two entries of the history's document.
 inline constexpr std::string_view kHistorySeparator = "<br>--------------------------";
 
-// The entry of a system just solved.
-history_entry solved_entry(const solution& solved, std::string_view delimiter,
-                           std::string_view graph_colour, bool graph_line);
+// The entry of a system just solved, `html` its markup (render_history_entry_html).
+history_entry solved_entry(const solution& solved, std::string html, std::string_view delimiter,
+                           bool graph_line);
 
 // Solves an unsolved entry into its markup and text, once. False when its system no longer
 // has one solution: such an entry has no place in the history.

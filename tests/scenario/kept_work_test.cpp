@@ -77,6 +77,21 @@ TEST_F(KeptWork, TheHistoryViewAndTheLengthNoticeComeBackAsShown) {
   EXPECT_EQ(text("Coeff_0_1"), "1234567");
 }
 
+// Every event that changes what is kept writes it before it ends: the file holds the state as
+// written whole, through edits, solves, browsing, undo and clearing the history.
+TEST_F(KeptWork, EveryEventLeavesTheFileHoldingTheStateNow) {
+  start();
+  const std::vector<std::string> events = {
+      "Coeff_0_1",   key("7"),   "Solve", "show_hide",   key("←"),          "Coeff_1_0",
+      key("CE"),     "btn_undo", "Solve", "show_hide",   "btn_back",        "btn_back",
+      "btn_forward", key("C"),   "Solve", "btn_history", "btn_clearhistory"};
+  for (const std::string& event : events) {
+    SCOPED_TRACE(event);
+    tap({event});
+    EXPECT_EQ(stored(kWorkFileName), write_work(inside::kept_work(*app)));
+  }
+}
+
 // A start with a full history solves none of its systems: browsing puts them into the grid
 // unsolved, and the history, first shown, is what it was before the restart, in the language
 // of the start even when another was chosen since; with the history on show, a start shows it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "app/document_class.h"
 #include "state/entry_state.h"
@@ -49,10 +50,13 @@ struct document_test_access {
   static void button_show(document_class& app) { app.button_show(); }
   static void handleResize(document_class& app) { app.handleResize(); }
   static void solve_command(document_class& app) { app.solve_command(); }
-  static void compose_and_record(document_class& app) { app.compose_and_record(); }
+  static void compose_and_record(document_class& app, std::string entry_html) {
+    app.compose_and_record(std::move(entry_html));
+  }
   static std::string result_html(const document_class& app, const solution& solved) {
     return app.result_html(solved);
   }
+  static saved_work kept_work(const document_class& app) { return app.kept_work(); }
 };
 
 }  // namespace trivelda::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/result_format.h"
+#include "render/solution_html.h"
 #include "solution/solve_messages.h"
 #include "solution/term_pieces.h"
 #include "support/markup_blocks.h"
@@ -132,7 +133,7 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
     part->end_line();
   }
   show_result(inside::state(app).shown, solution_shown{render_html(solved)});
-  inside::compose_and_record(app);
+  inside::compose_and_record(app, render_history_entry_html(solved, kHistorySeparator));
 
   const std::string grey(ml_font2);
   const std::string answer(ml_font1);

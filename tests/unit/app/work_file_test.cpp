@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace trivelda {
 namespace {
@@ -213,6 +215,38 @@ TEST(WorkFile, AtMostTheNewestTwentyFiveRecordsAreRead) {
   ASSERT_EQ(read.records.size(), 25u);
   EXPECT_EQ(read.records.front().ma_fields[0][2], "5");
   EXPECT_EQ(read.records.back().ma_fields[0][2], "29");
+}
+
+// The record lines kept between writes are those of the records written now: a record added,
+// one changed in place, one dropped, the history cleared; the file is the one written whole.
+TEST(WorkFile, KeptRecordLinesFollowEveryChangeOfTheRecords) {
+  saved_work work = some_work();
+  record_lines kept;
+  auto changed = std::to_array<void (*)(std::vector<history>&)>({
+      [](std::vector<history>&) {},  // the same records again
+      [](std::vector<history>& records) { records.push_back(recorded()); },
+      [](std::vector<history>& records) { records[1].ma_fields[1][2] = "5"; },
+      [](std::vector<history>& records) { records.erase(records.begin()); },
+      [](std::vector<history>& records) { records.clear(); },
+      [](std::vector<history>& records) { records.push_back(recorded()); },
+  });
+  for (std::size_t step = 0; step < changed.size(); ++step) {
+    SCOPED_TRACE(step);
+    changed[step](work.records);
+    const std::string text = write_work({.grid = work.grid,
+                                         .landscape_equations = work.landscape_equations,
+                                         .method = work.method,
+                                         .keypad = work.keypad,
+                                         .history_view = work.history_view,
+                                         .solved = work.solved,
+                                         .result = work.result,
+                                         .last_solve = work.last_solve,
+                                         .records = work.records,
+                                         .position = work.position,
+                                         .undo = work.undo},
+                                        kept.of(work.records));
+    EXPECT_EQ(text, write_work(work));
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include "i18n/languages.h"
 #include "render/result_document.h"
+#include "solver/methods.h"
 #include "solver/solve_system.h"
 #include "ui/settings/colour_themes.h"
 
@@ -104,6 +105,33 @@ TEST(SolutionHtml, DocumentsAreTheRecordedOnes) {
       if (hex(fnv1a(document)) == digests[i]) continue;
       ADD_FAILURE() << "line " << i + 1 << ": " << systems[i] << "\n" << document;
       if (++differing == 3) break;
+    }
+  }
+}
+
+// The result and its history entry written together, the graph drawn once, are those written
+// one by one: recorded systems by every method, with the graph and without, and the systems
+// whose graph or note differs (parallel lines, one line twice, three equations, an error).
+TEST(SolutionHtml, TheResultAndItsEntryTogetherAreTheOnesWrittenApart) {
+  std::vector<std::string> systems =
+      lines_of(std::string(TRIVELDA_TEST_DATA) + "/golden/systems.txt");
+  systems.resize(100);
+  systems.insert(systems.end(), {"1,1,2 1,1,3", "1,1,2 2,2,4", "0,0,1 1,1,2", "1,2,3 2,4,6",
+                                 "1,1,1,6 1,-1,2,5 2,1,-1,1", "1,1,a 1,-1,0"});
+  const std::string graph_colour = css_colour(theme_colour(1, "btnovercolor"));
+  for (const solve_method method : {solve_method::substitution, solve_method::cramer,
+                                    solve_method::elimination, solve_method::gauss}) {
+    for (const std::string& system : systems) {
+      const solution solved = solve_system(input_of(system, method, detect_language("en")));
+      for (const std::string_view colour : {std::string_view(graph_colour), std::string_view()}) {
+        SCOPED_TRACE(system + " method " + std::to_string(method_number(method)) +
+                     (colour.empty() ? " without graph" : " with graph"));
+        const solution_documents together =
+            render_result_and_history_entry(solved, "<hr>", {.graph_colour = colour});
+        EXPECT_EQ(together.result, render_html(solved, {.graph_colour = colour}));
+        EXPECT_EQ(together.history_entry,
+                  render_history_entry_html(solved, "<hr>", {.graph_colour = colour}));
+      }
     }
   }
 }
