@@ -204,21 +204,24 @@ std::string write_work(const work_in_place& work, std::string_view records_lines
   return out;
 }
 
+work_in_place in_place(const saved_work& work) {
+  return {.grid = work.grid,
+          .landscape_equations = work.landscape_equations,
+          .method = work.method,
+          .keypad = work.keypad,
+          .history_view = work.history_view,
+          .solved = work.solved,
+          .result = work.result,
+          .last_solve = work.last_solve,
+          .records = work.records,
+          .position = work.position,
+          .undo = work.undo};
+}
+
 std::string write_work(const saved_work& work) {
   std::string records_lines;
   append_record_lines(records_lines, work.records);
-  return write_work({.grid = work.grid,
-                     .landscape_equations = work.landscape_equations,
-                     .method = work.method,
-                     .keypad = work.keypad,
-                     .history_view = work.history_view,
-                     .solved = work.solved,
-                     .result = work.result,
-                     .last_solve = work.last_solve,
-                     .records = work.records,
-                     .position = work.position,
-                     .undo = work.undo},
-                    records_lines);
+  return write_work(in_place(work), records_lines);
 }
 
 std::string_view record_lines::of(const std::vector<history>& records) {

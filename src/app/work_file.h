@@ -76,6 +76,9 @@ struct work_in_place {
   const history& undo;
 };
 
+// Kept work read in place.
+work_in_place in_place(const saved_work& work);
+
 // The history's record lines of the file ("\nrecord|RECORD" each, oldest first), written again
 // only when the records differ from those they were last written for: the records change at
 // a solve, an undo or a clear, not at a key press, and they are most of the file.

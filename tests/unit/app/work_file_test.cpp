@@ -233,18 +233,7 @@ TEST(WorkFile, KeptRecordLinesFollowEveryChangeOfTheRecords) {
   for (std::size_t step = 0; step < changed.size(); ++step) {
     SCOPED_TRACE(step);
     changed[step](work.records);
-    const std::string text = write_work({.grid = work.grid,
-                                         .landscape_equations = work.landscape_equations,
-                                         .method = work.method,
-                                         .keypad = work.keypad,
-                                         .history_view = work.history_view,
-                                         .solved = work.solved,
-                                         .result = work.result,
-                                         .last_solve = work.last_solve,
-                                         .records = work.records,
-                                         .position = work.position,
-                                         .undo = work.undo},
-                                        kept.of(work.records));
+    const std::string text = write_work(in_place(work), kept.of(work.records));
     EXPECT_EQ(text, write_work(work));
   }
 }
