@@ -1,6 +1,7 @@
-// document_class: the one owner of all of Trivelda's state. Its fields are grouped by the
-// subsystem that owns them; its member functions are defined in the .cpp files of that
-// subsystem's folder (app/, render-facing members in app/result_view.cpp, ui/, solver/).
+// document_class: the owner of the app. It holds the app's state (state/app_state.h), the
+// platform and the screens' views, turns the platform's events into commands, applies them to
+// the state (app/apply_command.cpp) and has the views draw the state; it solves, records, and
+// reads and writes the settings and work files. Its member functions are defined in app/.
 #pragma once
 
 #include <array>
@@ -43,7 +44,7 @@ class document_class final : public platform::listener {
  public:
   // The app's entry points: its owner (the web start function, trivelda's tools, the test
   // fixtures) constructs it and starts the main screen; from then on everything reaches it as
-  // an event from the platform. The screens are member functions (ui/), so they need no more.
+  // an event from the platform.
 
   // Fills every table, detects the device and the language, reads the settings file and takes
   // up the work kept in the work file.

@@ -1,6 +1,6 @@
 // Which texts the keypad can type into a field of the coefficient grid. The keypad's keys are
 // the digits, ".", "/", "_" and "+/-" (which puts a "-" in front of the entry or takes it
-// away); its entry rules (ui/main/keypad.cpp) enable ".", "/" and "_" only where they can
+// away); its entry rules (state/entry_state.h) enable ".", "/" and "_" only where they can
 // continue an entry. What they let through, an entry still being typed included:
 //
 //   entry   := ["-"] body

@@ -1,7 +1,7 @@
 // The coefficient grid's entry as one value: the text of each field, the sign between each two
 // neighbouring terms, how many equations the grid has and which field the keypad types into.
 // The free functions below are how the app changes it; the main screen shows it
-// (ui/main/coefficient_grid.cpp) and the work file and the history keep it.
+// (ui/main/grid_view.cpp) and the work file and the history keep it.
 #pragma once
 
 #include <array>
