@@ -58,7 +58,7 @@ TEST_F(SettingsScreen, FirstVisitOpensOnAboutAndTheLastPageAfterwards) {
   EXPECT_TRUE(shown("btn_language"));
 }
 
-TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
+TEST_F(SettingsScreen, AChosenLanguageTakesEffectAtOnce) {
   constexpr int kGerman = 3;
   open_settings();
   tap({"btn_settings"});
@@ -66,9 +66,16 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
   EXPECT_FALSE(shown("btn_ok"));
   EXPECT_FALSE(shown("btncolor_2_0"));
   ASSERT_TRUE(device().choose("btn_language", kGerman));
-  ASSERT_TRUE(device().close_dropdown("btn_language"));
+  // The screen is built again in German, its list closed and the controls below it back.
+  EXPECT_EQ(device().page_language(), "de");
+  EXPECT_EQ(text("btn_settings"), message(kGerman, message_id::settings));
+  EXPECT_EQ(text("m_LanguageTxt"), message(kGerman, message_id::language_heading));
+  EXPECT_EQ(text("btn_show_check"), "☑ " + std::string(message(kGerman, message_id::show_check)));
+  EXPECT_EQ(node("btn_language").selected, kGerman);
+  EXPECT_FALSE(node("btn_language").open);
   EXPECT_TRUE(shown("btn_ok"));
-  EXPECT_EQ(text("btn_settings"), "Settings ");  // not rebuilt yet
+  EXPECT_TRUE(shown("btncolor_2_0"));
+  EXPECT_FALSE(inside::state(*app).screen.language_list_open);
 
   tap({"btn_about"});
   EXPECT_EQ(text("btn_about"), message(kGerman, message_id::about));
