@@ -9,8 +9,11 @@
 
 namespace trivelda {
 
+// The main screen's last result is taken out of the live region, so that a screen reader
+// finds nothing of it on this screen.
 void document_class::start_settings_screen() {
   enter_settings_screen(m_state.screen);
+  m_platform.announce({});
   layout_request();
 }
 

@@ -93,6 +93,46 @@ TEST_F(SettingsScreen, AChosenLanguageTakesEffectAtOnce) {
       std::string::npos);
 }
 
+// A screen reader says each language's name in that language: the entries carry its tag.
+TEST_F(SettingsScreen, EachLanguageIsNamedInItsOwnLanguage) {
+  open_settings();
+  tap({"btn_settings"});
+  const std::vector<platform::dropdown_item>& items = node("btn_language").items;
+  ASSERT_EQ(items.size(), 19u);
+  struct named_case {
+    std::size_t index;
+    std::string_view label;
+    std::string_view language;
+  };
+  for (const named_case c : {named_case{0, "Čeština", "cs"},
+                             {1, "English", "en"},
+                             {3, "Deutsch", "de"},
+                             {11, "Ελληνικά", "el"},
+                             {15, "Norsk (bokmål)", "nb"},
+                             {17, "简体中文", "zh-Hans"}}) {
+    EXPECT_EQ(items[c.index].label, c.label);
+    EXPECT_EQ(items[c.index].language, c.language);
+  }
+  for (const platform::dropdown_item& item : items) EXPECT_FALSE(item.language.empty());
+}
+
+// The live region holds the main screen's last result only while that screen is shown; back
+// from the settings screen, the keypad stands where the result was, and nothing is said.
+TEST_F(SettingsScreen, TheLastResultLeavesTheLiveRegionWithTheMainScreen) {
+  start(kPhonePortrait);
+  tap({"Solve"});
+  ASSERT_FALSE(device().announcements().empty());
+  ASSERT_FALSE(device().announcements().back().empty());
+  tap({"btn_info"});
+  EXPECT_EQ(device().announcements().back(), "");
+  const std::size_t on_settings = device().announcements().size();
+  tap({"btn_settings", "btn_ok"});
+  EXPECT_TRUE(shown("Solve"));
+  EXPECT_EQ(device().announcements().size(), on_settings);
+  tap({"Solve"});
+  EXPECT_FALSE(device().announcements().back().empty());
+}
+
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {
   open_settings();
   tap({"btn_settings", "language_list_arrow"});
