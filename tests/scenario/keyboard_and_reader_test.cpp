@@ -211,7 +211,7 @@ TEST_F(KeyboardAndReader, ResultsErrorsAndTheLengthErrorAreAnnounced) {
   tap({"show_hide", "Coeff_0_0", key("CE")});
   type("1/0");
   tap({"Solve"});
-  EXPECT_EQ(last_announcement(), "Incorrect coefficients!");
+  EXPECT_EQ(last_announcement(), "Incorrect coefficients!\nx coefficient, equation 1");
 
   tap({"show_hide", "Coeff_0_0", key("CE")});
   type("1234567");  // as long as an entry may be
