@@ -11,7 +11,7 @@ export default [
   {
     files: [
       'web/*.js', 'web/shell/*.js', 'web/**/*.mjs', 'tests/e2e/*.mjs', 'tests/engines/*.mjs',
-      'tools/*.mjs', 'eslint.config.mjs',
+      'tests/tools/*.mjs', 'tools/*.mjs', 'eslint.config.mjs',
     ],
     ...js.configs.recommended,
     languageOptions: { ecmaVersion: 2022, sourceType: 'module' },
@@ -30,6 +30,11 @@ export default [
   // The icon drawer is a Node script kept beside the icons it writes.
   {
     files: ['web/icons/*.mjs', 'tools/*.mjs', 'eslint.config.mjs'],
+    languageOptions: { globals: globals.node },
+  },
+  // The tests of the tools run in Node alone.
+  {
+    files: ['tests/tools/*.mjs'],
     languageOptions: { globals: globals.node },
   },
   // The tests run in Node and hand functions to the page they drive (page.evaluate), which

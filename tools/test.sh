@@ -75,6 +75,8 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 
+# The bundled server and the build's minifier.
+node --test tests/tools/
 # The web app as built above (build/wasm/app), in Chromium.
 node --test tests/e2e/
 # The same app in the other engines: a smoke session in WebKit and in Firefox.
