@@ -12,8 +12,9 @@
 // node_records.js, their labels in labels.js, lengths and colours in drawing_units.js), the
 // result view, also what a print gives (result_view.js), drop-down lists (lists.js), touches
 // and keys (input.js), the system's Back (back.js), the page's life events (life_events.js),
-// what the module asks of the page (page_services.js) and the calls into the module
-// (module_calls.js).
+// what the module asks of the page (page_services.js), the calls into the module
+// (module_calls.js) and the download of the module, which the page starts first
+// (module_download.js).
 // The icons are in icons.js, the files in files.js.
 //
 // Every module is imported here, also those that only others use, so that the browser fetches
@@ -30,6 +31,7 @@ import './shell/labels.js';
 import './shell/life_events.js';
 import { setOpen } from './shell/lists.js';
 import { connectModule, send } from './shell/module_calls.js';
+import { instantiateWasm } from './shell/module_download.js';
 import './shell/node_records.js';
 import {
   announce, canShare, copyText, darkLook, deviceSize, deviceText, openUrl, setLanguage, shareText,
@@ -46,7 +48,7 @@ const shell = {
 };
 
 forgetStepsOfAnotherVisit();
-connectModule(await createApp({ shell }));
+connectModule(await createApp({ shell, instantiateWasm }));
 performance.mark('trivelda-module-ready');
 send('_trivelda_start');
 performance.mark('trivelda-main-screen');
