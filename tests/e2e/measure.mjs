@@ -10,11 +10,22 @@
 // layout and paint included) over that span, read with Performance.getMetrics before the press
 // and after the frame. Prints the figures and the command that repeats them; asserts nothing.
 // Usage: node tests/e2e/measure.mjs [RUNS]   (the app folder as in the tests: build/wasm/app)
+//
+// First-load mode: node tests/e2e/measure.mjs first-load [RUNS] [APP...] measures a first load
+// of each app folder (by default the tests' one; "plain:FOLDER" serves one uncompressed) under
+// Lighthouse's mobile conditions, side by side, and its performance score (first_load.mjs).
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { measureFirstLoads } from './first_load.mjs';
 import * as e2e from './support.mjs';
+
+if (process.argv[2] === 'first-load') {
+  const apps = process.argv.slice(4);
+  await measureFirstLoads(Number(process.argv[3] ?? 5), apps.length > 0 ? apps : [e2e.appFolder]);
+  process.exit(0);
+}
 
 const runs = Number(process.argv[2] ?? 7);
 const served = await e2e.serveApp();
