@@ -13,8 +13,7 @@
 // result view, also what a print gives (result_view.js), drop-down lists (lists.js), touches
 // and keys (input.js), the system's Back (back.js), the page's life events (life_events.js),
 // what the module asks of the page (page_services.js), the calls into the module
-// (module_calls.js) and the download of the module, which the page starts first
-// (module_download.js).
+// (module_calls.js) and the download of the module, which the page starts (module_download.js).
 // The icons are in icons.js, the files in files.js.
 //
 // Every module is imported here, also those that only others use, so that the browser fetches

@@ -1,9 +1,7 @@
-// Starts downloading the WebAssembly module as soon as the page has been read, while the
-// shell's other modules are still on their way: the page loads this file on its own, ahead of
-// shell.js, which hands the download to the module's loader. The module is compiled while it
-// streams in. (A preload link would start it sooner, but WebKit never hands a preloaded
-// response to fetch(), so a first visit would download the file twice.)
-const download = fetch(new URL('../trivelda.wasm', import.meta.url), { credentials: 'same-origin' });
+// The download of the WebAssembly module, which a script of the page starts while the page is
+// read (index.html), long before the shell's modules have arrived, handed to the module's
+// loader, which compiles the module while it streams in.
+const download = self.moduleDownload;
 
 // The loader's hook for instantiating the module (Emscripten's Module.instantiateWasm): with the
 // imports it gives, hands the instance to `receive`. A host that sends the file under another
