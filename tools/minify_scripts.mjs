@@ -41,7 +41,7 @@ function room(previous, next, between) {
 const options = (sourceType) => ({ ecmaVersion: 'latest', sourceType, range: true });
 
 // The syntax tree of a script without positions, to compare two writings of it.
-export const shape = (source, sourceType) => JSON.stringify(
+const shape = (source, sourceType) => JSON.stringify(
   espree.parse(source, options(sourceType)),
   (key, value) => (['start', 'end', 'range', 'loc'].includes(key) ? undefined : value));
 
