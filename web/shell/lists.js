@@ -28,6 +28,10 @@ export function openList(node) {
   const list = document.createElement('div');
   list.className = 'list';
   list.setAttribute('role', 'listbox');
+  list.id = `list-${node.id}`;
+  // The list is named as its face is, and the face says which list it opens.
+  list.setAttribute('aria-label', node.element.getAttribute('aria-label') ?? '');
+  node.element.setAttribute('aria-controls', list.id);
   list.dataset.list = node.name;
   const screenHeight = window.innerHeight * ratio();
   const height = Math.min(shown * itemHeight, screenHeight);
@@ -35,11 +39,14 @@ export function openList(node) {
   if (top + height > screenHeight) {
     top = node.frame.y - height >= 0 ? node.frame.y - height : screenHeight - height;
   }
+  // The selected entry is drawn in the list's colours the other way round, so that it reads as
+  // well as the others do.
+  const text = colour(style.itemTextColor >= 0 ? style.itemTextColor : style.textColor ?? 0);
+  const fill = style.listFill >= 0 ? colour(style.listFill) : '#ffffff';
   Object.assign(list.style, {
     left: px(node.frame.x), top: px(top), width: px(node.frame.width), height: px(height),
     fontSize: style.fontSize > 0 ? px(style.fontSize) : '', fontFamily: textFonts,
-    color: colour(style.itemTextColor >= 0 ? style.itemTextColor : style.textColor ?? 0),
-    backgroundColor: style.listFill >= 0 ? colour(style.listFill) : '',
+    color: text, backgroundColor: fill,
   });
   node.items.forEach(({ label, language }, index) => {
     const item = list.appendChild(document.createElement('div'));
@@ -52,6 +59,7 @@ export function openList(node) {
     item.style.justifyContent = ['flex-start', 'center', 'flex-end'][style.align ?? 1];
     item.textContent = plainLines(label);
     if (language) item.lang = language;  // a screen reader says the entry in its language
+    if (index === node.selected) Object.assign(item.style, { color: fill, backgroundColor: text });
     fitItem(item, style, node.frame.width, index === node.selected);
   });
   node.list = { backdrop, list };
@@ -85,6 +93,7 @@ export function closeList(node) {
   node.list.list.remove();
   node.list = null;
   node.element.setAttribute('aria-expanded', 'false');
+  node.element.removeAttribute('aria-controls');
   if (hadFocus && usable(node)) node.element.focus({ preventScroll: true });
   openedOrClosed();
 }
