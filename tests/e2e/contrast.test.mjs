@@ -37,9 +37,10 @@ for (const look of ['light', 'dark']) {
         await e2e.tap(page, 'show_hide');
 
         await e2e.tap(page, 'btn_info');
+        await check('settings');
+        await e2e.tap(page, 'btn_about');
         await check('about');
         await e2e.tap(page, 'btn_settings');
-        await check('settings');
         await e2e.tap(page, 'btn_language');
         await check('language list');
         await context.close();

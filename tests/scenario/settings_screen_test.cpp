@@ -42,11 +42,15 @@ TEST_F(SettingsScreen, OpensOnTheSettingsPageAndTheTabsTurnIt) {
   EXPECT_FALSE(shown("btn_terms"));
   EXPECT_TRUE(shown("settings_page_panel"));
   EXPECT_FALSE(shown("about_page"));
-  // The tab of the page shown is filled with the theme colour, in the shade its white label
-  // can be read on.
-  EXPECT_EQ(node("btn_settings").style.fill,
+  // The tab of the page shown is cut out of the bar in the page's colour, with a bold label;
+  // the other stands on the bar, filled with the theme colour in the shade its white label can
+  // be read on.
+  EXPECT_EQ(node("btn_settings").style.fill, 0xffffffu);
+  EXPECT_TRUE(node("btn_settings").style.bold);
+  EXPECT_FALSE(node("btn_about").style.fill.has_value());
+  EXPECT_EQ(node("btn_about").style.text_color, 0xffffffu);
+  EXPECT_EQ(node("tab_bar").style.fill,
             readable_shade(colour_value(theme_colour(1, "bgcolor")), 0xffffff));
-  EXPECT_EQ(node("btn_about").style.fill, 0xffffffu);
 
   tap({"btn_about"});
   EXPECT_EQ(

@@ -43,7 +43,6 @@ struct screen_colours {
   std::uint32_t background = 0;   // the theme colour as a face under white labels
   std::uint32_t accent_text = 0;  // and as a text or frame on the page
   std::uint32_t face = 0;
-  std::uint32_t on_face = 0;  // the theme colour as a label on the face
   std::uint32_t label = 0;
 };
 
@@ -57,12 +56,12 @@ screen_colours colours_of(const app_state& state) {
   colours.background = readable_shade(colour("bgcolor"), colours.on_accent);
   colours.accent_text = readable_shade(colour("bgcolor"), colours.page);
   colours.face = colour("btncolor");
-  colours.on_face = readable_shade(colour("bgcolor"), colours.face);
   colours.label = colour("textcolor2");
   return colours;
 }
 
-// The tab of the page shown in the theme's colour, the other on the face in it.
+// The tab of the page shown is cut out of the tab bar in the page's colour, its label bold in
+// the theme's colour, as if it were the top of the page; the other stands on the bar.
 node_style tab_style(const app_state& state, int language, const screen_colours& colours,
                      bool shown) {
   node_style tab;
@@ -70,8 +69,9 @@ node_style tab_style(const app_state& state, int language, const screen_colours&
   tab.font_size = settings_row(state, kRowTabs).font;
   if (language == kGreek && state.geometry.area.orientation == 0)
     tab.font_size -= scaled(state, 2, 2, false);
-  tab.fill = shown ? colours.background : colours.face;
-  tab.text_color = shown ? colours.on_accent : colours.on_face;
+  if (shown) tab.fill = colours.page;
+  tab.text_color = shown ? colours.accent_text : colours.on_accent;
+  tab.bold = shown;
   return tab;
 }
 
