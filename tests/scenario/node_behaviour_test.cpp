@@ -183,6 +183,11 @@ TEST_F(NodeBehaviour, TheSettingsScreenHasTabsSwitchesAndOneChoiceOfColour) {
     EXPECT_EQ(swatch.behaviour.group, swatches.id) << swatch.name;
   }
 
+  // In portrait the switches stand under the swatches, and are read after them.
+  EXPECT_GT(node("btn_show_check").behaviour.reading_order, swatches.behaviour.reading_order);
+  EXPECT_GT(node("m_SolutionTxt").behaviour.reading_order,
+            node("m_colors").behaviour.reading_order);
+
   // The nodes of the screen's top level are read in the order they were made: OK comes last.
   const headless_node* last = nullptr;
   for (const headless_node* n : device().nodes())

@@ -138,14 +138,21 @@ constexpr std::array<message_id, kThemeCount> kThemeNames = {
     message_id::colour_orange,    message_id::colour_red,        message_id::colour_purple,
     message_id::colour_grey};
 
+// The result's switches are read where they stand: under the swatches in portrait, beside the
+// language list, before the swatches, in landscape.
+int switches_reading_order(const app_state& state) {
+  return state.geometry.area.orientation == 0 ? 1 : 0;
+}
+
 // A switch drawn as "☑ Show the check" while on and "☐ Show the check" while off, and named
 // without its box, which only draws its state.
-void show_switch(platform::platform& display, platform::node_id node, platform::node_id group,
-                 int language, message_id name, bool on) {
+void show_switch(const app_state& state, platform::platform& display, platform::node_id node,
+                 platform::node_id group, int language, message_id name, bool on) {
   std::string label(on ? "☑ " : "☐ ");
   label += message(language, name);
   display.set_text(node, label);
-  platform::node_behaviour behaviour = in_group(spoken_as(message(language, name)), group);
+  platform::node_behaviour behaviour =
+      in_group(spoken_as(message(language, name), switches_reading_order(state)), group);
   behaviour.role = platform::node_role::on_off;
   behaviour.current = on;
   display.set_behaviour(node, behaviour);
@@ -289,9 +296,12 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
 
   // The parts of a solved result that can be left out: a heading and a switch for each;
   // show() labels the switches.
-  m_settings_page.push_back(add(display, node_kind::text, "m_SolutionTxt",
-                                frame_of(row(kRowDecimalHeading)), heading,
-                                text(message_id::solution_settings), m_settings_panel));
+  const platform::node_id solution_heading =
+      add(display, node_kind::text, "m_SolutionTxt", frame_of(row(kRowDecimalHeading)), heading,
+          text(message_id::solution_settings));
+  display.set_behaviour(solution_heading,
+                        in_group(spoken_as({}, switches_reading_order(state)), m_settings_panel));
+  m_settings_page.push_back(solution_heading);
   btn_show_check = add(display, node_kind::button, "btn_show_check",
                        frame_of(row(kRowDecimalPlaces)), list, {}, m_settings_panel);
   btn_show_graph = add(display, node_kind::button, "btn_show_graph",
@@ -378,9 +388,9 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
   for (platform::node_id node : m_settings_page) display.set_visible(node, !about);
   display.place(btn_ok, ok_frame(state));
 
-  show_switch(display, btn_show_check, m_settings_panel, m_language, message_id::show_check,
+  show_switch(state, display, btn_show_check, m_settings_panel, m_language, message_id::show_check,
               state.settings.show_check);
-  show_switch(display, btn_show_graph, m_settings_panel, m_language, message_id::show_graph,
+  show_switch(state, display, btn_show_graph, m_settings_panel, m_language, message_id::show_graph,
               state.settings.show_graph);
 
   // A swatch takes the theme as the finger lands; it is named by its colour, and the theme in
