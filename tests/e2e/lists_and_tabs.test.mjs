@@ -2,7 +2,7 @@
 // and the keyboard meet them in Chromium: their roles, names and states, the arrow keys on the
 // tabs and the swatches, the lists' entries as touch targets, and axe-core finding nothing on
 // the settings screen's two pages or with a list open, on phones either way up, the smallest
-// phones and a tablet.
+// phones and a tablet; a screenshot of the Settings page and of the open lists on each.
 import assert from 'node:assert/strict';
 import { before, describe, it } from 'node:test';
 import * as assistive from './assistive.mjs';
@@ -150,6 +150,7 @@ for (const device of devices) {
     it('has no finding with a list of the main screen open', async () => {
       await e2e.tap(page, 'btn_Method');
       await check('method list', 'btn_Method');
+      await e2e.screenshot(page, `${device.name}-method-list`);
       await page.keyboard.press('Escape');
       await e2e.tap(page, 'Sign_0_0');
       await check('sign list', 'Sign_0_0');
@@ -159,8 +160,10 @@ for (const device of devices) {
     it('has no finding on either page of the settings screen, nor with its list open', async () => {
       await e2e.tap(page, 'btn_info');
       await check('settings page');
+      await e2e.screenshot(page, `${device.name}-settings-page`);
       await e2e.tap(page, 'btn_language');
       await check('language list', 'btn_language');
+      await e2e.screenshot(page, `${device.name}-settings-language-list`);
       await page.keyboard.press('Escape');
       await e2e.tap(page, 'btn_about');
       await check('about page');
