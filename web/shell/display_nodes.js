@@ -106,9 +106,10 @@ export function setBehaviour(id, behaviour) {
   node.behaviour = behaviour;
   const element = node.element;
   element.toggleAttribute('data-keypad-key', behaviour.keypadKey);
-  const role = roles[behaviour.role] ?? (behaviour.entryField ? 'button' : kindRoles[node.kind]);
-  if (role) element.setAttribute('role', role);
-  else element.removeAttribute('role');
+  // A node of no role of its own keeps the one its kind gave it (a result view's, a button's).
+  const given = roles[behaviour.role] ?? (behaviour.entryField ? 'button' : kindRoles[node.kind]);
+  if (given) element.setAttribute('role', given);
+  const role = element.getAttribute('role');
   element.classList.toggle('group', groupRoles.has(role));
   for (const state of ['aria-current', ...Object.values(currentStates)]) {
     element.removeAttribute(state);
