@@ -69,7 +69,14 @@ enum class message_id : std::uint8_t {
   hide_keypad,
   mail_button,
   clear_history,
-  colour_theme,       // "Colour theme {n}"
+  // The colour themes' swatches, by their colours: themes 0 to 6.
+  colour_dark_blue,
+  colour_light_blue,
+  colour_green,
+  colour_orange,
+  colour_red,
+  colour_purple,
+  colour_grey,
   coefficient_field,  // "{v} coefficient, equation {n}"
   right_hand_side,    // "Right-hand side, equation {n}"
   empty_field,        // what an empty field holds: "empty"

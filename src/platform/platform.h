@@ -72,6 +72,19 @@ struct node_style {
   bool operator==(const node_style&) const = default;
 };
 
+// What a node is to assistive technology beyond what its kind says. The groups (tab list, tab
+// panel, radio group) are rectangles that hold the nodes placed in them (node_behaviour::group)
+// and draw nothing themselves.
+enum class node_role : std::int32_t {
+  plain,        // what its kind says
+  tab_list,     // holds the tabs of a screen's pages
+  tab,          // a page's tab: `current` while its page is shown; `related` is its page
+  tab_panel,    // holds a page; `related` is the tab that names it
+  radio_group,  // holds radios, one of them chosen; named by its spoken name
+  radio,        // one choice of a radio group: `current` while chosen
+  on_off,       // a switch: `current` while on
+};
+
 // What a node does beyond what its kind says, for the platforms that draw it: set by the app on
 // the nodes that need it, so a platform never tells nodes apart by their names.
 struct node_behaviour {
@@ -83,14 +96,20 @@ struct node_behaviour {
   // hears when it takes the focus (on_focus), and the arrow keys go to the app (on_key) while
   // it has it.
   bool entry_field = false;
-  // The one of its kind in force now (the selected field, the theme, the page's tab),
-  // marked so for screen readers.
+  // The one of its kind in force now (the selected field, the theme, the page's tab), or a
+  // switch that is on, marked so for screen readers (as its role says).
   bool current = false;
   // Where the node stands in the reading order, and so in the order Tab goes: by this number,
   // and by creation among nodes of the same number.
   std::int32_t reading_order = 0;
   // An HTML view whose whole document is what a print of the page gives, not the screen.
   bool printed = false;
+  node_role role = node_role::plain;
+  // The group node (a tab list, tab panel or radio group) the node stands in, in reading order
+  // among the group's members; 0: the screen itself.
+  node_id group = 0;
+  // The node a tab or a tab panel goes with (see node_role); 0: none.
+  node_id related = 0;
   bool operator==(const node_behaviour&) const = default;
 };
 

@@ -10,7 +10,7 @@ enum class settings_page { about, settings };
 struct current_screen {
   screen shown = screen::main;
   bool built = false;  // the shown screen has been built in this visit
-  settings_page page = settings_page::about;
+  settings_page page = settings_page::settings;
   bool keypad_shown = true;         // on the main screen, else the result beneath it
   bool method_list_open = false;    // on the main screen
   bool language_list_open = false;  // on the settings screen

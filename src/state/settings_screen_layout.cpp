@@ -1,6 +1,6 @@
 // The settings screen's design table. Portrait stacks the About page's version line and
-// buttons in one column above the footer band; landscape centres that column and puts the
-// language controls at the left.
+// buttons in one column above the footer band; landscape centres that column, and puts the
+// language controls at the left with the result's switches beside them at the right.
 #include "state/settings_screen_layout.h"
 
 namespace trivelda {
@@ -31,9 +31,9 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {0, 200, 50, 50, 0},
           {0, 0, 0, 36, 16},
           {220, 110, 200, 40, 16},
-          {20, 300, 200, 36, 16},
-          {340, 300, 200, 36, 16},
-          {20, 275, 200, 25, 16},
+          {360, 80, 260, 36, 16},
+          {360, 126, 260, 36, 16},
+          {360, 55, 260, 25, 16},
           {170, 45, 300, 60, 20},
           {268, 96, 0, 0, 0},
       }},

@@ -151,6 +151,19 @@ export async function axeViolations(page, rules = {}) {
     .map(({ id, targets }) => `${id}: ${targets.join(', ')}`);
 }
 
+// Every violation, of any impact, that axe-core finds in the page's document under the rules of
+// WCAG 2.0, 2.1 and 2.2 (A and AA) and its best practices, each as "rule: the elements it names".
+export async function axeFindings(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const results = await window.axe.run(document, { iframes: false, resultTypes: ['violations'],
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa',
+        'best-practice'] } });
+    return results.violations.map((violation) =>
+      `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+  });
+}
+
 // The same for the result document the page shows, checked as a page of its own (its style
 // sheet and body), at the view's size and in the page's look and language; being a part of the
 // page, it is named by the view's label (which the page's own check covers), not a title.

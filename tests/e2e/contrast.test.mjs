@@ -1,7 +1,8 @@
 // The contrast of every text the app draws, computed from the colours Chromium paints and
-// asserted against WCAG AA, in all seven themes in the light and the dark look, on a phone: the
-// main screen with its method list open, a solved result with its document and graph, the
-// About page and the Settings page with its language list open.
+// asserted against WCAG AA, in all seven themes in the light and the dark look, on a phone and
+// on the smallest phone in landscape: the main screen with its method list and a sign list
+// open, a solved result with its document and graph, the About page and the Settings page with
+// its language list open.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import * as assistive from './assistive.mjs';
@@ -9,11 +10,15 @@ import * as e2e from './support.mjs';
 
 const themes = [0, 1, 2, 3, 4, 5, 6];
 
-for (const look of ['light', 'dark']) {
-  describe(`contrast of every text in the ${look} look`, () => {
+// A phone, and the smallest phone turned to landscape, where the lists' entries are smallest.
+const smallLandscape = { ...e2e.devices.smallPhone, name: 'small-landscape', landscape: true,
+  options: { ...e2e.devices.smallPhone.options, viewport: { width: 568, height: 320 } } };
+
+for (const [look, screen] of [['light', e2e.devices.phone], ['dark', e2e.devices.phone],
+  ['light', smallLandscape], ['dark', smallLandscape]]) {
+  describe(`contrast of every text in the ${look} look on the ${screen.name}`, () => {
     const session = e2e.browserSession();
-    const device = { ...e2e.devices.phone,
-      options: { ...e2e.devices.phone.options, colorScheme: look } };
+    const device = { ...screen, options: { ...screen.options, colorScheme: look } };
 
     for (const theme of themes) {
       it(`meets AA in theme ${theme}`, async () => {
@@ -29,6 +34,9 @@ for (const look of ['light', 'dark']) {
         await e2e.tap(page, 'btn_Method');
         await check('method list');
         await page.keyboard.press('Escape');
+        await e2e.tap(page, 'Sign_0_0');
+        await check('sign list');
+        await page.keyboard.press('Escape');
 
         await e2e.tap(page, 'Solve');
         await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
@@ -37,9 +45,10 @@ for (const look of ['light', 'dark']) {
         await e2e.tap(page, 'show_hide');
 
         await e2e.tap(page, 'btn_info');
+        await check('settings');
+        await e2e.tap(page, 'btn_about');
         await check('about');
         await e2e.tap(page, 'btn_settings');
-        await check('settings');
         await e2e.tap(page, 'btn_language');
         await check('language list');
         await context.close();

@@ -57,10 +57,10 @@ for (const device of sizes) {
       it('draws the settings screen in the look', async () => {
         await e2e.tap(page, 'btn_info');
         assert.deepEqual(await assistive.contrastFailures(page), []);
-        await shot('about');
-        await e2e.tap(page, 'btn_settings');
-        assert.deepEqual(await assistive.contrastFailures(page), []);
         await shot('settings');
+        await e2e.tap(page, 'btn_about');
+        assert.deepEqual(await assistive.contrastFailures(page), []);
+        await shot('about');
         await e2e.tap(page, 'btn_ok');
         await e2e.mainScreen(page);
         assert.deepEqual(errors, []);

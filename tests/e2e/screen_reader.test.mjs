@@ -106,7 +106,10 @@ const screens = [
     await e2e.tap(page, 'show_hide');
     await e2e.tap(page, 'btn_history');
   } },
-  { name: 'about', visit: (page) => e2e.tap(page, 'btn_info') },
+  { name: 'about', visit: async (page) => {
+    await e2e.tap(page, 'btn_info');
+    await e2e.tap(page, 'btn_about');
+  } },
   { name: 'settings', visit: (page) => e2e.tap(page, 'btn_settings') },
 ];
 

@@ -21,8 +21,11 @@ for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
       ({ page, errors } = await e2e.openApp(session.browser, device, session.served.url));
     });
 
-    it('opens on the About page, whose links open the bundled pages', async () => {
+    it('opens on the Settings page; the About page\'s links open the bundled pages', async () => {
       await e2e.tap(page, 'btn_info');
+      assert.equal(await e2e.isShown(page, 'btn_language'), true);
+      assert.equal(await e2e.isShown(page, 'btn_terms'), false);
+      await e2e.tap(page, 'btn_about');
       assert.equal(await e2e.text(page, 'mb_app_version'), 'Trivelda\nVersion 0.1.0');
       assert.match(await e2e.text(page, 'm_CopyrightTxt'),
         /^© \d{4} Trivelda\nAll rights reserved\.$/);
@@ -56,7 +59,7 @@ for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
       // A swatch acts as soon as it is touched: the screen, already in German, is rebuilt in
       // its theme before the finger is lifted.
       await e2e.pressDown(page, 'btncolor_5_0');
-      assert.equal(await e2e.fill(page, 'btn_settings'), plum);
+      assert.equal(await e2e.fill(page, 'tab_bar'), plum);
       await page.mouse.up();
       assert.equal(await e2e.text(page, 'btn_settings'), german.settings);
       assert.equal(await e2e.text(page, 'btn_about'), german.about);
@@ -104,7 +107,8 @@ for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
       assert.equal(await e2e.fill(page, 'Solve'), plum);
       if (device.landscape) await e2e.tap(page, 'btn_2x2');
       assert.equal(await e2e.text(page, 'btn_Method'), german.method);
-      await e2e.tap(page, 'btn_info');  // a new run opens on the About page again
+      await e2e.tap(page, 'btn_info');
+      await e2e.tap(page, 'btn_about');
       assert.equal(await e2e.text(page, 'btn_about'), german.about);
       // "Nutzungsbedingungen" is longer than its face: it is drawn smaller, inside the face.
       const terms = await page.locator('[data-name="btn_terms"]').evaluate((button) =>

@@ -176,7 +176,7 @@ export function smokeSession(engine, launch) {
       await tapItem(page, 'btn_language', korean.name);
       await e2e.settles(async () => (await text(page, 'btn_language'))?.trim(), korean.name);
       await tap(page, `btncolor_${plum.theme}_0`);
-      await e2e.settles(() => fill(page, 'btn_settings'), plum.fill);
+      await e2e.settles(() => fill(page, 'tab_bar'), plum.fill);
       await shot('settings');
       await tap(page, 'btn_ok');
       await mainScreen(page);

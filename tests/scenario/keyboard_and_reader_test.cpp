@@ -72,7 +72,7 @@ TEST_F(KeyboardAndReader, EveryNameFollowsTheLanguage) {
   EXPECT_EQ(device().page_language(), "cs");
   EXPECT_EQ(spoken("btn_language"), "Jazyk");
   tap({"btncolor_2_0"});
-  EXPECT_EQ(spoken("btncolor_2_0"), "Barevný motiv 3");
+  EXPECT_EQ(spoken("btncolor_2_0"), "Zelená");
   tap({"btn_ok"});
   EXPECT_EQ(spoken("Coeff_0_0"), "Koeficient u x, rovnice 1: 2,8");
   EXPECT_EQ(spoken("btn_undo"), "Vrátit zpět");
@@ -237,11 +237,12 @@ TEST_F(KeyboardAndReader, TheResultAndTheBarUnderItComeLastInTheReadingOrder) {
 
 TEST_F(KeyboardAndReader, TheThemeAndThePageShownAreMarked) {
   start();
-  tap({"btn_info"});
+  tap({"btn_info", "btn_about"});
   EXPECT_TRUE(node("btn_about").behaviour.current);
   EXPECT_FALSE(node("btn_settings").behaviour.current);
   tap({"btn_settings", "btncolor_4_0"});
   EXPECT_TRUE(node("btn_settings").behaviour.current);
+  EXPECT_FALSE(node("btn_about").behaviour.current);
   for (int theme = 0; theme < kThemeCount; ++theme) {
     const std::string swatch = "btncolor_" + std::to_string(theme) + "_0";
     EXPECT_EQ(node(swatch).behaviour.current, theme == 4) << swatch;

@@ -3,6 +3,7 @@
 // physical keyboard finds the keypad keys by their labels, as the browser shell does.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,16 +125,75 @@ TEST_F(NodeBehaviour, OnlyTheSwatchesTapOnTouchDownEachNamedForItsTheme) {
     return nodes_where([](const auto& b) { return b.taps_on_touch_down; });
   };
   EXPECT_TRUE(touch_down().empty());
-  tap({"btn_info", "btn_settings"});
+  // Each swatch is named by the colour it shows.
+  constexpr std::array<std::string_view, kThemeCount> kColours = {
+      "Dark blue", "Light blue", "Green", "Orange", "Red", "Purple", "Grey"};
+  tap({"btn_info"});
   const std::vector<const headless_node*> swatches = touch_down();
   ASSERT_EQ(swatches.size(), static_cast<std::size_t>(kThemeCount));
   for (int theme = 0; theme < kThemeCount; ++theme) {
     const headless_node& swatch = *swatches[static_cast<std::size_t>(theme)];
     SCOPED_TRACE(swatch.name);
     EXPECT_EQ(swatch.name, "btncolor_" + std::to_string(theme) + "_0");
-    // Counted from 1, as a person counts them: "Colour theme 0" would be the wrong name.
-    EXPECT_EQ(swatch.behaviour.spoken_name, "Colour theme " + std::to_string(theme + 1));
+    EXPECT_EQ(swatch.behaviour.spoken_name, kColours[static_cast<std::size_t>(theme)]);
   }
+}
+
+// The settings screen to assistive technology: two tabs in a tab list, each naming its page's
+// panel; the result's parts as switches named without their drawn box; the swatches as one
+// choice; OK read after both pages.
+TEST_F(NodeBehaviour, TheSettingsScreenHasTabsSwitchesAndOneChoiceOfColour) {
+  using platform::node_role;
+  start();
+  tap({"btn_info"});
+  const headless_node& tab_list = node("settings_tabs");
+  EXPECT_EQ(tab_list.behaviour.role, node_role::tab_list);
+  const std::pair<std::string_view, std::string_view> pages[] = {
+      {"btn_about", "about_page"}, {"btn_settings", "settings_page_panel"}};
+  for (const auto& [tab_name, panel_name] : pages) {
+    SCOPED_TRACE(tab_name);
+    const headless_node& tab = node(tab_name);
+    const headless_node& panel = node(panel_name);
+    EXPECT_EQ(tab.behaviour.role, node_role::tab);
+    EXPECT_EQ(tab.behaviour.group, tab_list.id);
+    EXPECT_EQ(tab.behaviour.related, panel.id);
+    EXPECT_EQ(panel.behaviour.role, node_role::tab_panel);
+    EXPECT_EQ(panel.behaviour.related, tab.id);
+  }
+  EXPECT_EQ(node("btn_language").behaviour.group, node("settings_page_panel").id);
+  EXPECT_EQ(node("btn_terms").behaviour.group, node("about_page").id);
+
+  const auto expect_switch = [&](std::string_view name, std::string_view spoken, bool on) {
+    const platform::node_behaviour& behaviour = node(name).behaviour;
+    EXPECT_EQ(behaviour.role, node_role::on_off) << name;
+    EXPECT_EQ(behaviour.spoken_name, spoken) << name;
+    EXPECT_EQ(behaviour.current, on) << name;
+  };
+  expect_switch("btn_show_check", "Show the check", true);
+  tap({"btn_show_check"});
+  expect_switch("btn_show_check", "Show the check", false);
+  expect_switch("btn_show_graph", "Show the graph", true);
+
+  const headless_node& swatches = node("colour_swatches");
+  EXPECT_EQ(swatches.behaviour.role, node_role::radio_group);
+  EXPECT_EQ(swatches.behaviour.spoken_name, "Appearance  ");
+  for (int theme = 0; theme < kThemeCount; ++theme) {
+    const headless_node& swatch = node("btncolor_" + std::to_string(theme) + "_0");
+    EXPECT_EQ(swatch.behaviour.role, node_role::radio) << swatch.name;
+    EXPECT_EQ(swatch.behaviour.group, swatches.id) << swatch.name;
+  }
+
+  // In portrait the switches stand under the swatches, and are read after them.
+  EXPECT_GT(node("btn_show_check").behaviour.reading_order, swatches.behaviour.reading_order);
+  EXPECT_GT(node("m_SolutionTxt").behaviour.reading_order,
+            node("m_colors").behaviour.reading_order);
+
+  // The nodes of the screen's top level are read in the order they were made: OK comes last.
+  const headless_node* last = nullptr;
+  for (const headless_node* n : device().nodes())
+    if (n->behaviour.group == 0 && n->kind == platform::node_kind::button) last = n;
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->name, "btn_ok");
 }
 
 }  // namespace

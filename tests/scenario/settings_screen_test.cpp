@@ -34,28 +34,38 @@ class SettingsScreen : public testing::app_fixture {
   }
 };
 
-TEST_F(SettingsScreen, FirstVisitOpensOnAboutAndTheLastPageAfterwards) {
+// The Settings button opens the Settings page, whichever page was shown at the last visit.
+TEST_F(SettingsScreen, OpensOnTheSettingsPageAndTheTabsTurnIt) {
   open_settings();
+  EXPECT_TRUE(shown("btn_language"));
+  EXPECT_TRUE(shown("btncolor_0_0"));
+  EXPECT_FALSE(shown("btn_terms"));
+  EXPECT_TRUE(shown("settings_page_panel"));
+  EXPECT_FALSE(shown("about_page"));
+  // The tab of the page shown is cut out of the bar in the page's colour, with a bold label;
+  // the other stands on the bar, filled with the theme colour in the shade its white label can
+  // be read on.
+  EXPECT_EQ(node("btn_settings").style.fill, 0xffffffu);
+  EXPECT_TRUE(node("btn_settings").style.bold);
+  EXPECT_FALSE(node("btn_about").style.fill.has_value());
+  EXPECT_EQ(node("btn_about").style.text_color, 0xffffffu);
+  EXPECT_EQ(node("tab_bar").style.fill,
+            readable_shade(colour_value(theme_colour(1, "bgcolor")), 0xffffff));
+
+  tap({"btn_about"});
+  EXPECT_EQ(
+      saved(),
+      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
   EXPECT_TRUE(shown("btn_terms"));
-  EXPECT_TRUE(shown("mb_app_version"));
+  EXPECT_TRUE(shown("about_page"));
+  EXPECT_FALSE(shown("settings_page_panel"));
   EXPECT_EQ(text("mb_app_version"), "Trivelda<br>Version " + device().app_version());
   EXPECT_FALSE(shown("btn_language"));
   EXPECT_FALSE(shown("btncolor_0_0"));
 
-  tap({"btn_settings"});
-  EXPECT_EQ(
-      saved(),
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
-  EXPECT_TRUE(shown("btn_language"));
-  EXPECT_FALSE(shown("btn_terms"));
-  // The tab of the page shown is filled with the theme colour, in the shade its white label
-  // can be read on.
-  EXPECT_EQ(node("btn_settings").style.fill,
-            readable_shade(colour_value(theme_colour(1, "bgcolor")), 0xffffff));
-  EXPECT_EQ(node("btn_about").style.fill, 0xffffffu);
-
   tap({"btn_ok", "btn_info"});
   EXPECT_TRUE(shown("btn_language"));
+  EXPECT_FALSE(shown("btn_terms"));
 }
 
 TEST_F(SettingsScreen, AChosenLanguageTakesEffectAtOnce) {
@@ -150,8 +160,13 @@ TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   EXPECT_EQ(inside::state(*app).settings.theme, 3);
   const std::uint32_t orange = readable_shade(colour_value(theme_colour(3, "bgcolor")), 0xffffff);
   EXPECT_EQ(node("settings_bg").style.fill, orange);
-  EXPECT_EQ(node("btncolor_3_0").style.border_color, 0xff6fcdu);
+  // The chosen swatch wears a thick ring in the page's text colour and a check mark; the
+  // others a thin grey frame and nothing.
+  EXPECT_EQ(node("btncolor_3_0").style.border_color, 0x313131u);
+  EXPECT_GE(node("btncolor_3_0").style.border_width, 3);
+  EXPECT_EQ(text("btncolor_3_0"), "✓");
   EXPECT_EQ(node("btncolor_1_0").style.border_color, 0xb7b7b7u);
+  EXPECT_EQ(text("btncolor_1_0"), "");
   EXPECT_EQ(
       saved(),
       "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
@@ -212,7 +227,7 @@ TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device_language);
     open_settings(kPhonePortrait, c.device_language);
-    tap({"m_HelpBtn"});
+    tap({"btn_about", "m_HelpBtn"});
     EXPECT_EQ(last_url(), base + "/en/support/");
     EXPECT_EQ(device().opened_urls().back().target, "_blank");
     tap({"btn_terms"});

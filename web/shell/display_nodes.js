@@ -6,19 +6,29 @@
 import { border, colour, px } from './drawing_units.js';
 import { drawLabel, fitLabel, paintText } from './labels.js';
 import { closeList } from './lists.js';
-import { focusable, kind, nodes, putInReadingOrder, usable } from './node_records.js';
+import { focusable, kind, nodeAt, nodes, putInReadingOrder, usable } from './node_records.js';
 import { attach, markPrinted, prepareView } from './result_view.js';
 
 const kindClass = ['rectangle', 'triangle', 'text', 'html-text', 'button', 'dropdown', 'link',
   'html-view'];
 // What a node does beyond its kind, until the module sets its behaviour (setBehaviour).
 const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: false,
-  spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false };
+  spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false, role: 0,
+  group: 0, related: 0 };
+// The roles a behaviour gives, by its number (platform.h's node_role; 0: the kind's own), the
+// state that `current` sets in each, and the roles of the groups that hold other nodes.
+const roles = [null, 'tablist', 'tab', 'tabpanel', 'radiogroup', 'radio', 'switch'];
+const kindRoles = { [kind.button]: 'button', [kind.link]: 'link', [kind.dropdown]: 'combobox' };
+const currentStates = { tab: 'aria-selected', radio: 'aria-checked', switch: 'aria-checked' };
+const groupRoles = new Set(['tablist', 'tabpanel', 'radiogroup']);
+// A tab names its panel as the one it shows, a panel its tab as the one that names it.
+const relations = { tab: 'aria-controls', tabpanel: 'aria-labelledby' };
 
 export function create(id, nodeKind, name) {
   const element = document.createElement('div');
   element.className = `node ${kindClass[nodeKind]}`;
   element.dataset.name = name;
+  element.id = `node-${id}`;  // what other nodes' relations and an open list refer to
   element.hidden = true;
   const node = {
     id, kind: nodeKind, name, element, style: null, behaviour: noBehaviour, text: '',
@@ -29,14 +39,10 @@ export function create(id, nodeKind, name) {
   } else {
     node.label = element.appendChild(document.createElement('span'));
     node.label.className = 'label';
-    if (nodeKind === kind.button) element.setAttribute('role', 'button');
+    if (kindRoles[nodeKind]) element.setAttribute('role', kindRoles[nodeKind]);
     // A list's arrow opens it like its face does; the face alone is named to screen readers.
     if (nodeKind === kind.triangle) element.setAttribute('aria-hidden', 'true');
-    if (nodeKind === kind.link) element.setAttribute('role', 'link');
-    if (nodeKind === kind.dropdown) {
-      element.setAttribute('role', 'combobox');
-      element.setAttribute('aria-expanded', 'false');
-    }
+    if (nodeKind === kind.dropdown) element.setAttribute('aria-expanded', 'false');
   }
   element.nodeRecord = node;
   nodes.set(id, node);
@@ -95,13 +101,25 @@ export function setStyle(id, style) {
 export function setBehaviour(id, behaviour) {
   const node = nodes.get(id);
   if (!node) return;
-  const reordered = behaviour.readingOrder !== node.behaviour.readingOrder;
+  const reordered = behaviour.readingOrder !== node.behaviour.readingOrder ||
+    behaviour.group !== node.behaviour.group;
   node.behaviour = behaviour;
   const element = node.element;
   element.toggleAttribute('data-keypad-key', behaviour.keypadKey);
-  if (behaviour.current) element.setAttribute('aria-current', 'true');
-  else element.removeAttribute('aria-current');
-  if (behaviour.entryField) element.setAttribute('role', 'button');
+  // A node of no role of its own keeps the one its kind gave it (a result view's, a button's).
+  const given = roles[behaviour.role] ?? (behaviour.entryField ? 'button' : kindRoles[node.kind]);
+  if (given) element.setAttribute('role', given);
+  const role = element.getAttribute('role');
+  element.classList.toggle('group', groupRoles.has(role));
+  for (const state of ['aria-current', ...Object.values(currentStates)]) {
+    element.removeAttribute(state);
+  }
+  if (currentStates[role]) element.setAttribute(currentStates[role], String(behaviour.current));
+  else if (behaviour.current) element.setAttribute('aria-current', 'true');
+  for (const relation of Object.values(relations)) element.removeAttribute(relation);
+  if (relations[role] && behaviour.related) {
+    element.setAttribute(relations[role], `node-${behaviour.related}`);
+  }
   focusable(node);
   if (reordered && element.isConnected) putInReadingOrder(node);
   if (node.kind === kind.htmlView) {
@@ -161,7 +179,8 @@ export function remove(id) {
   const node = nodes.get(id);
   if (!node) return;
   closeList(node);
-  if (node.element.contains(document.activeElement)) keepFocusOn(node.name);
+  // A group goes with the nodes it holds: the focus goes on to the heir of the one that had it.
+  if (node.element.contains(document.activeElement)) keepFocusOn(nodeAt(document.activeElement).name);
   node.element.remove();
   nodes.delete(id);
   if (node.kind === kind.htmlView) markPrinted(node);

@@ -4,7 +4,9 @@ import {goBack} from './back.js';
 import {border} from './drawing_units.js';
 import {chooseItem, dismissList, listKey, openDropdown, openList} from './lists.js';
 import {send} from './module_calls.js';
-import {controls, kind, live, nodeAt, nodes, screen, tappable, usable} from './node_records.js';
+import {
+  arrowKeyInGroup, controls, kind, live, nodeAt, nodes, screen, tappable, usable,
+} from './node_records.js';
 import {scrollResult} from './result_view.js';
 
 // ---------------------------------------------------------------------------------------------
@@ -126,6 +128,7 @@ function pressKey(event) {
     return;
   }
   const focused = nodeAt(document.activeElement);
+  const neighbour = arrowKeyInGroup(focused, event.key);
   let handled = true;
   if (event.key === 'Escape') {
     if (!goBack()) handled = sendKey(focused, event.key);
@@ -138,6 +141,9 @@ function pressKey(event) {
   } else if (event.key === 'Enter') {
     const solve = defaultAction();
     if (live(solve)) press(solve);
+  } else if (neighbour) {
+    neighbour.element.focus({preventScroll: true});
+    press(neighbour);
   } else {
     handled = sendKey(focused, event.key);
   }

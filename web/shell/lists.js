@@ -17,29 +17,52 @@ export function whenOpenedOrClosed(listener) {
 
 export const openDropdown = () => [...nodes.values()].find((node) => node.list);
 
+// An entry is a touch target of its own: at least 44 CSS pixels high where the list then still
+// fits on the screen, else at least 24, however small its face.
+const roomyEntry = 44;
+const smallestEntry = 24;
+
+function entryHeight(style, face, shown) {
+  const given = style.itemHeight > 0 ? style.itemHeight : face;
+  const roomy = roomyEntry * ratio();
+  const least = shown * roomy + 2 * ratio() <= window.innerHeight * ratio() ? roomy
+    : smallestEntry * ratio();
+  return Math.max(given, least);
+}
+
 export function openList(node) {
   if (node.list || !node.frame) return;
   const style = node.style ?? {};
-  const itemHeight = style.itemHeight > 0 ? style.itemHeight : node.frame.height;
   const shown = style.visibleItems > 0 ? Math.min(node.items.length, style.visibleItems)
     : node.items.length;
+  const itemHeight = entryHeight(style, node.frame.height, shown);
   const backdrop = document.createElement('div');
   backdrop.className = 'backdrop';
   const list = document.createElement('div');
   list.className = 'list';
   list.setAttribute('role', 'listbox');
+  list.id = `list-${node.id}`;
+  // The list is named as its face is, and the face says which list it opens.
+  list.setAttribute('aria-label', node.element.getAttribute('aria-label') ?? '');
+  node.element.setAttribute('aria-controls', list.id);
   list.dataset.list = node.name;
+  // The list's frame (1 CSS pixel, index.html) lies around its entries, not over them: a list
+  // whose entries all fit does not scroll, and shows no scroll bar that would take the touches
+  // meant for them (WebKit's overlay bar covers a narrow list's entries).
   const screenHeight = window.innerHeight * ratio();
-  const height = Math.min(shown * itemHeight, screenHeight);
+  const height = Math.min(shown * itemHeight + 2 * ratio(), screenHeight);
   let top = node.frame.y + node.frame.height;
   if (top + height > screenHeight) {
     top = node.frame.y - height >= 0 ? node.frame.y - height : screenHeight - height;
   }
+  // The selected entry is drawn in the list's colours the other way round, so that it reads as
+  // well as the others do.
+  const text = colour(style.itemTextColor >= 0 ? style.itemTextColor : style.textColor ?? 0);
+  const fill = style.listFill >= 0 ? colour(style.listFill) : '#ffffff';
   Object.assign(list.style, {
     left: px(node.frame.x), top: px(top), width: px(node.frame.width), height: px(height),
     fontSize: style.fontSize > 0 ? px(style.fontSize) : '', fontFamily: textFonts,
-    color: colour(style.itemTextColor >= 0 ? style.itemTextColor : style.textColor ?? 0),
-    backgroundColor: style.listFill >= 0 ? colour(style.listFill) : '',
+    color: text, backgroundColor: fill,
   });
   node.items.forEach(({ label, language }, index) => {
     const item = list.appendChild(document.createElement('div'));
@@ -52,6 +75,7 @@ export function openList(node) {
     item.style.justifyContent = ['flex-start', 'center', 'flex-end'][style.align ?? 1];
     item.textContent = plainLines(label);
     if (language) item.lang = language;  // a screen reader says the entry in its language
+    if (index === node.selected) Object.assign(item.style, { color: fill, backgroundColor: text });
     fitItem(item, style, node.frame.width, index === node.selected);
   });
   node.list = { backdrop, list };
@@ -61,7 +85,7 @@ export function openList(node) {
   node.element.setAttribute('aria-expanded', 'true');
   // The selected entry in sight, at the foot of the list if it lies further down, and in the
   // focus when the list was opened from the face that had it.
-  list.scrollTop = Math.max(0, ((node.selected + 1) * itemHeight - height) / ratio());
+  list.scrollTop = Math.max(0, ((node.selected + 1) * itemHeight + 2 * ratio() - height) / ratio());
   if (document.activeElement === node.element) {
     (list.children[node.selected] ?? list.firstElementChild)?.focus({ preventScroll: true });
   }
@@ -85,6 +109,7 @@ export function closeList(node) {
   node.list.list.remove();
   node.list = null;
   node.element.setAttribute('aria-expanded', 'false');
+  node.element.removeAttribute('aria-controls');
   if (hadFocus && usable(node)) node.element.focus({ preventScroll: true });
   openedOrClosed();
 }

@@ -23,20 +23,40 @@ export function nodeAt(target) {
 }
 
 // The page holds the nodes in reading order, which Tab and screen readers follow: by the order
-// the module gives, and by creation within an order.
+// the module gives, and by creation within an order; a node that stands in a group (a tab list,
+// a tab panel, a radio group) is held by the group's element, in that order among its members.
 export function putInReadingOrder(node) {
   const order = node.behaviour.readingOrder;
-  for (let element = screen.firstElementChild; element; element = element.nextElementSibling) {
+  const holder = nodes.get(node.behaviour.group)?.element ?? screen;
+  for (let element = holder.firstElementChild; element; element = element.nextElementSibling) {
     if (element !== node.element && (element.nodeRecord?.behaviour.readingOrder ?? -1) > order) {
-      screen.insertBefore(node.element, element);
+      holder.insertBefore(node.element, element);
       return;
     }
   }
-  screen.appendChild(node.element);
+  holder.appendChild(node.element);
 }
+
+// The tabs of a tab list and the radios of a radio group are one stop of Tab: the one in force
+// (the arrow keys move among them, arrowKeyInGroup).
+export const oneStopRoles = new Set(['tab', 'radio']);
 
 // Tab reaches the controls and the entry fields that can be used now.
 export function focusable(node) {
   if (!controls.has(node.kind) && !node.behaviour.entryField) return;
-  node.element.tabIndex = node.enabled ? 0 : -1;
+  const oneStop = oneStopRoles.has(node.element.getAttribute('role'));
+  node.element.tabIndex = node.enabled && (!oneStop || node.behaviour.current) ? 0 : -1;
+}
+
+// The arrow keys on a tab or a radio move to the previous or next one of its group, which is
+// pressed (a tab shows its page, a radio is chosen); null for another key or node.
+export function arrowKeyInGroup(node, key) {
+  const step = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[key];
+  if (!step || !node || !oneStopRoles.has(node.element.getAttribute('role'))) return null;
+  const members = [...node.element.parentElement.children]
+    .map((element) => element.nodeRecord)
+    .filter((member) => member && member.element.getAttribute('role') ===
+      node.element.getAttribute('role') && usable(member));
+  const at = members.indexOf(node);
+  return members[(at + step + members.length) % members.length] ?? null;
 }

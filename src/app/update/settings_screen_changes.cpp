@@ -7,6 +7,7 @@ namespace trivelda {
 
 void enter_settings_screen(current_screen& screen) {
   screen.shown = screen::settings;
+  screen.page = settings_page::settings;
   screen.built = false;
 }
 

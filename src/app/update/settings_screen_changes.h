@@ -11,7 +11,7 @@ namespace trivelda {
 // The parts of a solved result that the settings screen switches on and off.
 enum class result_part { check, graph };
 
-// Enters the settings screen; it is built at the next layout pass.
+// Enters the settings screen at its Settings page; it is built at the next layout pass.
 void enter_settings_screen(current_screen& screen);
 
 // Turns the settings screen to `page`.

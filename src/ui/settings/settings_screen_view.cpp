@@ -4,6 +4,8 @@
 // anew.
 #include "ui/settings/settings_screen_view.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -22,7 +24,6 @@ using platform::frame;
 using platform::node_kind;
 using platform::node_style;
 
-constexpr std::uint32_t kSwatchCurrent = 0xff6fcd;
 constexpr std::uint32_t kSwatchOther = 0xb7b7b7;
 constexpr int kGreek = 11;
 
@@ -42,7 +43,6 @@ struct screen_colours {
   std::uint32_t background = 0;   // the theme colour as a face under white labels
   std::uint32_t accent_text = 0;  // and as a text or frame on the page
   std::uint32_t face = 0;
-  std::uint32_t on_face = 0;  // the theme colour as a label on the face
   std::uint32_t label = 0;
 };
 
@@ -56,12 +56,12 @@ screen_colours colours_of(const app_state& state) {
   colours.background = readable_shade(colour("bgcolor"), colours.on_accent);
   colours.accent_text = readable_shade(colour("bgcolor"), colours.page);
   colours.face = colour("btncolor");
-  colours.on_face = readable_shade(colour("bgcolor"), colours.face);
   colours.label = colour("textcolor2");
   return colours;
 }
 
-// The tab of the page shown in the theme's colour, the other on the face in it.
+// The tab of the page shown is cut out of the tab bar in the page's colour, its label bold in
+// the theme's colour, as if it were the top of the page; the other stands on the bar.
 node_style tab_style(const app_state& state, int language, const screen_colours& colours,
                      bool shown) {
   node_style tab;
@@ -69,13 +69,29 @@ node_style tab_style(const app_state& state, int language, const screen_colours&
   tab.font_size = settings_row(state, kRowTabs).font;
   if (language == kGreek && state.geometry.area.orientation == 0)
     tab.font_size -= scaled(state, 2, 2, false);
-  tab.fill = shown ? colours.background : colours.face;
-  tab.text_color = shown ? colours.on_accent : colours.on_face;
+  if (shown) tab.fill = colours.page;
+  tab.text_color = shown ? colours.accent_text : colours.on_accent;
+  tab.bold = shown;
   return tab;
 }
 
-platform::node_behaviour tab_behaviour(bool shown) {
+// `behaviour` for a node that stands in `group`.
+platform::node_behaviour in_group(platform::node_behaviour behaviour, platform::node_id group) {
+  behaviour.group = group;
+  return behaviour;
+}
+
+platform::node_behaviour group_of(platform::node_role role, platform::node_id related = 0) {
   platform::node_behaviour behaviour;
+  behaviour.role = role;
+  behaviour.related = related;
+  return behaviour;
+}
+
+// A page's tab in the tab list, current while its page is shown.
+platform::node_behaviour tab_behaviour(platform::node_id tab_list, platform::node_id page,
+                                       bool shown) {
+  platform::node_behaviour behaviour = in_group(group_of(platform::node_role::tab, page), tab_list);
   behaviour.current = shown;
   return behaviour;
 }
@@ -93,23 +109,53 @@ frame ok_frame(const app_state& state) {
           area.top / 2 + area.height - ok.height - distance, terms.width, terms.height};
 }
 
-// The swatch of `theme`, marked while it is the theme in force.
-node_style swatch_style(int theme, bool chosen) {
+// The swatch of `theme`: a thin grey frame, and while it is the theme in force a thick ring in
+// the page's text colour and a check mark (swatch_mark) on it.
+node_style swatch_style(int theme, bool chosen, const screen_colours& colours, int size) {
+  const int ring = std::max(3, size / 10);
   node_style swatch;
   swatch.fill = colour_value(mga_color()[static_cast<std::size_t>(theme)].bgcolor);
-  swatch.border_width = 2;
-  swatch.border_color = chosen ? kSwatchCurrent : kSwatchOther;
-  swatch.pressed_border_color = kSwatchCurrent;
-  swatch.pressed_border_width = 3;
+  swatch.border_width = chosen ? ring : 2;
+  swatch.border_color = chosen ? colours.label : kSwatchOther;
+  swatch.pressed_border_color = colours.label;
+  swatch.pressed_border_width = ring;
   swatch.pressed_opacity = 0.95;
+  swatch.align = platform::text_align::center;
+  swatch.font_size = size / 2;
+  swatch.bold = true;
+  // Black or white, whichever stands out more on the swatch's colour.
+  swatch.text_color = contrast_ratio(*swatch.fill, 0xffffff) >= contrast_ratio(*swatch.fill, 0)
+                          ? 0xffffff
+                          : 0x000000;
   return swatch;
 }
 
-// "☑ Show the check" while on, "☐ Show the check" while off.
-std::string switch_label(int language, message_id name, bool on) {
+constexpr std::string_view kSwatchMark = "✓";
+
+// The swatches' names: the colours of the themes 0 to 6.
+constexpr std::array<message_id, kThemeCount> kThemeNames = {
+    message_id::colour_dark_blue, message_id::colour_light_blue, message_id::colour_green,
+    message_id::colour_orange,    message_id::colour_red,        message_id::colour_purple,
+    message_id::colour_grey};
+
+// The result's switches are read where they stand: under the swatches in portrait, beside the
+// language list, before the swatches, in landscape.
+int switches_reading_order(const app_state& state) {
+  return state.geometry.area.orientation == 0 ? 1 : 0;
+}
+
+// A switch drawn as "☑ Show the check" while on and "☐ Show the check" while off, and named
+// without its box, which only draws its state.
+void show_switch(const app_state& state, platform::platform& display, platform::node_id node,
+                 platform::node_id group, int language, message_id name, bool on) {
   std::string label(on ? "☑ " : "☐ ");
   label += message(language, name);
-  return label;
+  display.set_text(node, label);
+  platform::node_behaviour behaviour =
+      in_group(spoken_as(message(language, name), switches_reading_order(state)), group);
+  behaviour.role = platform::node_role::on_off;
+  behaviour.current = on;
+  display.set_behaviour(node, behaviour);
 }
 
 }  // namespace
@@ -128,10 +174,20 @@ std::optional<int> theme_of_swatch(std::string_view name) {
 
 platform::node_id settings_screen_view::add(platform::platform& display, node_kind kind,
                                             std::string_view name, const frame& where,
-                                            const node_style& style, std::string_view label) {
+                                            const node_style& style, std::string_view label,
+                                            platform::node_id group) {
   const platform::node_id node = add_node(display, kind, name, where, style, label);
+  if (group != 0) display.set_behaviour(node, in_group({}, group));
   m_settings_nodes.push_back(node);
   return node;
+}
+
+platform::node_id settings_screen_view::add_group(platform::platform& display,
+                                                  std::string_view name,
+                                                  const platform::node_behaviour& behaviour) {
+  const platform::node_id group = add(display, node_kind::rectangle, name, {}, {});
+  display.set_behaviour(group, behaviour);
+  return group;
 }
 
 void settings_screen_view::build(const app_state& state, platform::platform& display) {
@@ -155,25 +211,37 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const layout_row& tabs = row(kRowTabs);
   add(display, node_kind::rectangle, "tab_bar",
       {0, 0, area.full_width, area.top + tabs.height + scaled(state, 2, 0, true)}, surface);
+  m_tab_list = add_group(display, "settings_tabs", group_of(platform::node_role::tab_list));
   const int half = area.width / 2;
   btn_about = add(display, node_kind::button, "btn_about", {area.left, tabs.y, half, tabs.height},
-                  {}, text(message_id::about));
+                  {}, text(message_id::about), m_tab_list);
   btn_settings = add(display, node_kind::button, "btn_settings",
                      {area.left + half, tabs.y, area.width - half, tabs.height}, {},
-                     text(message_id::settings));
+                     text(message_id::settings), m_tab_list);
+  // The pages, each a panel named by its tab.
+  m_about_panel =
+      add_group(display, "about_page", group_of(platform::node_role::tab_panel, btn_about));
+  m_settings_panel = add_group(display, "settings_page_panel",
+                               group_of(platform::node_role::tab_panel, btn_settings));
 
   // Footer band and copyright notice (About).
   const layout_row& footer = row(kRowFooter);
-  m_about_page.push_back(add(
-      display, node_kind::rectangle, "footer_band",
-      {0, area.top + area.height - footer.height, area.full_width, footer.height + 150}, surface));
+  m_about_page.push_back(
+      add(display, node_kind::rectangle, "footer_band",
+          {0, area.top + area.height - footer.height, area.full_width, footer.height + 150},
+          surface, {}, m_about_panel));
   node_style notice;
   notice.align = platform::text_align::center;
   notice.text_color = colours.on_accent;
   notice.font_size = footer.font;
-  m_about_page.push_back(add(display, node_kind::html_text, "m_CopyrightTxt",
-                             {area.left, footer.y, area.width, footer.height}, notice,
-                             text(message_id::copyright)));
+  // The notice is read last on its page, after the buttons above it.
+  const platform::node_id copyright =
+      add(display, node_kind::html_text, "m_CopyrightTxt",
+          {area.left, footer.y, area.width, footer.height}, notice, text(message_id::copyright));
+  platform::node_behaviour read_last = in_group({}, m_about_panel);
+  read_last.reading_order = 1;
+  display.set_behaviour(copyright, read_last);
+  m_about_page.push_back(copyright);
 
   // Language heading, list and its arrows (Settings).
   const layout_row& language = row(kRowLanguage);
@@ -186,7 +254,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
                                   ? frame{area.left, language.y, area.width, heading_height}
                                   : frame{language.x, language.y, language.width, heading_height};
   m_settings_page.push_back(add(display, node_kind::text, "m_LanguageTxt", heading_frame, heading,
-                                text(message_id::language_heading)));
+                                text(message_id::language_heading), m_settings_panel));
   node_style list;
   list.fill = colours.face;
   list.border_color = colours.accent_text;
@@ -198,9 +266,10 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   list.font_size = language.font;
   list.visible_items = area.orientation == 0 ? 16 : 7;
   list.item_height = language.height;
-  btn_language = add(
-      display, node_kind::dropdown, "btn_language",
-      {language.x, language.y + scaled(state, 25, 0, true), language.width, language.height}, list);
+  btn_language =
+      add(display, node_kind::dropdown, "btn_language",
+          {language.x, language.y + scaled(state, 25, 0, true), language.width, language.height},
+          list, {}, m_settings_panel);
   m_settings_page.push_back(btn_language);
   // Each language's name in its own language, marked so for screen readers.
   std::vector<platform::dropdown_item> languages;
@@ -210,7 +279,8 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
         {std::string(entry.label), std::string(entry.data), std::string(language_tag(index))});
   }
   display.set_items(btn_language, languages, m_language);
-  display.set_behaviour(btn_language, spoken_as(text(message_id::language_heading)));
+  display.set_behaviour(btn_language,
+                        in_group(spoken_as(text(message_id::language_heading)), m_settings_panel));
   m_list_open = false;
 
   const layout_row& arrow = row(kRowLanguageArrow);
@@ -218,21 +288,24 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   node_style triangle;
   triangle.fill = colours.accent_text;
   triangle.point = platform::triangle_point::down;
-  m_language_list_arrow =
-      add(display, node_kind::triangle, "language_list_arrow", arrow_frame, triangle);
+  m_language_list_arrow = add(display, node_kind::triangle, "language_list_arrow", arrow_frame,
+                              triangle, {}, m_settings_panel);
   triangle.point = platform::triangle_point::up;
-  m_language_list_open_arrow =
-      add(display, node_kind::triangle, "language_list_open_arrow", arrow_frame, triangle);
+  m_language_list_open_arrow = add(display, node_kind::triangle, "language_list_open_arrow",
+                                   arrow_frame, triangle, {}, m_settings_panel);
 
   // The parts of a solved result that can be left out: a heading and a switch for each;
   // show() labels the switches.
-  m_settings_page.push_back(add(display, node_kind::text, "m_SolutionTxt",
-                                frame_of(row(kRowDecimalHeading)), heading,
-                                text(message_id::solution_settings)));
-  btn_show_check =
-      add(display, node_kind::button, "btn_show_check", frame_of(row(kRowDecimalPlaces)), list);
-  btn_show_graph =
-      add(display, node_kind::button, "btn_show_graph", frame_of(row(kRowFractionRounding)), list);
+  const platform::node_id solution_heading =
+      add(display, node_kind::text, "m_SolutionTxt", frame_of(row(kRowDecimalHeading)), heading,
+          text(message_id::solution_settings));
+  display.set_behaviour(solution_heading,
+                        in_group(spoken_as({}, switches_reading_order(state)), m_settings_panel));
+  m_settings_page.push_back(solution_heading);
+  btn_show_check = add(display, node_kind::button, "btn_show_check",
+                       frame_of(row(kRowDecimalPlaces)), list, {}, m_settings_panel);
+  btn_show_graph = add(display, node_kind::button, "btn_show_graph",
+                       frame_of(row(kRowFractionRounding)), list, {}, m_settings_panel);
   m_settings_page.push_back(btn_show_check);
   m_settings_page.push_back(btn_show_graph);
 
@@ -242,7 +315,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   appearance.text_color = colours.accent_text;
   m_colors = add(display, node_kind::text, "m_colors",
                  {area.left, swatches.y - language.height, area.width, language.height}, appearance,
-                 text(message_id::appearance_heading));
+                 text(message_id::appearance_heading), m_settings_panel);
 
   // Version line (About).
   node_style version;
@@ -252,7 +325,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   std::string version_text = "Trivelda<br>Version ";
   version_text += display.app_version();
   m_about_page.push_back(add(display, node_kind::link, "mb_app_version", frame_of(row(kRowVersion)),
-                             version, version_text));
+                             version, version_text, m_about_panel));
 
   // Terms of Use, Help, Our Apps (About) and OK: one face size for all four; show() places OK.
   const layout_row& terms = row(kRowTerms);
@@ -269,15 +342,19 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
     const layout_row& place = row(place_row);
     button.font_size = place.font;
     m_about_page.push_back(add(display, node_kind::button, name,
-                               {place.x, place.y, terms.width, terms.height}, button, text(label)));
+                               {place.x, place.y, terms.width, terms.height}, button, text(label),
+                               m_about_panel));
   };
   link_button("btn_terms", kRowTerms, message_id::terms_of_use);
   link_button("m_HelpBtn", kRowHelp, message_id::help);
   link_button("m_OtherBtn", kRowOurApps, message_id::our_apps);
-  button.font_size = row(kRowOk).font;
-  btn_ok = add(display, node_kind::button, "btn_ok", ok_frame(state), button, "OK");
 
-  // The seven swatches, spread evenly with equal margins; show() marks the chosen one.
+  // The seven swatches, one choice among them, spread evenly with equal margins; show() marks
+  // the chosen one.
+  platform::node_behaviour swatch_group =
+      in_group(spoken_as(text(message_id::appearance_heading)), m_settings_panel);
+  swatch_group.role = platform::node_role::radio_group;
+  m_swatch_group = add_group(display, "colour_swatches", swatch_group);
   const int size = swatches.width;
   const int gap = static_cast<int>(std::trunc((area.width - 7.0 * size) / 8.0 - 4.0));
   ma_btn_colors.clear();
@@ -289,6 +366,10 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
                       swatches.height};
     ma_btn_colors.push_back(add_node(display, node_kind::button, name, where, {}));
   }
+
+  // OK, after both pages in the reading order.
+  button.font_size = row(kRowOk).font;
+  btn_ok = add(display, node_kind::button, "btn_ok", ok_frame(state), button, "OK");
   show(state, display);
 }
 
@@ -299,25 +380,31 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
 
   display.set_style(btn_about, tab_style(state, m_language, colours, about));
   display.set_style(btn_settings, tab_style(state, m_language, colours, !about));
-  display.set_behaviour(btn_about, tab_behaviour(about));
-  display.set_behaviour(btn_settings, tab_behaviour(!about));
+  display.set_behaviour(btn_about, tab_behaviour(m_tab_list, m_about_panel, about));
+  display.set_behaviour(btn_settings, tab_behaviour(m_tab_list, m_settings_panel, !about));
+  display.set_visible(m_about_panel, about);
+  display.set_visible(m_settings_panel, !about);
   for (platform::node_id node : m_about_page) display.set_visible(node, about);
   for (platform::node_id node : m_settings_page) display.set_visible(node, !about);
   display.place(btn_ok, ok_frame(state));
 
-  display.set_text(btn_show_check,
-                   switch_label(m_language, message_id::show_check, state.settings.show_check));
-  display.set_text(btn_show_graph,
-                   switch_label(m_language, message_id::show_graph, state.settings.show_graph));
+  show_switch(state, display, btn_show_check, m_settings_panel, m_language, message_id::show_check,
+              state.settings.show_check);
+  show_switch(state, display, btn_show_graph, m_settings_panel, m_language, message_id::show_graph,
+              state.settings.show_graph);
 
-  // A swatch takes the theme as the finger lands; it has no label to be read aloud, so it is
-  // named by its number, counted from 1, and the theme in force is marked.
+  // A swatch takes the theme as the finger lands; it is named by its colour, and the theme in
+  // force is the chosen one of the group.
+  const int size = settings_row(state, kRowSwatches).width;
   for (int theme = 0; theme < kThemeCount; ++theme) {
     const platform::node_id swatch = ma_btn_colors[static_cast<std::size_t>(theme)];
     const bool chosen = theme == state.settings.theme;
-    display.set_style(swatch, swatch_style(theme, chosen));
+    display.set_style(swatch, swatch_style(theme, chosen, colours, size));
+    display.set_text(swatch, chosen ? kSwatchMark : std::string_view());
     platform::node_behaviour behaviour =
-        spoken_as(filled_message(m_language, message_id::colour_theme, {}, theme + 1));
+        in_group(spoken_as(message(m_language, kThemeNames[static_cast<std::size_t>(theme)])),
+                 m_swatch_group);
+    behaviour.role = platform::node_role::radio;
     behaviour.taps_on_touch_down = true;
     behaviour.current = chosen;
     display.set_behaviour(swatch, behaviour);
@@ -356,7 +443,8 @@ void settings_screen_view::clear(platform::platform& display) {
     ma_btn_colors.pop_back();
   }
   btn_about = btn_settings = btn_language = btn_ok = btn_show_check = btn_show_graph =
-      m_language_list_arrow = m_language_list_open_arrow = m_colors = 0;
+      m_language_list_arrow = m_language_list_open_arrow = m_colors = m_tab_list = m_about_panel =
+          m_settings_panel = m_swatch_group = 0;
 }
 
 }  // namespace trivelda

@@ -1,6 +1,7 @@
-// The settings screen as a view of the app's state: a tab bar over the About page (version,
-// our apps, help, terms of use, copyright notice) and the Settings page (language list, the
-// switches of a solved result's parts, colour swatches), with OK beneath. It owns the screen's
+// The settings screen as a view of the app's state: a tab list over two pages, each a tab
+// panel: About (version, our apps, help, terms of use, copyright notice) and Settings (language
+// list, the switches of a solved result's parts, the colour swatches as one choice), with OK
+// beneath, read after both. It owns the screen's
 // nodes and changes no state.
 #pragma once
 
@@ -24,7 +25,7 @@ class settings_screen_view {
   void build(const app_state& state, platform::platform& display);
 
   // Sets on the built screen what the state decides: the page shown and its tab, the chosen
-  // theme's swatch, the switches' labels and, while the language list stands open, the
+  // theme's swatch, the switches' states and, while the language list stands open, the
   // controls below it put away.
   void show(const app_state& state, platform::platform& display);
 
@@ -38,7 +39,11 @@ class settings_screen_view {
  private:
   platform::node_id add(platform::platform& display, platform::node_kind kind,
                         std::string_view name, const platform::frame& where,
-                        const platform::node_style& style, std::string_view label = {});
+                        const platform::node_style& style, std::string_view label = {},
+                        platform::node_id group = 0);
+  // A group of nodes (a tab list, a page, the swatches) that draws nothing itself.
+  platform::node_id add_group(platform::platform& display, std::string_view name,
+                              const platform::node_behaviour& behaviour);
 
   std::vector<platform::node_id> m_settings_nodes;  // every node but the swatches
   std::vector<platform::node_id> m_about_page;      // the nodes shown on the About page only
@@ -47,6 +52,7 @@ class settings_screen_view {
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id btn_show_check = 0, btn_show_graph = 0;
   platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
+  platform::node_id m_tab_list = 0, m_about_panel = 0, m_settings_panel = 0, m_swatch_group = 0;
   int m_language = 0;        // the language the screen was built in
   bool m_list_open = false;  // the language list is shown open
 };

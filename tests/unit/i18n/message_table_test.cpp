@@ -104,23 +104,26 @@ std::vector<std::string> shown_lines(std::string_view text) {
   return lines;
 }
 
-// No line of any language is an English line of the table, but for names and for the words
-// that are the same in the language as in English.
-TEST(MessageTable, NoLanguageShowsEnglishLines) {
+// The words that are the same in a language as in English.
+bool is_same_word(int language, std::string_view line) {
   struct same_word {
     int language;
     std::string_view line;
   };
-  const same_word same_words[] = {
+  static constexpr same_word same_words[] = {
       {kFrench, "Substitution"}, {kFrench, "Solution"}, {kDanish, "Substitution"},
-      {kDutch, "Help"},          {kSpanish, "Error"},
+      {kDutch, "Help"},          {kSpanish, "Error"},   {kGerman, "Orange"},
+      {kFrench, "Orange"},       {kDanish, "Orange"},   {kSwedish, "Orange"},
   };
-  const auto is_same_word = [&](int language, std::string_view line) {
-    for (const same_word& word : same_words) {
-      if (word.language == language && word.line == line) return true;
-    }
-    return false;
-  };
+  for (const same_word& word : same_words) {
+    if (word.language == language && word.line == line) return true;
+  }
+  return false;
+}
+
+// No line of any language is an English line of the table, but for names and for the words
+// that are the same in the language as in English.
+TEST(MessageTable, NoLanguageShowsEnglishLines) {
   const std::string_view names[] = {"© 2026 Trivelda"};
   std::set<std::string> english_lines;
   for (const message_id id : every_message()) {
@@ -174,7 +177,7 @@ TEST(MessageTable, SpokenNamesAreTranslatedAndFilledIn) {
       const auto id = static_cast<message_id>(i);
       SCOPED_TRACE("language " + std::to_string(language) + ", message " + std::to_string(i));
       const std::string_view text = message(language, id);
-      if (language != kEnglish) {
+      if (language != kEnglish && !is_same_word(language, text)) {
         EXPECT_NE(text, message(kEnglish, id));
       }
       const std::string filled = filled_message(language, id, "y", 2);
