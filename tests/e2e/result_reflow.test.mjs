@@ -26,6 +26,11 @@ for (const device of reflowDevices.flatMap((plain) => looks.map((look) => look(p
       it(`keeps every text of a result in ${code} inside the view`, async () => {
         const { context, page, errors } = await e2e.openApp(session.browser, device,
           session.served.url, e2e.withSettings, e2e.settingsFile({ theme: 1, language: index }));
+        if (await e2e.isShown(page, 'Coeff_2_0')) {
+          // Turned, the screen shows three equations; the switch brings two back.
+          await e2e.tap(page, 'btn_2x2');
+          await e2e.settles(() => e2e.isShown(page, 'Coeff_2_0'), false);
+        }
         await e2e.plusSigns(page);
         for (const { name, rows } of reflowSystems) {
           await e2e.typeSystem(page, rows);
