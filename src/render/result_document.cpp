@@ -184,6 +184,9 @@ document_frame build_document_frame(int format, int orientation) {
   h += "; vertical-align: middle; top: 0px; left: 0px;}";
   h += "div.font2 {display: inline; font-size: 1.0em; color: #555555; line-height: 1.2; "
        "vertical-align: middle;}";
+  // Errors and notices are sentences: they wrap at the view's edge, a word too long for it
+  // too, where rows of working keep to one line.
+  h += "font[color]{white-space: normal; overflow-wrap: anywhere;}";
   // The text grows with the view (as wide as the screen), never below the reader's own size,
   // so that a zoom of the page enlarges it too.
   h += orientation == 0 ? "body{font-size: max(1rem, 3vw);}" : "body{font-size: max(1rem, 2vw);}";

@@ -35,6 +35,31 @@ export async function accessibleText(page) {
   }
 }
 
+// What keeps the shown result from reflowing to the view's width, as texts: the page scrolling
+// sideways, and a run of an error's or a notice's text (the sentences of a result) reaching
+// past the view's right edge. A row of working keeps to one line: wider than the view, it
+// scrolls the view sideways.
+export function reflowFaults(page) {
+  return page.evaluate((selector) => {
+    const view = document.querySelector(selector);
+    const edge = view.getBoundingClientRect().left + view.clientWidth + 0.5;
+    const faults = [];
+    const page = document.scrollingElement;
+    if (page.scrollWidth > page.clientWidth) {
+      faults.push(`the page scrolls: ${page.scrollWidth} > ${page.clientWidth}`);
+    }
+    const walker = document.createTreeWalker(view.shadowRoot, NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      if (!text.parentElement.closest('font[color]')) continue;
+      const range = document.createRange();
+      range.selectNodeContents(text);
+      const right = Math.max(...[...range.getClientRects()].map((rect) => rect.right));
+      if (right > edge) faults.push(`cut at ${right.toFixed(1)} > ${edge}: ${text.textContent}`);
+    }
+    return faults;
+  }, resultView);
+}
+
 // The answer block of the shown result as a copy of it gives it: selected in the result
 // document and copied with the keyboard, as a pupil does it, then read back from the clipboard,
 // a line each with its blanks run together.

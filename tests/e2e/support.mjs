@@ -44,6 +44,23 @@ export const devices = {
   },
 };
 
+// The device with the page zoomed to `zoom` (a fraction: 2 for 200 %): the same screen in
+// device pixels, the ratio of CSS pixels to them multiplied by `zoom`.
+export const zoomed = (device, zoom = 2) => ({ ...device, name: `${device.name}-zoomed`,
+  options: { ...device.options, deviceScaleFactor: device.options.deviceScaleFactor * zoom,
+    viewport: { width: device.options.viewport.width / zoom,
+      height: device.options.viewport.height / zoom } } });
+
+// The device with the browser's default font size set to `size` CSS pixels, as a reader who
+// asks for large text sets it (openApp sets it before the page loads).
+export const largeText = (device, size = 32) =>
+  ({ ...device, name: `${device.name}-text-${size}`, fontSize: size });
+
+// The device turned a quarter round.
+export const turned = (device) => ({ ...device, name: `${device.name}-landscape`,
+  landscape: !device.landscape, options: { ...device.options, viewport: {
+    width: device.options.viewport.height, height: device.options.viewport.width } } });
+
 // Debian's Chromium, or the first chromium on PATH.
 function chromiumPath() {
   const candidates = [process.env.CHROMIUM_PATH, '/usr/bin/chromium',
@@ -107,6 +124,11 @@ export async function openApp(browser, device, url, prepare, argument) {
     };
   });
   const page = await context.newPage();
+  if (device.fontSize) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Page.enable');
+    await devtools.send('Page.setFontSizes', { fontSizes: { standard: device.fontSize } });
+  }
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {

@@ -1,18 +1,11 @@
 // Zoom: the page lets a pupil zoom; the browser's zoom at 200 % (to the page: twice the pixel
 // ratio in half the CSS pixels) leaves the screens laid out as they were and doubles the result
-// text; a pinch zoom leaves the layout alone; and on a tablet the result text is larger than on
-// a phone, as its fields are.
+// text, as a default font size of 32 px does; a pinch zoom leaves the layout alone; and on a
+// tablet the result text is larger than on a phone, as its fields are.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import * as assistive from './assistive.mjs';
 import * as e2e from './support.mjs';
-
-// What a 200 % zoom makes of the phone: the same screen in device pixels, CSS pixels twice
-// as large.
-const zoomed = (device) => ({ ...device, name: `${device.name}-zoomed`,
-  options: { ...device.options, deviceScaleFactor: device.options.deviceScaleFactor * 2,
-    viewport: { width: device.options.viewport.width / 2,
-      height: device.options.viewport.height / 2 } } });
 
 const open = (session, device) => e2e.openApp(session.browser, device, session.served.url);
 
@@ -44,8 +37,14 @@ describe('zoom', () => {
 
   it('enlarges the result text at 200 % and keeps the screen as it is laid out', async () => {
     const normal = await solvedSizes(session, e2e.devices.phone);
-    const large = await solvedSizes(session, zoomed(e2e.devices.phone));
+    const large = await solvedSizes(session, e2e.zoomed(e2e.devices.phone));
     assert.deepEqual(large.key, normal.key);
+    assert.ok(large.text >= 1.9 * normal.text, `${large.text} against ${normal.text}`);
+  });
+
+  it("enlarges the result text with the browser's default font size at 32 px", async () => {
+    const normal = await solvedSizes(session, e2e.devices.phone);
+    const large = await solvedSizes(session, e2e.largeText(e2e.devices.phone));
     assert.ok(large.text >= 1.9 * normal.text, `${large.text} against ${normal.text}`);
   });
 
