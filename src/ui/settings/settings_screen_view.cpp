@@ -131,7 +131,19 @@ platform::node_id settings_screen_view::add(platform::platform& display, node_ki
                                             const node_style& style, std::string_view label) {
   const platform::node_id node = add_node(display, kind, name, where, style, label);
   m_settings_nodes.push_back(node);
+  // The plates stay under everything else; the rest is read as it stands.
+  if (kind != node_kind::rectangle) {
+    m_reading_orders[node] = reading_order_at(reading_part::settings, where);
+    set_behaviour(display, node, {});
+  }
   return node;
+}
+
+void settings_screen_view::set_behaviour(platform::platform& display, platform::node_id node,
+                                         platform::node_behaviour behaviour) const {
+  if (const auto found = m_reading_orders.find(node); found != m_reading_orders.end())
+    behaviour.reading_order = found->second;
+  display.set_behaviour(node, behaviour);
 }
 
 void settings_screen_view::build(const app_state& state, platform::platform& display) {
@@ -210,7 +222,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
         {std::string(entry.label), std::string(entry.data), std::string(language_tag(index))});
   }
   display.set_items(btn_language, languages, m_language);
-  display.set_behaviour(btn_language, spoken_as(text(message_id::language_heading)));
+  set_behaviour(display, btn_language, spoken_as(text(message_id::language_heading)));
   m_list_open = false;
 
   const layout_row& arrow = row(kRowLanguageArrow);
@@ -288,6 +300,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
     const frame where{area.left + gap + 4 + (size + 4 + gap) * theme, swatches.y, size,
                       swatches.height};
     ma_btn_colors.push_back(add_node(display, node_kind::button, name, where, {}));
+    m_reading_orders[ma_btn_colors.back()] = reading_order_at(reading_part::settings, where);
   }
   show(state, display);
 }
@@ -299,8 +312,8 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
 
   display.set_style(btn_about, tab_style(state, m_language, colours, about));
   display.set_style(btn_settings, tab_style(state, m_language, colours, !about));
-  display.set_behaviour(btn_about, tab_behaviour(about));
-  display.set_behaviour(btn_settings, tab_behaviour(!about));
+  set_behaviour(display, btn_about, tab_behaviour(about));
+  set_behaviour(display, btn_settings, tab_behaviour(!about));
   for (platform::node_id node : m_about_page) display.set_visible(node, about);
   for (platform::node_id node : m_settings_page) display.set_visible(node, !about);
   display.place(btn_ok, ok_frame(state));
@@ -320,7 +333,7 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
         spoken_as(filled_message(m_language, message_id::colour_theme, {}, theme + 1));
     behaviour.taps_on_touch_down = true;
     behaviour.current = chosen;
-    display.set_behaviour(swatch, behaviour);
+    set_behaviour(display, swatch, behaviour);
   }
 
   // While the language list is open, the controls below it are put away.
@@ -351,6 +364,7 @@ void settings_screen_view::clear(platform::platform& display) {
   m_settings_nodes.clear();
   m_about_page.clear();
   m_settings_page.clear();
+  m_reading_orders.clear();
   while (!ma_btn_colors.empty()) {
     display.remove(ma_btn_colors.back());
     ma_btn_colors.pop_back();
