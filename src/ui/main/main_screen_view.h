@@ -45,6 +45,8 @@ class main_screen_view {
   [[nodiscard]] bool has_result_view() const { return m_result_view != 0; }
   void load_result(std::string_view document) const;  // into the result view
   void focus_field(field_place place) const;
+  void focus_result() const;           // the result view, while shown
+  void focus_settings_button() const;  // the toolbar's Settings, which opens the settings screen
   void open_method_list() const;
   void close_method_list() const;
   [[nodiscard]] const keypad_table& keys(const app_state& state) const;  // of its orientation

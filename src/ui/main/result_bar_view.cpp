@@ -158,6 +158,10 @@ frame main_screen_view::result_frame(const app_state& state) const {
   return where;
 }
 
+void main_screen_view::focus_result() const {
+  if (m_result_view != 0) m_platform.focus(m_result_view);
+}
+
 void main_screen_view::load_result(std::string_view document) const {
   if (m_result_view != 0) m_platform.load_html(m_result_view, document);
 }

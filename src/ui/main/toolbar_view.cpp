@@ -95,6 +95,10 @@ void main_screen_view::show_toolbar(const app_state& state) const {
   if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
 }
 
+void main_screen_view::focus_settings_button() const {
+  if (btn_info != 0) m_platform.focus(btn_info);
+}
+
 void main_screen_view::clear_toolbar() {
   for (platform::node_id* node : {&btn_info, &btn_history, &btn_undo, &btn_back, &btn_forward,
                                   &btn_format2_1, &btn_format2_2})

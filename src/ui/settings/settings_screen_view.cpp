@@ -133,10 +133,18 @@ platform::node_id settings_screen_view::add(platform::platform& display, node_ki
   m_settings_nodes.push_back(node);
   // The plates stay under everything else; the rest is read as it stands.
   if (kind != node_kind::rectangle) {
-    m_reading_orders[node] = reading_order_at(reading_part::settings, where);
+    const std::int32_t order = reading_order_at(reading_part::settings, where);
+    const bool control = kind == node_kind::button || kind == node_kind::link;
+    if (control && (m_first_control == 0 || order < m_reading_orders[m_first_control]))
+      m_first_control = node;
+    m_reading_orders[node] = order;
     set_behaviour(display, node, {});
   }
   return node;
+}
+
+void settings_screen_view::focus_first_control(platform::platform& display) const {
+  if (m_first_control != 0) display.focus(m_first_control);
 }
 
 void settings_screen_view::set_behaviour(platform::platform& display, platform::node_id node,
@@ -365,6 +373,7 @@ void settings_screen_view::clear(platform::platform& display) {
   m_about_page.clear();
   m_settings_page.clear();
   m_reading_orders.clear();
+  m_first_control = 0;
   while (!ma_btn_colors.empty()) {
     display.remove(ma_btn_colors.back());
     ma_btn_colors.pop_back();

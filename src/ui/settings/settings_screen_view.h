@@ -34,6 +34,9 @@ class settings_screen_view {
   // when the pupil does.
   void set_language_list_open(platform::platform& display, bool open);
 
+  // Gives the keyboard's focus to the control read first.
+  void focus_first_control(platform::platform& display) const;
+
   // Takes every node down, closing the language list first if it stands open.
   void clear(platform::platform& display);
 
@@ -47,6 +50,7 @@ class settings_screen_view {
                      platform::node_behaviour behaviour) const;
 
   std::map<platform::node_id, std::int32_t> m_reading_orders;  // by where each node stands
+  platform::node_id m_first_control = 0;                       // the control read first
   std::vector<platform::node_id> m_settings_nodes;             // every node but the swatches
   std::vector<platform::node_id> m_about_page;     // the nodes shown on the About page only
   std::vector<platform::node_id> m_settings_page;  // and those on the Settings page only
