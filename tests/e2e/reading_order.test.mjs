@@ -6,39 +6,11 @@
 // what opened what closes, with a visible ring.
 import assert from 'node:assert/strict';
 import { before, describe, it } from 'node:test';
+import { misplaced, readNodes } from './reading_order.mjs';
 import * as e2e from './support.mjs';
 
 const focusedName = (page) => page.evaluate(() =>
   document.activeElement?.closest('.node')?.dataset.name ?? null);
-
-// What Tab reaches and what a screen reader reads, in the page's order, with their boxes.
-function readNodes() {
-  const seen = (node) => !node.hidden && !node.closest('[inert]') &&
-    node.getAttribute('aria-hidden') !== 'true' && node.getClientRects().length > 0;
-  const describe = (node) => {
-    const { x, y, width, height } = node.getBoundingClientRect();
-    return { name: node.dataset.name, x, y, width, height, tab: node.tabIndex >= 0 };
-  };
-  return [...document.querySelectorAll('#screen > .node')]
-    .filter((node) => seen(node) && (node.tabIndex >= 0 || node.textContent.trim() !== ''))
-    .map(describe);
-}
-
-// No node is read after one that stands wholly below it, or wholly right of it beside it.
-function misplaced(read) {
-  const faults = [];
-  for (let i = 0; i < read.length; ++i) {
-    for (let j = i + 1; j < read.length; ++j) {
-      const [earlier, later] = [read[i], read[j]];
-      const above = later.y + later.height <= earlier.y + 0.5;
-      const beside = later.y < earlier.y + earlier.height && earlier.y < later.y + later.height;
-      if (above || (beside && later.x + later.width <= earlier.x + 0.5)) {
-        faults.push(`${later.name} after ${earlier.name}`);
-      }
-    }
-  }
-  return faults;
-}
 
 async function expectScreenOrder(page, where) {
   await e2e.drawn(page);
