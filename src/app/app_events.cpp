@@ -39,6 +39,7 @@ void document_class::on_dropdown_chosen(std::string_view name, std::int32_t inde
 void document_class::on_resize() {
   handleResize();
   m_platform.set_back_steps(back_steps());
+  m_screen_before_event = m_state.screen;
 }
 
 void document_class::on_activate() {
@@ -86,6 +87,7 @@ bool document_class::on_back() {
 void document_class::on_look_changed() {
   rebuild_in_look();
   m_platform.set_back_steps(back_steps());
+  m_screen_before_event = m_state.screen;
 }
 
 // What another tab wrote is taken up, so that its newer work or settings are what this tab
@@ -94,6 +96,7 @@ void document_class::on_file_changed(std::string_view name) {
   if (name == kWorkFileName) adopt_work();
   if (name == kSettingsFileName) adopt_settings();
   m_platform.set_back_steps(back_steps());
+  m_screen_before_event = m_state.screen;
 }
 
 void document_class::on_update_ready() {
@@ -102,11 +105,32 @@ void document_class::on_update_ready() {
     m_update_notice.show(m_state, m_platform);
 }
 
-// After each event of the user: the work kept when it changed, and the system's Back told the
-// steps back there are now.
+// After each event of the user: the work kept when it changed, the system's Back told the
+// steps back there are now, and the focus moved where the change asks.
 void document_class::after_user_event() {
   save_work();
   m_platform.set_back_steps(back_steps());
+  move_focus(focus_after(m_screen_before_event, m_state.screen));
+  m_screen_before_event = m_state.screen;
+}
+
+void document_class::move_focus(focus_move move) {
+  switch (move) {
+    case focus_move::stay:
+      return;
+    case focus_move::onto_result:
+      m_main_view.focus_result();
+      return;
+    case focus_move::onto_selected_field:
+      m_main_view.focus_field(m_state.grid.selected);
+      return;
+    case focus_move::onto_settings:
+      m_settings_screen.focus_first_control(m_platform);
+      return;
+    case focus_move::onto_settings_opener:
+      m_main_view.focus_settings_button();
+      return;
+  }
 }
 
 // One step back, the nearest first: an open list closes, the result gives way to the keypad,

@@ -12,6 +12,7 @@ document_class::document_class(platform::platform& device) : m_platform(device) 
   m_state.settings.language = detect_language(m_platform.device_language());
   load_dat();
   load_work();
+  m_screen_before_event = m_state.screen;
   m_platform.set_listener(this);
 }
 

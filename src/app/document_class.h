@@ -18,6 +18,7 @@
 #include "state/app_state.h"
 #include "state/command.h"
 #include "state/device.h"
+#include "state/focus_after.h"
 #include "state/history_entry.h"
 #include "state/history_record.h"
 #include "state/screen_geometry.h"
@@ -80,6 +81,7 @@ class document_class final : public platform::listener {
   void rebuild_in_look();  // the current screen again in the look the system asks for
   int back_steps() const;  // how many steps back step_back would take in a row now
   void after_user_event();
+  void move_focus(focus_move move);  // onto what the event opened, or back to its opener
 
   // --- Commands (app/apply_command.cpp): a tap's, a list choice's or a keyboard key's; `name`
   // is the node's (a field's or a sign list's place), `chosen` the entry chosen in a list ---
@@ -194,6 +196,10 @@ class document_class final : public platform::listener {
 
   // --- Main screen: its nodes, built and shown from the state ---
   main_screen_view m_main_view{m_platform};
+
+  // What the screen showed when the last event was over: where the focus goes after the
+  // user's next event depends on what it changed (state/focus_after.h).
+  current_screen m_screen_before_event;
 
   // --- The settings screen and the notice of a new version, as views of m_state ---
   settings_screen_view m_settings_screen;

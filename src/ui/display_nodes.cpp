@@ -20,7 +20,7 @@ void drop_node(platform::platform& display, platform::node_id& node) {
   node = 0;
 }
 
-platform::node_behaviour spoken_as(std::string_view name, int reading_order) {
+platform::node_behaviour spoken_as(std::string_view name, std::int32_t reading_order) {
   platform::node_behaviour behaviour;
   behaviour.spoken_name = name;
   behaviour.reading_order = reading_order;

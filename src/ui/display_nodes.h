@@ -2,10 +2,12 @@
 // for both screens.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/platform.h"
 #include "state/screen_geometry.h"
+#include "ui/reading_order.h"
 
 namespace trivelda {
 
@@ -23,13 +25,8 @@ inline platform::frame frame_of(const layout_row& row) {
 // Removes the node, if there is one, and forgets it.
 void drop_node(platform::platform& display, platform::node_id& node);
 
-// Where the main screen's nodes stand in the reading order (node_behaviour::reading_order):
-// the result view, wherever it was created, after the keys it takes the place of, and the
-// bottom bar under it last.
-inline constexpr int kReadingOrderResult = 1;
-inline constexpr int kReadingOrderBottomBar = 2;
-
-// The behaviour of a node that does nothing special but is named for screen readers.
-platform::node_behaviour spoken_as(std::string_view name, int reading_order = 0);
+// The behaviour of a node that does nothing special but is named for screen readers (empty: by
+// its label) and stands at `reading_order` (ui/reading_order.h).
+platform::node_behaviour spoken_as(std::string_view name, std::int32_t reading_order = 0);
 
 }  // namespace trivelda

@@ -63,7 +63,12 @@ void update_notice_view::show(const app_state& state, platform::platform& displa
   button.fill = kBand;
   m_notice_nodes[3] = add_node(display, node_kind::button, "notice_close",
                                {right - close_width, top, close_width, height}, button, "\u2715");
-  display.set_behaviour(m_notice_nodes[3], spoken_as(text(message_id::close_notice)));
+  // Band, text and reload over the toolbar, in that order.
+  for (int place = 0; place < 3; ++place)
+    display.set_behaviour(m_notice_nodes[static_cast<std::size_t>(place)],
+                          spoken_as({}, reading_order(reading_part::notice, place)));
+  display.set_behaviour(m_notice_nodes[3], spoken_as(text(message_id::close_notice),
+                                                     reading_order(reading_part::notice, 3)));
 }
 
 void update_notice_view::clear(platform::platform& display) {

@@ -128,8 +128,9 @@ for (const { device, theme, themeFill, prepare } of cases) {
     it('takes keys again after a touch on the result view', async () => {
       await e2e.tap(page, 'Solve');  // shows the same result again
       await e2e.tap(page, 'result_view');  // the touch moves focus into the view's frame
-      await e2e.tap(page, 'show_hide');
-      await e2e.settles(() => page.evaluate(() => document.activeElement.tagName), 'BODY');
+      await e2e.tap(page, 'show_hide');  // the focus leaves the view for the selected field
+      await e2e.settles(() => page.evaluate(() =>
+        document.activeElement.closest('.node')?.dataset.name), 'Coeff_0_0');
       await page.keyboard.press('Backspace');
       assert.equal(await e2e.text(page, 'Coeff_0_0'), '2.');
       await page.keyboard.type('8');
@@ -201,17 +202,25 @@ for (const { device, theme, themeFill, prepare } of cases) {
       const { width, height } = device.options.viewport;
       await page.setViewportSize({ width: height, height: width });
       await e2e.settles(() => e2e.isShown(page, 'btn_2x2'), !device.landscape);
-      assert.equal(await e2e.text(page, 'Coeff_1_2'), '-1');
-      const view = await e2e.box(page, 'result_view');
-      const field = await e2e.box(page, 'Coeff_0_0');
-      // Landscape: the result covers the grid. Portrait: the grid stays above it.
-      if (device.landscape) assert.ok(view.y > field.y + field.height, 'grid above the result');
-      else assert.ok(view.y <= field.y, 'result over the grid');
+      // The rebuilt grid keeps its entries, in sight or under the result.
+      assert.equal(await page.locator('.node[data-name="Coeff_1_2"]').last().textContent(), '-1');
+      // Landscape: the result covers the grid, which is hidden under it. Portrait: the grid
+      // stays above it.
+      if (device.landscape) {
+        const view = await e2e.box(page, 'result_view');
+        const field = await e2e.box(page, 'Coeff_0_0');
+        assert.ok(view.y > field.y + field.height, 'grid above the result');
+      } else {
+        assert.equal(await e2e.isShown(page, 'Coeff_0_0'), false, 'result over the grid');
+      }
       await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
       await shot('turned');
       await page.setViewportSize({ width, height });
       await e2e.settles(() => e2e.isShown(page, 'btn_2x2'), device.landscape);
-      assert.deepEqual(await e2e.grid(page), typed);
+      const kept = await page.evaluate(() => Object.fromEntries(  // in sight or under the result
+        [...document.querySelectorAll('.node')].filter((node) => /^(Coeff|Sign)_/.test(
+          node.dataset.name)).map((node) => [node.dataset.name, node.textContent])));
+      assert.deepEqual(kept, typed);
     });
 
     it('browses the history back and forward', async () => {

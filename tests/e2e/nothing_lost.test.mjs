@@ -66,9 +66,9 @@ describe('the work on a phone across reloads and tabs', () => {
     await e2e.settles(() => e2e.isShown(page, 'result_view'), true);  // still in sight
     assert.equal(await e2e.text(page, 'Coeff_0_1'), '3');
     assert.equal(await e2e.text(page, 'Coeff_1_2'), '5');
-    assert.equal(await e2e.text(page, 'btn_Method'), 'Cramer\'s rule');
     await e2e.screenshot(page, 'phone-reloaded-result');
     await e2e.tap(page, 'show_hide');
+    assert.equal(await e2e.text(page, 'btn_Method'), 'Cramer\'s rule');  // under the result
     await e2e.tap(page, 'btn_back');
     await e2e.tap(page, 'btn_back');  // the first solve, before the reload
     assert.equal(await e2e.text(page, 'Coeff_1_2'), '-5');

@@ -67,14 +67,15 @@ for (const device of [e2e.devices.smallPhone, e2e.devices.phone, e2e.devices.tab
     it('shows a short result without scrolling sideways, the method list under it', async () => {
       if (device.landscape) await e2e.tap(page, 'btn_2x2');
       await e2e.typeSystem(page, [['2', '3', '8'], ['1', '~1', '~1']]);  // C: the signs "+"
+      const list = await e2e.box(page, 'btn_Method');
       await e2e.tap(page, 'Solve');
       await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
       const scrolled = await sideways(page);
       assert.ok(scrolled < 1, `scrolls ${scrolled} px`);
-      if (!device.landscape) {
-        const [view, list] = [await e2e.box(page, 'result_view'), await page.locator(
-          '.node[data-name="btn_Method"]').boundingBox()];
+      if (!device.landscape) {  // the result begins where the list stood, hidden under it
+        const view = await e2e.box(page, 'result_view');
         assert.ok(view.y <= list.y, `the list at ${list.y}, the result from ${view.y}`);
+        assert.equal(await e2e.isShown(page, 'btn_Method'), false);
       }
       await shot('short-result');
       await e2e.tap(page, 'btn_history');

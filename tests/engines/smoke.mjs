@@ -12,6 +12,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import * as e2e from '../e2e/support.mjs';
+import { misplaced, readNodes } from '../e2e/reading_order.mjs';
 
 // 2.8x + y = 2 3/5 and -2x - 1/2 y = -5 (the default system), by each method.
 const defaultSystem = {
@@ -162,9 +163,11 @@ export function smokeSession(engine, launch) {
       assert.equal(await text(page, 'Coeff_0_2'), '2_3/5');
       assert.equal(await text(page, 'Coeff_1_2'), '-5');
       await shot('landscape');
+      assert.deepEqual(misplaced(await page.evaluate(readNodes)), [], 'read as it stands');
       await page.setViewportSize({ width, height });
       await e2e.settles(() => isShown(page, 'btn_2x2'), false, 'the portrait screen');
       assert.deepEqual(await e2e.grid(page), defaultSystem);
+      assert.deepEqual(misplaced(await page.evaluate(readNodes)), [], 'read as it stands');
     });
 
     it('takes a language and a theme in Settings', async () => {
@@ -178,6 +181,7 @@ export function smokeSession(engine, launch) {
       await tap(page, `btncolor_${plum.theme}_0`);
       await e2e.settles(() => fill(page, 'tab_bar'), plum.fill);
       await shot('settings');
+      assert.deepEqual(misplaced(await page.evaluate(readNodes)), [], 'settings read as they stand');
       await tap(page, 'btn_ok');
       await mainScreen(page);
       assert.equal(await text(page, 'Solve'), korean.solve);

@@ -1,7 +1,7 @@
 // The app by keyboard and by screen reader, on the headless platform: the fields named with
 // their place and text and the selected one marked, the keyboard's focus and arrow keys moving
-// the selection, Escape and Back one step at a time, what is announced, the page's language,
-// the reading order, and the dark look.
+// the selection, Escape and Back one step at a time, what is announced, the page's language
+// and the dark look.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,11 +175,11 @@ TEST_F(KeyboardAndReader, BackTakesOneStepAtATime) {
   start();
   EXPECT_FALSE(device().back());
 
-  tap({"Solve"});
   ASSERT_TRUE(device().open_dropdown("btn_Method"));
   EXPECT_TRUE(device().back());
   EXPECT_FALSE(node("btn_Method").open);
   EXPECT_TRUE(shown("method_list_arrow"));
+  tap({"Solve"});
   EXPECT_TRUE(result_view().attached);
   EXPECT_TRUE(device().back());
   EXPECT_FALSE(result_view().attached);
@@ -218,21 +218,6 @@ TEST_F(KeyboardAndReader, ResultsErrorsAndTheLengthErrorAreAnnounced) {
   EXPECT_TRUE(shown("Solve"));
   type("8");
   EXPECT_EQ(last_announcement(), "MAXIMUM FIELD LENGTH EXCEEDED");
-}
-
-// The result view and the bottom bar under it are read after the keys they take the place of,
-// wherever they were made; every other node in the order it was made.
-TEST_F(KeyboardAndReader, TheResultAndTheBarUnderItComeLastInTheReadingOrder) {
-  start();
-  tap({"Solve"});
-  device().resize(kPhoneLandscape);  // the screen is made anew around the kept result view
-  for (const headless_node* n : device().nodes()) {
-    SCOPED_TRACE(n->name);
-    const bool bar = n->name == "email" || n->name == "copy" || n->name == "show_hide" ||
-                     n->name == "btn_clearhistory";
-    const int expected = n->name == "result_view" ? 1 : bar ? 2 : 0;
-    EXPECT_EQ(n->behaviour.reading_order, expected);
-  }
 }
 
 TEST_F(KeyboardAndReader, TheThemeAndThePageShownAreMarked) {

@@ -270,11 +270,15 @@ TEST_F(MainScreen, SolveShowsTheResultInThePlaceOfTheKeypad) {
   }
 }
 
+// The result covers the method list, so a method is chosen under it only by a list that was
+// open as the result came: the platform's choice, delivered as it comes.
 TEST_F(MainScreen, ChoosingAMethodKeepsTheResultButSolvesAgain) {
   start();
   tap({"Solve"});
   const std::string substitution = inside::shown_result_html(*app);
-  ASSERT_TRUE(device().choose("btn_Method", 1));
+  EXPECT_FALSE(shown("btn_Method"));
+  app->on_dropdown_chosen("btn_Method", 1);
+  device().flush();
   EXPECT_EQ(inside::shown_result_html(*app), substitution);
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::shown_result_html(*app), substitution);
@@ -285,8 +289,9 @@ TEST_F(MainScreen, ThreeEquationsAreSolvedByTheChosenMethod) {
   start(kPhoneLandscape);
   tap({"Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("∆"),
-            std::string::npos);  // Cramer's rule, the default
-  ASSERT_TRUE(device().choose("btn_Method", 1));
+            std::string::npos);              // Cramer's rule, the default
+  app->on_dropdown_chosen("btn_Method", 1);  // under the result, as above
+  device().flush();
   EXPECT_EQ(inside::state(*app).method, solve_method::gauss);
   tap({"show_hide", "Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("(3) - "), std::string::npos);  // a row operation

@@ -30,6 +30,12 @@ std::string shown_entry(std::string_view entry, int language) {
   return shown;
 }
 
+// The grid is read row by row, each term as it is written: its field, its letter, the sign
+// after it.
+std::int32_t grid_reading_order(int row, int column, int part_of_term) {
+  return reading_order(reading_part::grid, (row * 4 + column) * 3 + part_of_term);
+}
+
 std::string grid_name(std::string_view prefix, int row, int column) {
   std::string name(prefix);
   name += std::to_string(row);
@@ -119,12 +125,14 @@ void main_screen_view::build_grid(const app_state& state) {
   sign_style.item_height = sign.height;
   static const std::array<platform::dropdown_item, 2> kSigns = {{{"+", "0"}, {"-", "1"}}};
 
+  const int right_hand_x =
+      x0 + n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap;
+  m_grid_frame = {x0 - 1, field.y - 1, right_hand_x + width + label_offset + label_width - x0 + 2,
+                  n * height + (n - 1) * row_gap + 2};
   for (int r = 0; r < n; ++r) {
     const int y = field.y + r * (height + row_gap);
     for (int c = 0; c <= n; ++c) {
-      const int x =
-          c < n ? x0 + c * (width + label_width + column_gap + sign_width)
-                : x0 + n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap;
+      const int x = c < n ? x0 + c * (width + label_width + column_gap + sign_width) : right_hand_x;
       const std::string& entry = state.grid.texts[r][c];
       node_style frame_style;
       frame_style.fill = m.colour("btncolor");
@@ -142,6 +150,7 @@ void main_screen_view::build_grid(const app_state& state) {
       ma_TextX[r][c] =
           add_node(m_platform, node_kind::text, grid_name("Label_", r, c),
                    {x + width + label_offset, y, label_width, height}, label_style, letter);
+      m_platform.set_behaviour(ma_TextX[r][c], spoken_as({}, grid_reading_order(r, c, 1)));
       if (c < n - 1) {
         const platform::node_id drop_down = add_node(
             m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
@@ -149,7 +158,8 @@ void main_screen_view::build_grid(const app_state& state) {
         m_platform.set_items(drop_down, kSigns, state.grid.signs[r][c]);
         m_platform.set_behaviour(
             drop_down, spoken_as(filled_message(state.settings.language, message_id::sign_list,
-                                                kUnknowns[c + 1], r + 1)));
+                                                kUnknowns[c + 1], r + 1),
+                                 grid_reading_order(r, c, 2)));
         ma_Operators[r][c] = drop_down;
       }
     }
@@ -173,6 +183,14 @@ void main_screen_view::show_grid(const app_state& state) const {
   selected.border_color = readable_shade(accent, face, kTextContrast);
   selected.border_width = std::max(2, m.scaled(3, 2, false));
   const int n = state.grid.equations;
+  const bool seen = !covered_by_result(state, m_grid_frame);
+  for (auto* nodes : {&ma_textFields, &ma_Rect, &ma_TextX})
+    for (const auto& row : *nodes)
+      for (platform::node_id node : row)
+        if (node != 0) m_platform.set_visible(node, seen);
+  for (const auto& row : ma_Operators)
+    for (platform::node_id node : row)
+      if (node != 0) m_platform.set_visible(node, seen);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {
       if (ma_textFields[r][c] == 0) continue;
@@ -195,6 +213,7 @@ void main_screen_view::name_field(const app_state& state, int row, int column) c
   const int language = state.settings.language;
   platform::node_behaviour behaviour;
   behaviour.entry_field = true;
+  behaviour.reading_order = grid_reading_order(row, column, 0);
   behaviour.current = state.grid.selected == field_place{row, column};
   behaviour.spoken_name =
       column < state.grid.equations

@@ -111,7 +111,9 @@ void main_screen_view::build_keypad(const app_state& state) {
       const bool shown = state.screen.keypad_shown && key.what != command::none;
       ma_btns[index] = add_node(m_platform, node_kind::button, node_name_of(key.what), where, style,
                                 label, shown);
-      m_platform.set_behaviour(ma_btns[index], key_behaviour(key.what, state.settings.language));
+      platform::node_behaviour behaviour = key_behaviour(key.what, state.settings.language);
+      behaviour.reading_order = reading_order(reading_part::keypad, index);  // row by row
+      m_platform.set_behaviour(ma_btns[index], behaviour);
     }
   }
 }

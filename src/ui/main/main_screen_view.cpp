@@ -28,7 +28,7 @@ void main_screen_view::build(const app_state& state) {
   if (m_result_view != 0) {
     const main_screen_metrics m{state};
     platform::node_behaviour behaviour =
-        spoken_as(m.text(message_id::solution_settings), kReadingOrderResult);
+        spoken_as(m.text(message_id::solution_settings), reading_order(reading_part::result));
     behaviour.printed = true;  // a print of the page gives the whole result, not the screen
     m_platform.set_behaviour(m_result_view, behaviour);
   }

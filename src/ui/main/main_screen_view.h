@@ -45,6 +45,8 @@ class main_screen_view {
   [[nodiscard]] bool has_result_view() const { return m_result_view != 0; }
   void load_result(std::string_view document) const;  // into the result view
   void focus_field(field_place place) const;
+  void focus_result() const;           // the result view, while shown
+  void focus_settings_button() const;  // the toolbar's Settings, which opens the settings screen
   void open_method_list() const;
   void close_method_list() const;
   [[nodiscard]] const keypad_table& keys(const app_state& state) const;  // of its orientation
@@ -79,6 +81,11 @@ class main_screen_view {
   void build_bottom_bar(const app_state& state);
   void show_bottom_bar(const app_state& state) const;
   void show_result_view(const app_state& state) const;
+  // Where the result view stands while the keypad is hidden.
+  [[nodiscard]] platform::frame result_frame(const app_state& state) const;
+  // Whether the shown result lies over `where`: what it covers is hidden with it, so that
+  // neither Tab nor a screen reader reaches what cannot be seen.
+  [[nodiscard]] bool covered_by_result(const app_state& state, const platform::frame& where) const;
   void clear_bottom_bar();
 
   platform::platform& m_platform;
@@ -91,12 +98,14 @@ class main_screen_view {
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
   platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
   platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
+  platform::frame m_method_frame{};
 
   // --- Grid: [row][column] fields, their frames and letters; [row][gap] signs ---
   std::array<std::array<platform::node_id, 4>, 3> ma_textFields{};
   std::array<std::array<platform::node_id, 4>, 3> ma_Rect{};
   std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
   std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
+  platform::frame m_grid_frame{};  // around every node of the grid
 
   // --- Keypad: the keys of both orientations and the nodes of the shown one ---
   std::array<keypad_table, 2> mg_buttons_data;

@@ -47,17 +47,18 @@ void main_screen_view::build_bottom_bar(const app_state& state) {
   face.font_size = m.row(kRowSettings).font;
   btn_copy =
       add_node(m_platform, node_kind::button, "copy", {}, face, m.text(message_id::copy), false);
-  m_platform.set_behaviour(btn_copy, spoken_as({}, kReadingOrderBottomBar));
+  m_platform.set_behaviour(btn_copy, spoken_as({}, reading_order(reading_part::result_bar, 1)));
   if (m_platform.can_share()) {
     btn_share = add_node(m_platform, node_kind::button, "share", {}, face,
                          m.text(message_id::share), false);
-    m_platform.set_behaviour(btn_share, spoken_as({}, kReadingOrderBottomBar));
+    m_platform.set_behaviour(btn_share, spoken_as({}, reading_order(reading_part::result_bar, 2)));
   }
-  // Read after the result above them; the show-keypad bar is named as its glyph turns.
-  m_platform.set_behaviour(btn_email,
-                           spoken_as(m.text(message_id::mail_button), kReadingOrderBottomBar));
-  m_platform.set_behaviour(btn_clearhistory,
-                           spoken_as(m.text(message_id::clear_history), kReadingOrderBottomBar));
+  // Read after the result above them, left to right; the show-keypad bar (before
+  // clear history) is named as its glyph turns.
+  m_platform.set_behaviour(btn_email, spoken_as(m.text(message_id::mail_button),
+                                                reading_order(reading_part::result_bar, 0)));
+  m_platform.set_behaviour(btn_clearhistory, spoken_as(m.text(message_id::clear_history),
+                                                       reading_order(reading_part::result_bar, 4)));
 }
 
 void main_screen_view::show_bottom_bar(const app_state& state) const {
@@ -67,7 +68,7 @@ void main_screen_view::show_bottom_bar(const app_state& state) const {
   const bool keypad = state.screen.keypad_shown;
   m_platform.set_behaviour(
       btn_show_hide, spoken_as(m.text(keypad ? message_id::hide_keypad : message_id::show_keypad),
-                               kReadingOrderBottomBar));
+                               reading_order(reading_part::result_bar, 3)));
   if (keypad) {
     m_platform.set_text(btn_show_hide, "6");
     m_platform.place(btn_show_hide,
@@ -118,6 +119,19 @@ void main_screen_view::show_result_view(const app_state& state) const {
     m_platform.attach_html_view(m_result_view, false);
     return;
   }
+  m_platform.place(m_result_view, result_frame(state));
+  m_platform.attach_html_view(m_result_view, true);
+}
+
+bool main_screen_view::covered_by_result(const app_state& state,
+                                         const platform::frame& where) const {
+  if (m_result_view == 0 || state.screen.keypad_shown) return false;
+  const frame view = result_frame(state);
+  return where.x < view.x + view.width && view.x < where.x + where.width &&
+         where.y < view.y + view.height && view.y < where.y + where.height;
+}
+
+frame main_screen_view::result_frame(const app_state& state) const {
   const main_screen_metrics m{state};
   const screen_area& area = state.geometry.area;
   const int bar_height = m.row(kRowBottomBar).height;
@@ -141,8 +155,11 @@ void main_screen_view::show_result_view(const app_state& state) const {
     where.y = top - m.scaled(2, 0, true);
     where.height = area.height - top - bar_height;
   }
-  m_platform.place(m_result_view, where);
-  m_platform.attach_html_view(m_result_view, true);
+  return where;
+}
+
+void main_screen_view::focus_result() const {
+  if (m_result_view != 0) m_platform.focus(m_result_view);
 }
 
 void main_screen_view::load_result(std::string_view document) const {

@@ -52,10 +52,17 @@ void main_screen_view::build_toolbar(const app_state& state) {
       add_node(m_platform, node_kind::button, "btn_undo", frame_of(m.row(kRowUndo)), glyph, "O");
   for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
     m_platform.set_enabled(button, false);
-  m_platform.set_behaviour(btn_history, spoken_as(m.text(message_id::history_button)));
-  m_platform.set_behaviour(btn_back, spoken_as(m.text(message_id::back_button)));
-  m_platform.set_behaviour(btn_forward, spoken_as(m.text(message_id::forward_button)));
-  m_platform.set_behaviour(btn_undo, spoken_as(m.text(message_id::undo_button)));
+  // Read as the toolbar stands, left to right: Settings, back, forward, the equation count
+  // (landscape), undo, history.
+  m_platform.set_behaviour(btn_info, spoken_as({}, reading_order(reading_part::toolbar, 0)));
+  m_platform.set_behaviour(btn_back, spoken_as(m.text(message_id::back_button),
+                                               reading_order(reading_part::toolbar, 1)));
+  m_platform.set_behaviour(btn_forward, spoken_as(m.text(message_id::forward_button),
+                                                  reading_order(reading_part::toolbar, 2)));
+  m_platform.set_behaviour(btn_undo, spoken_as(m.text(message_id::undo_button),
+                                               reading_order(reading_part::toolbar, 5)));
+  m_platform.set_behaviour(btn_history, spoken_as(m.text(message_id::history_button),
+                                                  reading_order(reading_part::toolbar, 6)));
 
   if (state.geometry.area.orientation == 1) {
     const layout_row& count = m.row(kRowCountButtons);
@@ -70,6 +77,8 @@ void main_screen_view::build_toolbar(const app_state& state) {
     frame three = frame_of(count);
     three.x += count.width + m.scaled(20, 1, true);
     btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
+    m_platform.set_behaviour(btn_format2_1, spoken_as({}, reading_order(reading_part::toolbar, 3)));
+    m_platform.set_behaviour(btn_format2_2, spoken_as({}, reading_order(reading_part::toolbar, 4)));
   }
 }
 
@@ -84,6 +93,10 @@ void main_screen_view::show_toolbar(const app_state& state) const {
   m_platform.set_enabled(btn_undo, undo_held(solves));
   if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, state.grid.equations != 2);
   if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
+}
+
+void main_screen_view::focus_settings_button() const {
+  if (btn_info != 0) m_platform.focus(btn_info);
 }
 
 void main_screen_view::clear_toolbar() {
@@ -123,6 +136,7 @@ void main_screen_view::build_method_list(const app_state& state) {
   // The label keeps clear of the arrow at the face's right end, however long its language
   // writes the method's name.
   face.label_inset = where.x + where.width - arrow_frame.x;
+  m_method_frame = where;
   btn_Method = add_node(m_platform, node_kind::dropdown, "btn_Method", where, face);
   std::vector<platform::dropdown_item> items;
   int selected = 0;  // a method of the other count stands for the default, the first entry
@@ -132,7 +146,8 @@ void main_screen_view::build_method_list(const app_state& state) {
     if (methods[i] == state.method) selected = static_cast<int>(i);
   }
   m_platform.set_items(btn_Method, items, selected);
-  m_platform.set_behaviour(btn_Method, spoken_as(m.text(message_id::method_list)));
+  m_platform.set_behaviour(btn_Method, spoken_as(m.text(message_id::method_list),
+                                                 reading_order(reading_part::method_list)));
 
   node_style triangle;
   triangle.fill = m.neutral().on_accent;
@@ -142,14 +157,21 @@ void main_screen_view::build_method_list(const app_state& state) {
   triangle.point = platform::triangle_point::up;
   m_method_list_open_arrow = add_node(m_platform, node_kind::triangle, "method_list_open_arrow",
                                       arrow_frame, triangle, {}, false);
+  // Drawn over the list's face.
+  for (platform::node_id arrow : {m_method_list_arrow, m_method_list_open_arrow})
+    m_platform.set_behaviour(arrow, spoken_as({}, reading_order(reading_part::method_list, 1)));
 }
 
-// The arrow points down at a closed list, up at an open one.
+// The arrow points down at a closed list, up at an open one; the list is hidden while the
+// result covers it.
 void main_screen_view::show_method_list(const app_state& state) const {
+  if (btn_Method == 0) return;
   const bool open = state.screen.method_list_open;
-  m_platform.set_visible(m_method_list_arrow, !open);
+  const bool seen = !covered_by_result(state, m_method_frame);
+  m_platform.set_visible(btn_Method, seen);
+  m_platform.set_visible(m_method_list_arrow, seen && !open);
   m_platform.set_enabled(m_method_list_arrow, !open);
-  m_platform.set_visible(m_method_list_open_arrow, open);
+  m_platform.set_visible(m_method_list_open_arrow, seen && open);
 }
 
 void main_screen_view::open_method_list() const {

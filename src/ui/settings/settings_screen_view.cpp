@@ -138,24 +138,18 @@ constexpr std::array<message_id, kThemeCount> kThemeNames = {
     message_id::colour_orange,    message_id::colour_red,        message_id::colour_purple,
     message_id::colour_grey};
 
-// The result's switches are read where they stand: under the swatches in portrait, beside the
-// language list, before the swatches, in landscape.
-int switches_reading_order(const app_state& state) {
-  return state.geometry.area.orientation == 0 ? 1 : 0;
-}
-
 // A switch drawn as "☑ Show the check" while on and "☐ Show the check" while off, and named
-// without its box, which only draws its state.
-void show_switch(const app_state& state, platform::platform& display, platform::node_id node,
-                 platform::node_id group, int language, message_id name, bool on) {
+// without its box, which only draws its state: sets its text and gives its behaviour.
+platform::node_behaviour show_switch(platform::platform& display, platform::node_id node,
+                                     platform::node_id group, int language, message_id name,
+                                     bool on) {
   std::string label(on ? "☑ " : "☐ ");
   label += message(language, name);
   display.set_text(node, label);
-  platform::node_behaviour behaviour =
-      in_group(spoken_as(message(language, name), switches_reading_order(state)), group);
+  platform::node_behaviour behaviour = in_group(spoken_as(message(language, name)), group);
   behaviour.role = platform::node_role::on_off;
   behaviour.current = on;
-  display.set_behaviour(node, behaviour);
+  return behaviour;
 }
 
 }  // namespace
@@ -177,17 +171,38 @@ platform::node_id settings_screen_view::add(platform::platform& display, node_ki
                                             const node_style& style, std::string_view label,
                                             platform::node_id group) {
   const platform::node_id node = add_node(display, kind, name, where, style, label);
-  if (group != 0) display.set_behaviour(node, in_group({}, group));
   m_settings_nodes.push_back(node);
+  // The plates stay under everything else; the rest is read as it stands.
+  if (kind != node_kind::rectangle) {
+    const std::int32_t order = reading_order_at(reading_part::settings, where);
+    const bool control = kind == node_kind::button || kind == node_kind::link;
+    if (control && (m_first_control == 0 || order < m_reading_orders[m_first_control]))
+      m_first_control = node;
+    m_reading_orders[node] = order;
+  }
+  if (group != 0 || kind != node_kind::rectangle) set_behaviour(display, node, in_group({}, group));
   return node;
 }
 
 platform::node_id settings_screen_view::add_group(platform::platform& display,
                                                   std::string_view name,
-                                                  const platform::node_behaviour& behaviour) {
+                                                  const platform::node_behaviour& behaviour,
+                                                  const frame& first_member) {
   const platform::node_id group = add(display, node_kind::rectangle, name, {}, {});
-  display.set_behaviour(group, behaviour);
+  m_reading_orders[group] = reading_order_at(reading_part::settings, first_member);
+  set_behaviour(display, group, behaviour);
   return group;
+}
+
+void settings_screen_view::focus_first_control(platform::platform& display) const {
+  if (m_first_control != 0) display.focus(m_first_control);
+}
+
+void settings_screen_view::set_behaviour(platform::platform& display, platform::node_id node,
+                                         platform::node_behaviour behaviour) const {
+  if (const auto found = m_reading_orders.find(node); found != m_reading_orders.end())
+    behaviour.reading_order = found->second;
+  display.set_behaviour(node, behaviour);
 }
 
 void settings_screen_view::build(const app_state& state, platform::platform& display) {
@@ -211,18 +226,20 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const layout_row& tabs = row(kRowTabs);
   add(display, node_kind::rectangle, "tab_bar",
       {0, 0, area.full_width, area.top + tabs.height + scaled(state, 2, 0, true)}, surface);
-  m_tab_list = add_group(display, "settings_tabs", group_of(platform::node_role::tab_list));
   const int half = area.width / 2;
+  m_tab_list = add_group(display, "settings_tabs", group_of(platform::node_role::tab_list),
+                         {area.left, tabs.y, half, tabs.height});
   btn_about = add(display, node_kind::button, "btn_about", {area.left, tabs.y, half, tabs.height},
                   {}, text(message_id::about), m_tab_list);
   btn_settings = add(display, node_kind::button, "btn_settings",
                      {area.left + half, tabs.y, area.width - half, tabs.height}, {},
                      text(message_id::settings), m_tab_list);
   // The pages, each a panel named by its tab.
-  m_about_panel =
-      add_group(display, "about_page", group_of(platform::node_role::tab_panel, btn_about));
+  const frame under_tabs{0, tabs.y + tabs.height, area.full_width, 0};
+  m_about_panel = add_group(display, "about_page",
+                            group_of(platform::node_role::tab_panel, btn_about), under_tabs);
   m_settings_panel = add_group(display, "settings_page_panel",
-                               group_of(platform::node_role::tab_panel, btn_settings));
+                               group_of(platform::node_role::tab_panel, btn_settings), under_tabs);
 
   // Footer band and copyright notice (About).
   const layout_row& footer = row(kRowFooter);
@@ -234,13 +251,10 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   notice.align = platform::text_align::center;
   notice.text_color = colours.on_accent;
   notice.font_size = footer.font;
-  // The notice is read last on its page, after the buttons above it.
   const platform::node_id copyright =
       add(display, node_kind::html_text, "m_CopyrightTxt",
           {area.left, footer.y, area.width, footer.height}, notice, text(message_id::copyright));
-  platform::node_behaviour read_last = in_group({}, m_about_panel);
-  read_last.reading_order = 1;
-  display.set_behaviour(copyright, read_last);
+  set_behaviour(display, copyright, in_group({}, m_about_panel));
   m_about_page.push_back(copyright);
 
   // Language heading, list and its arrows (Settings).
@@ -279,8 +293,8 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
         {std::string(entry.label), std::string(entry.data), std::string(language_tag(index))});
   }
   display.set_items(btn_language, languages, m_language);
-  display.set_behaviour(btn_language,
-                        in_group(spoken_as(text(message_id::language_heading)), m_settings_panel));
+  set_behaviour(display, btn_language,
+                in_group(spoken_as(text(message_id::language_heading)), m_settings_panel));
   m_list_open = false;
 
   const layout_row& arrow = row(kRowLanguageArrow);
@@ -299,8 +313,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const platform::node_id solution_heading =
       add(display, node_kind::text, "m_SolutionTxt", frame_of(row(kRowDecimalHeading)), heading,
           text(message_id::solution_settings));
-  display.set_behaviour(solution_heading,
-                        in_group(spoken_as({}, switches_reading_order(state)), m_settings_panel));
+  set_behaviour(display, solution_heading, in_group({}, m_settings_panel));
   m_settings_page.push_back(solution_heading);
   btn_show_check = add(display, node_kind::button, "btn_show_check",
                        frame_of(row(kRowDecimalPlaces)), list, {}, m_settings_panel);
@@ -354,7 +367,8 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   platform::node_behaviour swatch_group =
       in_group(spoken_as(text(message_id::appearance_heading)), m_settings_panel);
   swatch_group.role = platform::node_role::radio_group;
-  m_swatch_group = add_group(display, "colour_swatches", swatch_group);
+  m_swatch_group = add_group(display, "colour_swatches", swatch_group,
+                             {area.left, swatches.y, area.width, swatches.height});
   const int size = swatches.width;
   const int gap = static_cast<int>(std::trunc((area.width - 7.0 * size) / 8.0 - 4.0));
   ma_btn_colors.clear();
@@ -365,6 +379,7 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
     const frame where{area.left + gap + 4 + (size + 4 + gap) * theme, swatches.y, size,
                       swatches.height};
     ma_btn_colors.push_back(add_node(display, node_kind::button, name, where, {}));
+    m_reading_orders[ma_btn_colors.back()] = reading_order_at(reading_part::settings, where);
   }
 
   // OK, after both pages in the reading order.
@@ -380,18 +395,20 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
 
   display.set_style(btn_about, tab_style(state, m_language, colours, about));
   display.set_style(btn_settings, tab_style(state, m_language, colours, !about));
-  display.set_behaviour(btn_about, tab_behaviour(m_tab_list, m_about_panel, about));
-  display.set_behaviour(btn_settings, tab_behaviour(m_tab_list, m_settings_panel, !about));
+  set_behaviour(display, btn_about, tab_behaviour(m_tab_list, m_about_panel, about));
+  set_behaviour(display, btn_settings, tab_behaviour(m_tab_list, m_settings_panel, !about));
   display.set_visible(m_about_panel, about);
   display.set_visible(m_settings_panel, !about);
   for (platform::node_id node : m_about_page) display.set_visible(node, about);
   for (platform::node_id node : m_settings_page) display.set_visible(node, !about);
   display.place(btn_ok, ok_frame(state));
 
-  show_switch(state, display, btn_show_check, m_settings_panel, m_language, message_id::show_check,
-              state.settings.show_check);
-  show_switch(state, display, btn_show_graph, m_settings_panel, m_language, message_id::show_graph,
-              state.settings.show_graph);
+  set_behaviour(display, btn_show_check,
+                show_switch(display, btn_show_check, m_settings_panel, m_language,
+                            message_id::show_check, state.settings.show_check));
+  set_behaviour(display, btn_show_graph,
+                show_switch(display, btn_show_graph, m_settings_panel, m_language,
+                            message_id::show_graph, state.settings.show_graph));
 
   // A swatch takes the theme as the finger lands; it is named by its colour, and the theme in
   // force is the chosen one of the group.
@@ -407,7 +424,7 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
     behaviour.role = platform::node_role::radio;
     behaviour.taps_on_touch_down = true;
     behaviour.current = chosen;
-    display.set_behaviour(swatch, behaviour);
+    set_behaviour(display, swatch, behaviour);
   }
 
   // While the language list is open, the controls below it are put away.
@@ -438,6 +455,8 @@ void settings_screen_view::clear(platform::platform& display) {
   m_settings_nodes.clear();
   m_about_page.clear();
   m_settings_page.clear();
+  m_reading_orders.clear();
+  m_first_control = 0;
   while (!ma_btn_colors.empty()) {
     display.remove(ma_btn_colors.back());
     ma_btn_colors.pop_back();

@@ -5,6 +5,8 @@
 // nodes and changes no state.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,9 @@ class settings_screen_view {
   // when the pupil does.
   void set_language_list_open(platform::platform& display, bool open);
 
+  // Gives the keyboard's focus to the control read first.
+  void focus_first_control(platform::platform& display) const;
+
   // Takes every node down, closing the language list first if it stands open.
   void clear(platform::platform& display);
 
@@ -41,14 +46,22 @@ class settings_screen_view {
                         std::string_view name, const platform::frame& where,
                         const platform::node_style& style, std::string_view label = {},
                         platform::node_id group = 0);
-  // A group of nodes (a tab list, a page, the swatches) that draws nothing itself.
+  // A group of nodes (a tab list, a page, the swatches) that draws nothing itself, read where
+  // its first member stands.
   platform::node_id add_group(platform::platform& display, std::string_view name,
-                              const platform::node_behaviour& behaviour);
+                              const platform::node_behaviour& behaviour,
+                              const platform::frame& first_member);
 
-  std::vector<platform::node_id> m_settings_nodes;  // every node but the swatches
-  std::vector<platform::node_id> m_about_page;      // the nodes shown on the About page only
-  std::vector<platform::node_id> m_settings_page;   // and those on the Settings page only
-  std::vector<platform::node_id> ma_btn_colors;     // the swatches, one per theme
+  // Sets a node's behaviour, at the place in the reading order its frame gave it.
+  void set_behaviour(platform::platform& display, platform::node_id node,
+                     platform::node_behaviour behaviour) const;
+
+  std::map<platform::node_id, std::int32_t> m_reading_orders;  // by where each node stands
+  platform::node_id m_first_control = 0;                       // the control read first
+  std::vector<platform::node_id> m_settings_nodes;             // every node but the swatches
+  std::vector<platform::node_id> m_about_page;     // the nodes shown on the About page only
+  std::vector<platform::node_id> m_settings_page;  // and those on the Settings page only
+  std::vector<platform::node_id> ma_btn_colors;    // the swatches, one per theme
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
   platform::node_id btn_show_check = 0, btn_show_graph = 0;
   platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
