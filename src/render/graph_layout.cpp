@@ -101,6 +101,10 @@ placed_text label_layout::place(std::string_view text, double font_size,
   return best;
 }
 
+bool label_layout::crosses_a_line(const box& b) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&b](segment s) { return clip(s, b); });
+}
+
 int label_layout::collisions(const box& b, int enough) const {
   int count = 0;
   for (const box& other : taken_) {

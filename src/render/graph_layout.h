@@ -67,6 +67,9 @@ class label_layout {
 
   void take(const box& b) { taken_.push_back(b); }
 
+  // Whether one of the lines runs through the box.
+  bool crosses_a_line(const box& b) const;
+
   // The text at the first of the spots, each moved inside the drawing, that collide least;
   // its room is taken. Covering a text counts most, then crossing a line (a halo keeps a text
   // readable on it, but it may seem to label the wrong line), then crossing an axis.

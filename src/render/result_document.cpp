@@ -35,6 +35,14 @@ constexpr std::string_view kDarkLook =
     "div.denominator{border-top-color: #e6e6e6;}"
     "font[color='#E51B16']{color: #ff7b72;}"
     "font[color='#00688B']{color: #64d2ff;}"
+    "svg .graph-paper{fill: #1c1c1e; stroke: #5a5a5e;}"
+    "svg .graph-grid{stroke: #3a3a3c;}"
+    "svg .graph-axes{stroke: #a0a0a5;}"
+    "svg .graph-ticks{fill: #c7c7cc;}"
+    "svg .graph-labels{fill: #f2f2f2;}"
+    "svg .graph-ticks, svg .graph-labels, svg .graph-point{stroke: #1c1c1e;}"
+    "svg line.graph-second{stroke: #c7c7cc;}"
+    "svg text.graph-second{fill: #c7c7cc;}"
     "}";
 
 // The characters at which the cleaning looks closer: white space and the "<" of a break.
@@ -184,6 +192,12 @@ document_frame build_document_frame(int format, int orientation) {
   h += "; vertical-align: middle; top: 0px; left: 0px;}";
   h += "div.font2 {display: inline; font-size: 1.0em; color: #555555; line-height: 1.2; "
        "vertical-align: middle;}";
+  // The titles of the parts are headings that look like the text around them; a part the
+  // layout sets off without a title has a heading that is only read.
+  h += "h2, h3{display: inline; margin: 0; font: inherit;}";
+  h += "h2.spoken{";
+  h += kSpokenOnly;
+  h += "}";
   // The text grows with the view (as wide as the screen), never below the reader's own size,
   // so that a zoom of the page enlarges it too.
   h += orientation == 0 ? "body{font-size: max(1rem, 3vw);}" : "body{font-size: max(1rem, 2vw);}";

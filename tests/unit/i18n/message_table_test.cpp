@@ -113,7 +113,7 @@ TEST(MessageTable, NoLanguageShowsEnglishLines) {
   };
   const same_word same_words[] = {
       {kFrench, "Substitution"}, {kFrench, "Solution"}, {kDanish, "Substitution"},
-      {kDutch, "Help"},          {kSpanish, "Error"},
+      {kDutch, "Help"},          {kSpanish, "Error"},   {kGerman, "Graph"},
   };
   const auto is_same_word = [&](int language, std::string_view line) {
     for (const same_word& word : same_words) {

@@ -165,6 +165,7 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
     std::size_t lines;                // one for two that coincide
   };
   const std::string note(kParallelLinesNote);
+  const std::string one_line_note(kCoincidentLinesNote);
   const std::vector<graph_case> cases = {
       {"near the origin",
        {"2", "3", "7"},
@@ -198,7 +199,11 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
        2},
       {"parallel", {"1", "2", "3"}, {"2", "4", "5"}, {note, "x + 2y = 3", "2x + 4y = 5"}, 2},
       {"parallel and vertical", {"1", "0", "5"}, {"1", "0", "-2"}, {note, "x = 5", "x = - 2"}, 2},
-      {"coincident: one line", {"1", "2", "3"}, {"2", "4", "6"}, {"x + 2y = 3"}, 1},
+      {"coincident: one line and its note",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       {one_line_note, "x + 2y = 3"},
+       1},
       {"a row without a line: no note", {"0", "0", "3"}, {"2", "1", "5"}, {"2x + y = 5"}, 1},
   };
   for (const graph_case& c : cases) {
@@ -287,7 +292,9 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
       for (std::size_t j = 0; j < i; ++j) {
         EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << "overlaps " << elements[labels_start + j].text;
       }
-      if (elements[labels_start + i].text == note) continue;
+      if (elements[labels_start + i].text == note ||
+          elements[labels_start + i].text == one_line_note)
+        continue;
       for (const element& l : lines)
         EXPECT_FALSE(crosses(l, boxes[i])) << l.attributes.at("stroke");
     }
@@ -354,7 +361,8 @@ TEST(RenderGraphSvg, EscapesTheTextsItIsGiven) {
   entered.end_line();
   entered.append(text_piece("2x + 4y = 5"));
   parallel.entered = entered;
-  const std::string svg = render_graph_svg(parallel, "#a\"b", "Never <together> & apart");
+  const std::string svg =
+      render_graph_svg(parallel, "#a\"b", {.parallel = "Never <together> & apart"});
   std::vector<std::string> texts;
   for (const element& e : named(parse_svg(svg), "text")) texts.push_back(e.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "x < 3 & y"), texts.end());
@@ -364,8 +372,8 @@ TEST(RenderGraphSvg, EscapesTheTextsItIsGiven) {
 
 TEST(RenderGraphSvg, WritesALongNoteSmallerToFitTheDrawing) {
   const std::string note(120, 'n');
-  const std::vector<element> elements =
-      parse_svg(render_graph_svg(solved_system({"1", "2", "3"}, {"2", "4", "5"}), kTheme, note));
+  const std::vector<element> elements = parse_svg(render_graph_svg(
+      solved_system({"1", "2", "3"}, {"2", "4", "5"}), kTheme, {.parallel = note}));
   for (const element& e : named(elements, "text")) {
     if (e.text != note) continue;
     const box b = bounds_of(e, 0);
