@@ -260,7 +260,8 @@ placed_text place_note(std::string_view note, label_layout& layout) {
       std::min(kNoteFontSize, kNoteFontSize * room / text_width(note, kNoteFontSize));
   return layout.place(note, font_size,
                       {{{kGraphWidth / 2, kGraphHeight - 10}, text_anchor::middle},
-                       {{kGraphWidth / 2, 20}, text_anchor::middle}});
+                       {{kGraphWidth / 2, 20}, text_anchor::middle}},
+                      label_layout::crossing::stays);
 }
 
 // The point's coordinates as its label writes them: "(11/7, 9/7)".

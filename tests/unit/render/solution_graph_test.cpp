@@ -344,6 +344,42 @@ TEST(RenderGraphSvg, RandomSystemsPutThePointOnTheLines) {
   EXPECT_GT(points, 1000);
 }
 
+// For seeded random systems, small and large, parallel and coincident ones among them: every
+// text of the graph but the note under it lies inside the drawing, and no line runs through
+// its box.
+TEST(RenderGraphSvg, RandomSystemsKeepEveryLabelClearOfTheLines) {
+  testing::exact_field field;
+  const std::string notes[] = {std::string(kParallelLinesNote), std::string(kCoincidentLinesNote)};
+  for (const int limit : {3, 20, 1000}) {
+    testing::random_entries entries(20270102u + static_cast<unsigned>(limit),
+                                    {.kinds = testing::kEveryKind, .integer_limit = limit});
+    for (int i = 0; i < 800; ++i) {
+      std::vector<std::string> first = entries.equation(2, field).texts;
+      std::vector<std::string> second = entries.equation(2, field).texts;
+      // Every fourth system repeats the first left side: parallel lines, or one line.
+      if (i % 4 == 0) second = {first[0], first[1], i % 8 == 0 ? first[2] : "1"};
+      const solution solved =
+          solve_system(testing::input_of(solve_method::cramer, {first, second}));
+      const std::vector<element> elements = parse_svg(render_graph_svg(solved, kTheme));
+      const std::vector<element> lines = named(elements, "line");
+      double group_font_size = 0;
+      for (const element& e : elements) {
+        if (e.name == "g") group_font_size = e.number("font-size");
+        if (e.name != "text" ||
+            std::find(std::begin(notes), std::end(notes), e.text) != std::end(notes))
+          continue;
+        SCOPED_TRACE(graph_name(solved) + ": " + e.text);
+        const box b = bounds_of(e, group_font_size);
+        EXPECT_GE(b.left, 0);
+        EXPECT_LE(b.right, kGraphWidth);
+        EXPECT_GE(b.top, 0);
+        EXPECT_LE(b.bottom, kGraphHeight);
+        for (const element& l : lines) EXPECT_FALSE(crosses(l, b)) << l.attributes.at("stroke");
+      }
+    }
+  }
+}
+
 TEST(RenderGraphSvg, DrawsVerticalAndHorizontalLinesStraight) {
   const std::vector<element> lines = named(
       parse_svg(render_graph_svg(solved_system({"0", "2", "3"}, {"2", "0", "5"}), kTheme)), "line");
