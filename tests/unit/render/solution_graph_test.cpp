@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/languages.h"
 #include "render/graph_layout.h"
 #include "render/graph_window.h"
 #include "support/random_entries.h"
@@ -378,6 +379,74 @@ TEST(RenderGraphSvg, RandomSystemsKeepEveryLabelClearOfTheLines) {
       }
     }
   }
+}
+
+// The graph is an image named by what it shows; its tick labels are hidden from screen readers,
+// its line labels stand in the name.
+TEST(RenderGraphSvg, IsAnImageNamedByWhatItShows) {
+  struct name_case {
+    const char* name;
+    std::array<std::string, 3> first;
+    std::array<std::string, 3> second;
+    std::string english;
+    std::string equation;  // one that every language names
+  };
+  const name_case cases[] = {
+      {"meeting",
+       {"2", "3", "7"},
+       {"4", "-1", "5"},
+       "The lines 2x + 3y = 7 and 4x - y = 5 meet at (11/7, 9/7).",
+       "4x - y = 5"},
+      {"parallel",
+       {"1", "2", "3"},
+       {"2", "4", "5"},
+       "The lines x + 2y = 3 and 2x + 4y = 5 are parallel: no common point.",
+       "2x + 4y = 5"},
+      {"coincident",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       "The lines x + 2y = 3 and 2x + 4y = 6 are the same line.",
+       "2x + 4y = 6"},
+      {"a row without a line",
+       {"0", "0", "0"},
+       {"2", "1", "5"},
+       "The line 2x + y = 5.",
+       "2x + y = 5"},
+  };
+  for (const name_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const solution solved = solved_system(c.first, c.second);
+    EXPECT_EQ(graph_name(solved), c.english);
+    const std::vector<element> elements = parse_svg(render_graph_svg(solved, kTheme));
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements.front().attributes.at("role"), "img");
+    EXPECT_EQ(elements.front().attributes.at("aria-label"), c.english);
+    // The tick labels, numbers alone, stand in a group hidden from screen readers.
+    std::string group;
+    for (const element& e : elements) {
+      if (e.name == "g") {
+        group = e.attributes.at("class");
+        EXPECT_EQ(e.attributes.count("aria-hidden"), group == "graph-ticks" ? 1u : 0u) << group;
+      }
+      if (e.name == "text" && group == "graph-ticks") {
+        EXPECT_EQ(e.text.find_first_not_of("-0123456789."), std::string::npos) << e.text;
+      }
+    }
+
+    // In every language the equations and the point are filled in, and nothing is left to fill.
+    for (int language = 0; language < mg_language_number; ++language) {
+      solution in = solved;
+      in.language = language;
+      const std::string name = graph_name(in);
+      SCOPED_TRACE(name);
+      EXPECT_EQ(name.find('{'), std::string::npos);
+      EXPECT_NE(name.find(c.equation), std::string::npos);
+      if (solved.outcome == solve_outcome::solved) {
+        EXPECT_NE(name.find("(11/7, 9/7)"), std::string::npos);
+      }
+    }
+  }
+  EXPECT_EQ(graph_name(solved_system({"0", "0", "0"}, {"0", "0", "0"})), "");
 }
 
 TEST(RenderGraphSvg, DrawsVerticalAndHorizontalLinesStraight) {
