@@ -91,6 +91,8 @@ struct node_behaviour {
   std::int32_t reading_order = 0;
   // An HTML view whose whole document is what a print of the page gives, not the screen.
   bool printed = false;
+  // A heading of this level (1 to 6) for screen readers; 0: none.
+  std::int32_t heading_level = 0;
   bool operator==(const node_behaviour&) const = default;
 };
 

@@ -32,4 +32,16 @@ inline constexpr int kReadingOrderBottomBar = 2;
 // The behaviour of a node that does nothing special but is named for screen readers.
 platform::node_behaviour spoken_as(std::string_view name, int reading_order = 0);
 
+// The behaviour of a title that screen readers list as a heading of `level`.
+platform::node_behaviour heading_of_level(int level);
+
+// Where and how a text stands that screen readers read but the screen does not show: a
+// heading of a screen or page without a visible title.
+inline constexpr platform::frame kUnseenFrame{0, 0, 1, 1};
+platform::node_style unseen_style();
+
+// A heading of `level` that screen readers list but the screen does not show.
+platform::node_id add_hidden_heading(platform::platform& display, std::string_view name,
+                                     std::string_view text, int level);
+
 }  // namespace trivelda

@@ -1,7 +1,8 @@
 // The display tree as the module builds it: each node an absolutely positioned element
 // carrying `data-name`, made, placed, styled, given its behaviour (a tap on touch-down, Enter,
 // a keyboard key, a spoken name, an entry field, the current one of its kind, its place in the
-// reading order, a view that a print gives whole), its text and its state, and removed, each
+// reading order, a view that a print gives whole, a heading level), its text and its state, and
+// removed, each
 // when the module says so.
 import { border, colour, px } from './drawing_units.js';
 import { drawLabel, fitLabel, paintText } from './labels.js';
@@ -13,7 +14,8 @@ const kindClass = ['rectangle', 'triangle', 'text', 'html-text', 'button', 'drop
   'html-view'];
 // What a node does beyond its kind, until the module sets its behaviour (setBehaviour).
 const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: false,
-  spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false };
+  spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false,
+  headingLevel: 0 };
 
 export function create(id, nodeKind, name) {
   const element = document.createElement('div');
@@ -102,6 +104,13 @@ export function setBehaviour(id, behaviour) {
   if (behaviour.current) element.setAttribute('aria-current', 'true');
   else element.removeAttribute('aria-current');
   if (behaviour.entryField) element.setAttribute('role', 'button');
+  if (behaviour.headingLevel > 0) {
+    element.setAttribute('role', 'heading');
+    element.setAttribute('aria-level', String(behaviour.headingLevel));
+  } else if (element.getAttribute('role') === 'heading') {
+    element.removeAttribute('role');
+    element.removeAttribute('aria-level');
+  }
   focusable(node);
   if (reordered && element.isConnected) putInReadingOrder(node);
   if (node.kind === kind.htmlView) {

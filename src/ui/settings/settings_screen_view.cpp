@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "i18n/languages.h"
 #include "i18n/message_id.h"
@@ -161,6 +162,13 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   btn_settings = add(display, node_kind::button, "btn_settings",
                      {area.left + half, tabs.y, area.width - half, tabs.height}, {},
                      text(message_id::settings));
+  // Each page is headed by its tab's name, which the tab bar shows.
+  for (const auto& [page, name, id] :
+       {std::tuple{&m_about_page, "about_heading", message_id::about},
+        std::tuple{&m_settings_page, "settings_heading", message_id::settings}}) {
+    page->push_back(add(display, node_kind::text, name, kUnseenFrame, unseen_style(), text(id)));
+    display.set_behaviour(page->back(), heading_of_level(1));
+  }
 
   // Footer band and copyright notice (About).
   const layout_row& footer = row(kRowFooter);
@@ -185,8 +193,13 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const frame heading_frame = area.orientation == 0
                                   ? frame{area.left, language.y, area.width, heading_height}
                                   : frame{language.x, language.y, language.width, heading_height};
-  m_settings_page.push_back(add(display, node_kind::text, "m_LanguageTxt", heading_frame, heading,
-                                text(message_id::language_heading)));
+  // Its titles are headings under the page's.
+  const auto titled = [&](platform::node_id title) {
+    display.set_behaviour(title, heading_of_level(2));
+    return title;
+  };
+  m_settings_page.push_back(titled(add(display, node_kind::text, "m_LanguageTxt", heading_frame,
+                                       heading, text(message_id::language_heading))));
   node_style list;
   list.fill = colours.face;
   list.border_color = colours.accent_text;
@@ -226,9 +239,9 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
 
   // The parts of a solved result that can be left out: a heading and a switch for each;
   // show() labels the switches.
-  m_settings_page.push_back(add(display, node_kind::text, "m_SolutionTxt",
-                                frame_of(row(kRowDecimalHeading)), heading,
-                                text(message_id::solution_settings)));
+  m_settings_page.push_back(
+      titled(add(display, node_kind::text, "m_SolutionTxt", frame_of(row(kRowDecimalHeading)),
+                 heading, text(message_id::solution_settings))));
   btn_show_check =
       add(display, node_kind::button, "btn_show_check", frame_of(row(kRowDecimalPlaces)), list);
   btn_show_graph =
@@ -240,9 +253,9 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const layout_row& swatches = row(kRowSwatches);
   node_style appearance = heading;
   appearance.text_color = colours.accent_text;
-  m_colors = add(display, node_kind::text, "m_colors",
-                 {area.left, swatches.y - language.height, area.width, language.height}, appearance,
-                 text(message_id::appearance_heading));
+  m_colors = titled(add(display, node_kind::text, "m_colors",
+                        {area.left, swatches.y - language.height, area.width, language.height},
+                        appearance, text(message_id::appearance_heading)));
 
   // Version line (About).
   node_style version;
