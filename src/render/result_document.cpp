@@ -43,6 +43,7 @@ constexpr std::string_view kDarkLook =
     "svg .graph-ticks, svg .graph-labels, svg .graph-point{stroke: #1c1c1e;}"
     "svg line.graph-second{stroke: #c7c7cc;}"
     "svg text.graph-second{fill: #c7c7cc;}"
+    "svg text.graph-first{fill: var(--graph-line-light);}"
     "}";
 
 // The characters at which the cleaning looks closer: white space and the "<" of a break.

@@ -67,6 +67,28 @@ class plane_map {
   double y_scale_;
 };
 
+// The colour "#rrggbb" halfway to white, readable on the dark look's grey; a light grey for a
+// text that is no such colour.
+std::string lightened(std::string_view colour) {
+  const auto digit = [](char c) {
+    return c >= '0' && c <= '9'                     ? c - '0'
+           : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
+                                                    : -1;
+  };
+  if (colour.size() != 7 || colour[0] != '#') return "#f2f2f2";
+  std::string out = "#";
+  constexpr char kDigits[] = "0123456789abcdef";
+  for (std::size_t i = 1; i < 7; i += 2) {
+    const int high = digit(colour[i]);
+    const int low = digit(colour[i + 1]);
+    if (high < 0 || low < 0) return "#f2f2f2";
+    const int mixed = (high * 16 + low + 255 + 1) / 2;
+    out += kDigits[mixed / 16];
+    out += kDigits[mixed % 16];
+  }
+  return out;
+}
+
 // A coordinate on the drawing with at most one decimal: "12.5", "300".
 void append_coordinate(std::string& out, double value) {
   const std::size_t start = out.size();
@@ -111,9 +133,9 @@ void append_attribute(std::string& out, std::string_view name, double value) {
 
 // A text element; its fill and font size only when they differ from its group's.
 void append_text(std::string& out, const placed_text& t, std::string_view fill,
-                 double group_font_size, bool second = false) {
+                 double group_font_size, std::string_view css_class = {}) {
   out += "<text";
-  if (second) out += " class=\"graph-second\"";
+  if (!css_class.empty()) append_attribute(out, "class", css_class);
   append_attribute(out, "x", t.at.x);
   append_attribute(out, "y", t.at.y);
   if (t.anchor != text_anchor::start)
@@ -208,7 +230,7 @@ void append_axes(std::string& out, const graph_window& window, const plane_map& 
   beside_y_axis(x_labels_above ? x_label_above : x_label_below, "0");
 
   // The numbers mean something only beside the lines, which the graph's name says in words:
-  // screen readers skip them.
+  // screen readers skip them, as they skip the labels the name repeats.
   out += "<g";
   append_attribute(out, "font-size", kTickFontSize);
   append_attribute(out, "fill", kTickColour);
@@ -353,10 +375,12 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
   view_box += ' ';
   append_coordinate(view_box, kGraphHeight);
   append_attribute(out, "viewBox", view_box);
-  // Not much taller than a turned phone shows: at most 28 em wide.
-  out +=
-      " style=\"display:block;max-width:28em\" font-family=\"sans-serif\"><rect x=\"0.5\" "
-      "y=\"0.5\"";
+  // Not much taller than a turned phone shows: at most 28 em wide. The dark look writes the
+  // first line's label in its colour lightened.
+  std::string style = "display:block;max-width:28em;--graph-line-light:";
+  style += lightened(theme_colour);
+  append_attribute(out, "style", style);
+  out += " font-family=\"sans-serif\"><rect x=\"0.5\" y=\"0.5\"";
   append_attribute(out, "width", kGraphWidth - 1);
   append_attribute(out, "height", kGraphHeight - 1);
   append_attribute(out, "fill", "#ffffff");
@@ -380,7 +404,7 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
   append_attribute(out, "font-size", kLabelFontSize);
   append_attribute(out, "fill", kTextColour);
   out += kHalo;
-  out += " class=\"graph-labels\">";
+  out += " class=\"graph-labels\" aria-hidden=\"true\">";
   if (content.has_point) {
     const std::string text = point_text(content);
     append_text(
@@ -407,7 +431,7 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
     const std::string label = line_text(entered[row], written_in(solved));
     append_text(
         out, layout.place(label, kLabelFontSize, line_label_spots(s, kLabelFontSize, to_end_first)),
-        colour_of(i), kLabelFontSize, second(i));
+        colour_of(i), kLabelFontSize, second(i) ? "graph-second" : "graph-first");
   }
 
   out += "</g></svg>";

@@ -173,3 +173,40 @@ export async function documentAxeViolations(page) {
     await copy.close();
   }
 }
+
+// What a screen reader finds to move by on the page and in the result document it shows, in
+// reading order: its headings as "level text", and its images, each as { name, texts }, the
+// texts it would read inside the image.
+export async function outline(page) {
+  const session = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const headings = [];
+    const images = [];
+    const textsUnder = (node, texts = []) => {
+      if (!node) return texts;
+      if (!node.ignored && node.role?.value === 'StaticText') texts.push(node.name?.value ?? '');
+      for (const child of node.childIds ?? []) textsUnder(byId.get(child), texts);
+      return texts;
+    };
+    const walk = (node) => {
+      if (!node) return;
+      const role = node.role?.value;
+      if (!node.ignored && role === 'heading') {
+        const level = node.properties?.find((property) => property.name === 'level');
+        headings.push(`${level?.value.value} ${(node.name?.value ?? '').trim()}`);
+      }
+      if (!node.ignored && role === 'image') {
+        images.push({ name: node.name?.value ?? '',
+          texts: (node.childIds ?? []).flatMap((child) => textsUnder(byId.get(child))) });
+        return;
+      }
+      for (const child of node.childIds ?? []) walk(byId.get(child));
+    };
+    walk(nodes.find((node) => !node.parentId));
+    return { headings, images };
+  } finally {
+    await session.detach();
+  }
+}

@@ -421,12 +421,13 @@ TEST(RenderGraphSvg, IsAnImageNamedByWhatItShows) {
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(elements.front().attributes.at("role"), "img");
     EXPECT_EQ(elements.front().attributes.at("aria-label"), c.english);
-    // The tick labels, numbers alone, stand in a group hidden from screen readers.
+    // The texts, the tick labels (numbers alone) and the labels the name repeats, stand in
+    // groups hidden from screen readers.
     std::string group;
     for (const element& e : elements) {
       if (e.name == "g") {
         group = e.attributes.at("class");
-        EXPECT_EQ(e.attributes.count("aria-hidden"), group == "graph-ticks" ? 1u : 0u) << group;
+        EXPECT_EQ(e.attributes.at("aria-hidden"), "true") << group;
       }
       if (e.name == "text" && group == "graph-ticks") {
         EXPECT_EQ(e.text.find_first_not_of("-0123456789."), std::string::npos) << e.text;
