@@ -198,7 +198,7 @@ document_frame build_document_frame(int format, int orientation) {
   h += "h2, h3{display: inline; margin: 0; font: inherit;}";
   h += "h2.spoken{";
   h += kSpokenOnly;
-  h += "}";
+  h += " user-select: none; -webkit-user-select: none;}";  // a copy takes the part, not its name
   // The text grows with the view (as wide as the screen), never below the reader's own size,
   // so that a zoom of the page enlarges it too.
   h += orientation == 0 ? "body{font-size: max(1rem, 3vw);}" : "body{font-size: max(1rem, 2vw);}";

@@ -11,7 +11,7 @@ const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 export const resultView = '.node[data-name="result_view"]:not([hidden])';
 
 // The result document as the accessibility tree says it: its texts in tree order, line breaks
-// as new lines, blanks run together.
+// as new lines, a heading on a line of its own, blanks run together.
 export async function accessibleText(page) {
   const session = await page.context().newCDPSession(page);
   try {
@@ -25,7 +25,10 @@ export async function accessibleText(page) {
       const role = node.role?.value;
       if (!node.ignored && role === 'StaticText') texts.push(node.name?.value ?? '');
       if (!node.ignored && role === 'LineBreak') texts.push('\n');
+      const heading = !node.ignored && role === 'heading';
+      if (heading) texts.push('\n');
       for (const child of node.childIds ?? []) walk(byId.get(child));
+      if (heading) texts.push('\n');
     };
     walk(view);
     return texts.join('').split('\n').map((line) => line.replace(/\s+/g, ' ').trim())

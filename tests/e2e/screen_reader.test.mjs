@@ -21,6 +21,21 @@ const live = (page) => page.locator('#announcer').evaluate((region) => region.te
 const activate = (page, selector) => page.locator(selector).last()
   .evaluate((element) => element.dispatchEvent(new MouseEvent('click', { bubbles: true })));
 
+describe('the settings screen with a screen reader', () => {
+  const session = e2e.browserSession();
+
+  it('heads each settings page by its tab, and its parts under it', async () => {
+    const { page, errors } = await e2e.openApp(session.browser, e2e.devices.phone,
+      session.served.url);
+    await e2e.tap(page, 'btn_info');
+    await e2e.settles(async () => (await assistive.outline(page)).headings, ['1 About']);
+    await e2e.tap(page, 'btn_settings');
+    await e2e.settles(async () => (await assistive.outline(page)).headings,
+      ['1 Settings', '2 Language', '2 Solution', '2 Appearance']);
+    assert.deepEqual(errors, []);
+  });
+});
+
 describe('the phone with a screen reader', () => {
   const session = e2e.browserSession();
   let page;
@@ -67,16 +82,6 @@ describe('the phone with a screen reader', () => {
     assert.equal(images.length, 1);
     assert.match(images[0].name, /^The lines .+ and .+ meet at \(.+, .+\)\.$/);
     assert.deepEqual(images[0].texts, []);  // neither tick labels nor line labels are read loose
-  });
-
-  it('heads each settings page by its tab, and its parts under it', async () => {
-    await e2e.tap(page, 'btn_info');
-    await e2e.settles(async () => (await assistive.outline(page)).headings, ['1 About']);
-    await e2e.tap(page, 'btn_settings');
-    await e2e.settles(async () => (await assistive.outline(page)).headings,
-      ['1 Settings', '2 Language', '2 Solution', '2 Appearance']);
-    await e2e.tap(page, 'btn_ok');
-    await e2e.mainScreen(page);
   });
 
   it('announces an error', async () => {
