@@ -288,7 +288,12 @@ placed_text place_note(std::string_view note, label_layout& layout) {
 
 // The point's coordinates as its label writes them: "(11/7, 9/7)".
 std::string point_text(const graph_lines& content) {
-  return "(" + exact_text(content.exact_x) + ", " + exact_text(content.exact_y) + ")";
+  std::string text = "(";
+  text += exact_text(content.exact_x);
+  text += ", ";
+  text += exact_text(content.exact_y);
+  text += ')';
+  return text;
 }
 
 // The text of `id` with "{1}" and "{2}" filled in with the equations and "{p}" with the point.

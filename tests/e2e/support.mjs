@@ -231,9 +231,11 @@ export async function answer(page) {
   return answerLines(await block.innerHTML());
 }
 
-// The markup of an answer block as the plain lines answer() gives.
+// The markup of an answer block as the plain lines answer() gives, without the heading only a
+// screen reader reads.
 export function answerLines(markup) {
   return markup
+    .replace(/<h2 class="spoken">.*?<\/h2>/g, '')
     .replace(/<div class="fraction"><div class="numerator">(.*?)<\/div>/g, '$1')
     .replace(/<div class="divider">\/<\/div><div class="denominator">(.*?)<\/div><\/div>/g, '/$1')
     .replace(/<div class="wholenumber">(.*?)<\/div>/g, '$1 ')
