@@ -335,7 +335,11 @@ export async function typeSystem(page, rows) {
 // The text the result view shows, line by line.
 export async function shownText(page) {
   const body = page.locator(shown('result_view')).locator('body');
-  return (await body.innerText()).split('\n').map((line) => line.trim()).filter(Boolean);
+  // The headings only a screen reader reads, each a line of the text, are not shown.
+  const { text, unseen } = await body.evaluate((node) => ({ text: node.innerText,
+    unseen: [...node.querySelectorAll('h2.spoken')].map((heading) => heading.innerText.trim()) }));
+  return text.split('\n').map((line) => line.trim()).filter(Boolean)
+    .filter((line) => !unseen.includes(line));
 }
 
 // The settings file of a theme and a language (indices), the other settings as they start.
