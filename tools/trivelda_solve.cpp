@@ -218,7 +218,8 @@ bool solve_and_print(const system_input& input, output_format format) {
           solved, mail_text(solved), html,
           trivelda::render_graph_svg(
               solved, colour,
-              trivelda::message(input.language, trivelda::message_id::parallel_lines_note)));
+              {trivelda::message(input.language, trivelda::message_id::parallel_lines_note),
+               trivelda::message(input.language, trivelda::message_id::coincident_lines_note)}));
       break;
   }
   std::cout << '\n';

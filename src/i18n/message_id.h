@@ -51,6 +51,17 @@ enum class message_id : std::uint8_t {
   check_heading,              // "Check:" above the values put back
   check_failed,               // a check that does not come out
   parallel_lines_note,        // in the graph of two parallel lines
+  coincident_lines_note,      // in the graph of two equations that are one line
+
+  // What a screen reader hears for the graph, "{1}" and "{2}" the equations, "{p}" the
+  // point, and the visually hidden headings of the parts of a result.
+  graph_lines_meet,      // "The lines {1} and {2} meet at {p}."
+  graph_lines_parallel,  // "…are parallel: no common point."
+  graph_lines_same,      // "…are the same line."
+  graph_one_line,        // "The line {1}.": the other equation is no line
+  system_heading,        // "The system", above the entered equations
+  answer_heading,        // "Answer"
+  graph_heading,         // "Graph"
 
   // What a screen reader says for a control whose label says little read aloud; "{v}" is a
   // variable and "{n}" a number to fill in (filled_message).

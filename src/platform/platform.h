@@ -110,6 +110,8 @@ struct node_behaviour {
   node_id group = 0;
   // The node a tab or a tab panel goes with (see node_role); 0: none.
   node_id related = 0;
+  // A heading of this level (1 to 6) for screen readers; 0: none.
+  std::int32_t heading_level = 0;
   bool operator==(const node_behaviour&) const = default;
 };
 

@@ -21,6 +21,18 @@ constexpr double kPointGaps[] = {8, 24, 44};
 // it, and how far beyond the point on either side.
 constexpr int kPointSlides = 12;
 constexpr double kPointSlideBeyond = 24;
+// How far a line keeps from a text's box: more than half its stroke, so that the stroke does
+// not touch the glyphs however the coordinates are rounded.
+constexpr double kLineClearance = 1.5;
+// The sizes a label is tried at, as shares of its own, until one has a place clear of the lines.
+constexpr double kShrinkings[] = {1, 0.85, 0.7};
+// The steps of the grid of places tried over the whole drawing when none of a label's own
+// spots is clear.
+constexpr double kScanStep = 4;
+
+box widened(const box& b, double by) {
+  return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
 
 point along(point p, point direction, double distance) {
   return {p.x + direction.x * distance, p.y + direction.y * distance};
@@ -75,7 +87,20 @@ box placed_text::bounds() const {
 }
 
 placed_text label_layout::place(std::string_view text, double font_size,
-                                const std::vector<label_spot>& spots) {
+                                const std::vector<label_spot>& spots, crossing when_crossed) {
+  // A text too wide for any place clear of the lines is written smaller.
+  placed_text t;
+  for (const double scale : kShrinkings) {
+    t = best_place(text, font_size * scale, spots, when_crossed);
+    if (when_crossed == crossing::stays || !crosses_a_line(t.bounds())) break;
+  }
+  take(t.bounds());
+  return t;
+}
+
+placed_text label_layout::best_place(std::string_view text, double font_size,
+                                     const std::vector<label_spot>& spots,
+                                     crossing when_crossed) const {
   const double width = text_width(text, font_size);
   placed_text best;
   best.text = text;
@@ -97,8 +122,37 @@ placed_text label_layout::place(std::string_view text, double font_size,
       if (fewest == 0) break;
     }
   }
-  take(best_box);
+  if (fewest > 0 && when_crossed == crossing::shrinks) {
+    // Of the places on a grid over the drawing with fewer collisions, the fewest, nearest the
+    // best spot.
+    const box wanted = best_box;
+    bool moved = false;
+    double nearest = 0;
+    for (double top = kDrawingEdge; top + 1.05 * font_size <= kGraphHeight - kDrawingEdge;
+         top += kScanStep) {
+      for (double left = kDrawingEdge; left + width <= kGraphWidth - kDrawingEdge;
+           left += kScanStep) {
+        const point at{left, top + 0.8 * font_size};
+        const box b = text_box(at, text_anchor::start, width, font_size);
+        const double distance = std::hypot(b.left - wanted.left, b.top - wanted.top);
+        if (moved && fewest == 0 && distance >= nearest) continue;
+        const int count = collisions(b, fewest + 1);
+        if (count > fewest || (count == fewest && (!moved || distance >= nearest))) continue;
+        best.at = at;
+        best.anchor = text_anchor::start;
+        best_box = b;
+        fewest = count;
+        nearest = distance;
+        moved = true;
+      }
+    }
+  }
   return best;
+}
+
+bool label_layout::crosses_a_line(const box& b) const {
+  const box room = widened(b, kLineClearance);
+  return std::any_of(lines_.begin(), lines_.end(), [&room](segment s) { return clip(s, room); });
 }
 
 int label_layout::collisions(const box& b, int enough) const {
@@ -107,7 +161,8 @@ int label_layout::collisions(const box& b, int enough) const {
     count += 4 * b.overlaps(other);
     if (count >= enough) return count;
   }
-  for (segment s : lines_) count += 2 * clip(s, b);
+  const box room = widened(b, kLineClearance);
+  for (segment s : lines_) count += 2 * clip(s, room);
   for (segment s : axes_) count += clip(s, b);
   return count;
 }

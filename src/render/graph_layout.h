@@ -67,12 +67,23 @@ class label_layout {
 
   void take(const box& b) { taken_.push_back(b); }
 
+  // Whether one of the lines runs through the box.
+  bool crosses_a_line(const box& b) const;
+
   // The text at the first of the spots, each moved inside the drawing, that collide least;
   // its room is taken. Covering a text counts most, then crossing a line (a halo keeps a text
-  // readable on it, but it may seem to label the wrong line), then crossing an axis.
-  placed_text place(std::string_view text, double font_size, const std::vector<label_spot>& spots);
+  // readable on it, but it may seem to label the wrong line), then crossing an axis. Where no
+  // spot is clear, a label goes to the nearest clear place of the drawing, and where the lines
+  // leave it none, it is written smaller, down to 0.7 of its size; a note across the drawing
+  // `stays` at its spots.
+  enum class crossing { shrinks, stays };
+  placed_text place(std::string_view text, double font_size, const std::vector<label_spot>& spots,
+                    crossing when_crossed = crossing::shrinks);
 
  private:
+  placed_text best_place(std::string_view text, double font_size,
+                         const std::vector<label_spot>& spots, crossing when_crossed) const;
+
   // The collisions of the box, counted until there are `enough`.
   int collisions(const box& b, int enough) const;
 

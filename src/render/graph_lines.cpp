@@ -27,7 +27,8 @@ graph_lines graph_lines_of(const solution& solved) {
       ++result.count;
   }
   // With infinitely many solutions two rows that are lines are one and the same line.
-  if (solved.outcome == solve_outcome::infinitely_many && result.count == 2) result.count = 1;
+  result.coincident = solved.outcome == solve_outcome::infinitely_many && result.count == 2;
+  if (result.coincident) result.count = 1;
   result.parallel = solved.outcome == solve_outcome::no_solution && result.count == 2;
   if (solved.outcome == solve_outcome::solved) {
     result.exact_x = solved.values[0];

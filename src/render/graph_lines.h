@@ -25,7 +25,8 @@ struct graph_lines {
   fraction exact_y;
   double x = 0;  // their values
   double y = 0;
-  bool parallel = false;  // two lines that never meet
+  bool parallel = false;    // two lines that never meet
+  bool coincident = false;  // two rows that are one line: both stay in `lines`
 };
 
 // The lines of `solved`: a row 0 = c gives none, and of two rows that are the same line

@@ -35,6 +35,15 @@ constexpr std::string_view kDarkLook =
     "div.denominator{border-top-color: #e6e6e6;}"
     "font[color='#E51B16']{color: #ff7b72;}"
     "font[color='#00688B']{color: #64d2ff;}"
+    "svg .graph-paper{fill: #1c1c1e; stroke: #5a5a5e;}"
+    "svg .graph-grid{stroke: #3a3a3c;}"
+    "svg .graph-axes{stroke: #a0a0a5;}"
+    "svg .graph-ticks{fill: #c7c7cc;}"
+    "svg .graph-labels{fill: #f2f2f2;}"
+    "svg .graph-ticks, svg .graph-labels, svg .graph-point{stroke: #1c1c1e;}"
+    "svg line.graph-second{stroke: #c7c7cc;}"
+    "svg text.graph-second{fill: #c7c7cc;}"
+    "svg text.graph-first{fill: var(--graph-line-light);}"
     "}";
 
 // The characters at which the cleaning looks closer: white space and the "<" of a break.
@@ -187,6 +196,12 @@ document_frame build_document_frame(int format, int orientation) {
   // Errors and notices are sentences: they wrap at the view's edge, a word too long for it
   // too, where rows of working keep to one line.
   h += "font[color]{white-space: normal; overflow-wrap: anywhere;}";
+  // The titles of the parts are headings that look like the text around them; a part the
+  // layout sets off without a title has a heading that is only read.
+  h += "h2, h3{display: inline; margin: 0; font: inherit;}";
+  h += "h2.spoken{";
+  h += kSpokenOnly;
+  h += " user-select: none; -webkit-user-select: none;}";  // a copy takes the part, not its name
   // The text grows with the view (as wide as the screen), never below the reader's own size,
   // so that a zoom of the page enlarges it too.
   h += orientation == 0 ? "body{font-size: max(1rem, 3vw);}" : "body{font-size: max(1rem, 2vw);}";

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/decimal_text.h"
+#include "i18n/message_id.h"
+#include "i18n/message_table.h"
 #include "render/graph_layout.h"
 #include "render/graph_lines.h"
 #include "render/graph_window.h"
@@ -65,6 +67,28 @@ class plane_map {
   double y_scale_;
 };
 
+// The colour "#rrggbb" halfway to white, readable on the dark look's grey; a light grey for a
+// text that is no such colour.
+std::string lightened(std::string_view colour) {
+  const auto digit = [](char c) {
+    return c >= '0' && c <= '9'                     ? c - '0'
+           : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
+                                                    : -1;
+  };
+  if (colour.size() != 7 || colour[0] != '#') return "#f2f2f2";
+  std::string out = "#";
+  constexpr char kDigits[] = "0123456789abcdef";
+  for (std::size_t i = 1; i < 7; i += 2) {
+    const int high = digit(colour[i]);
+    const int low = digit(colour[i + 1]);
+    if (high < 0 || low < 0) return "#f2f2f2";
+    const int mixed = (high * 16 + low + 255 + 1) / 2;
+    out += kDigits[mixed / 16];
+    out += kDigits[mixed % 16];
+  }
+  return out;
+}
+
 // A coordinate on the drawing with at most one decimal: "12.5", "300".
 void append_coordinate(std::string& out, double value) {
   const std::size_t start = out.size();
@@ -109,8 +133,9 @@ void append_attribute(std::string& out, std::string_view name, double value) {
 
 // A text element; its fill and font size only when they differ from its group's.
 void append_text(std::string& out, const placed_text& t, std::string_view fill,
-                 double group_font_size) {
+                 double group_font_size, std::string_view css_class = {}) {
   out += "<text";
+  if (!css_class.empty()) append_attribute(out, "class", css_class);
   append_attribute(out, "x", t.at.x);
   append_attribute(out, "y", t.at.y);
   if (t.anchor != text_anchor::start)
@@ -162,54 +187,75 @@ void append_axes(std::string& out, const graph_window& window, const plane_map& 
     for (const double y : y_ticks) append_straight(out, {0, map.at(0, y).y}, 'H', kGraphWidth);
     out += '"';
     append_attribute(out, "stroke", kGridColour);
-    out += " fill=\"none\"/>";
+    out += " fill=\"none\" class=\"graph-grid\"/>";
   }
   out += "<path d=\"";
   append_straight(out, {0, origin.y}, 'H', kGraphWidth);
   append_straight(out, {origin.x, 0}, 'V', kGraphHeight);
   out += '"';
   append_attribute(out, "stroke", kAxisColour);
-  out += " stroke-width=\"1.5\" fill=\"none\"/>";
+  out += " stroke-width=\"1.5\" fill=\"none\" class=\"graph-axes\"/>";
 
-  // Labels under the x axis and left of the y axis, or on the other side near the edge.
-  std::vector<placed_text> labels;
-  const bool x_labels_above = origin.y + 4 + kTickFontSize > kGraphHeight - kDrawingEdge;
-  for (const double x : x_ticks) {
-    const double y = x_labels_above ? origin.y - 4 : origin.y + 3 + kTickFontSize;
-    labels.push_back(
-        {{map.at(x, 0).x, y}, text_anchor::middle, kTickFontSize, label(x, window.x_step)});
-  }
+  // Labels under the x axis and left of the y axis, or on the other side near the edge; a
+  // label a line would cross goes to the other side, or is left out where a line crosses
+  // there too.
+  const double x_label_below = origin.y + 3 + kTickFontSize;
+  const double x_label_above = origin.y - 4;
+  const bool x_labels_above = x_label_below > kGraphHeight - kDrawingEdge;
   double widest = text_width("0", kTickFontSize);
   for (const double y : y_ticks)
     widest = std::max(widest, text_width(tick_label(y, window.y_step), kTickFontSize));
   const bool y_labels_right = origin.x - 4 - widest < kDrawingEdge;
-  const text_anchor y_anchor = y_labels_right ? text_anchor::start : text_anchor::end;
-  const double y_label_x = y_labels_right ? origin.x + 4 : origin.x - 4;
-  for (const double y : y_ticks) {
-    labels.push_back({{y_label_x, map.at(0, y).y + 0.35 * kTickFontSize},
-                      y_anchor,
-                      kTickFontSize,
-                      label(y, window.y_step)});
+  // The two places of a label: first on the side chosen for its axis, then on the other.
+  struct tick_places {
+    placed_text chosen;
+    placed_text other;
+  };
+  std::vector<tick_places> places;
+  for (const double x : x_ticks) {
+    const std::string text = label(x, window.x_step);
+    const double chosen = x_labels_above ? x_label_above : x_label_below;
+    const double other = x_labels_above ? x_label_below : x_label_above;
+    const double at = map.at(x, 0).x;
+    places.push_back({{{at, chosen}, text_anchor::middle, kTickFontSize, text},
+                      {{at, other}, text_anchor::middle, kTickFontSize, text}});
   }
-  labels.push_back({{y_label_x, x_labels_above ? origin.y - 4 : origin.y + 3 + kTickFontSize},
-                    y_anchor,
-                    kTickFontSize,
-                    "0"});
+  const auto beside_y_axis = [&](double baseline, std::string text) {
+    const placed_text right{{origin.x + 4, baseline}, text_anchor::start, kTickFontSize, text};
+    const placed_text left{{origin.x - 4, baseline}, text_anchor::end, kTickFontSize, text};
+    places.push_back(y_labels_right ? tick_places{right, left} : tick_places{left, right});
+  };
+  for (const double y : y_ticks)
+    beside_y_axis(map.at(0, y).y + 0.35 * kTickFontSize, label(y, window.y_step));
+  beside_y_axis(x_labels_above ? x_label_above : x_label_below, "0");
 
+  // The numbers mean something only beside the lines, which the graph's name says in words:
+  // screen readers skip them, as they skip the labels the name repeats.
   out += "<g";
   append_attribute(out, "font-size", kTickFontSize);
   append_attribute(out, "fill", kTickColour);
   out += kHalo;
-  out += '>';
-  for (const placed_text& t : labels) {
-    append_text(out, t, "", kTickFontSize);
-    layout.take(t.bounds());
+  out += " class=\"graph-ticks\" aria-hidden=\"true\">";
+  const auto free = [&layout](const placed_text& t) {
+    const box b = t.bounds();
+    return b.left >= kDrawingEdge && b.right <= kGraphWidth - kDrawingEdge &&
+           b.top >= kDrawingEdge && b.bottom <= kGraphHeight - kDrawingEdge &&
+           !layout.crosses_a_line(b);
+  };
+  for (const tick_places& p : places) {
+    const placed_text* t = !layout.crosses_a_line(p.chosen.bounds()) ? &p.chosen
+                           : free(p.other)                           ? &p.other
+                                                                     : nullptr;
+    if (t == nullptr) continue;
+    append_text(out, *t, "", kTickFontSize);
+    layout.take(t->bounds());
   }
   out += "</g>";
 }
 
-void append_line(std::string& out, const segment& s, std::string_view colour) {
+void append_line(std::string& out, const segment& s, std::string_view colour, bool second) {
   out += "<line";
+  if (second) out += " class=\"graph-second\"";
   append_attribute(out, "x1", s.from.x);
   append_attribute(out, "y1", s.from.y);
   append_attribute(out, "x2", s.to.x);
@@ -225,7 +271,7 @@ void append_point(std::string& out, point p, std::string_view colour) {
   append_attribute(out, "cy", p.y);
   append_attribute(out, "r", kPointRadius);
   append_attribute(out, "fill", colour);
-  out += " stroke=\"#ffffff\" stroke-width=\"1.5\"/>";
+  out += " stroke=\"#ffffff\" stroke-width=\"1.5\" class=\"graph-point\"/>";
 }
 
 // The note under the drawing or over it; a long translation is written smaller rather than
@@ -236,10 +282,57 @@ placed_text place_note(std::string_view note, label_layout& layout) {
       std::min(kNoteFontSize, kNoteFontSize * room / text_width(note, kNoteFontSize));
   return layout.place(note, font_size,
                       {{{kGraphWidth / 2, kGraphHeight - 10}, text_anchor::middle},
-                       {{kGraphWidth / 2, 20}, text_anchor::middle}});
+                       {{kGraphWidth / 2, 20}, text_anchor::middle}},
+                      label_layout::crossing::stays);
+}
+
+// The point's coordinates as its label writes them: "(11/7, 9/7)".
+std::string point_text(const graph_lines& content) {
+  std::string text = "(";
+  text += exact_text(content.exact_x);
+  text += ", ";
+  text += exact_text(content.exact_y);
+  text += ')';
+  return text;
+}
+
+// The text of `id` with "{1}" and "{2}" filled in with the equations and "{p}" with the point.
+std::string filled_name(int language, message_id id, std::string_view first,
+                        std::string_view second, std::string_view point) {
+  const std::string_view text = message(language, id);
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::string_view place = text.substr(at, 3);
+    if (place != "{1}" && place != "{2}" && place != "{p}") {
+      out += text[at];
+      continue;
+    }
+    out += place[1] == '1' ? first : place[1] == '2' ? second : point;
+    at += 2;
+  }
+  return out;
 }
 
 }  // namespace
+
+std::string graph_name(const solution& solved) {
+  const graph_lines content = graph_lines_of(solved);
+  if (content.count == 0) return {};
+  const std::vector<line>& entered = solved.entered.lines();
+  const auto equation = [&](int i) {
+    const std::size_t row =
+        static_cast<std::size_t>(content.lines[static_cast<std::size_t>(i)].row);
+    return row < entered.size() ? line_text(entered[row], written_in(solved)) : std::string();
+  };
+  const std::string first = equation(0);
+  const std::string second = content.count == 2 || content.coincident ? equation(1) : "";
+  const message_id id = content.parallel     ? message_id::graph_lines_parallel
+                        : content.coincident ? message_id::graph_lines_same
+                        : content.count == 2 ? message_id::graph_lines_meet
+                                             : message_id::graph_one_line;
+  return filled_name(solved.language, id, first, second,
+                     id == message_id::graph_lines_meet ? point_text(content) : "");
+}
 
 std::string exact_text(const fraction& value) {
   fraction f = value;
@@ -254,7 +347,7 @@ std::string exact_text(const fraction& value) {
 }
 
 std::string render_graph_svg(const solution& solved, std::string_view theme_colour,
-                             std::string_view parallel_note) {
+                             const graph_notes& notes) {
   const graph_lines content = graph_lines_of(solved);
   if (content.count == 0) return {};
   const graph_window window = choose_window(solved);
@@ -280,23 +373,28 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
 
   std::string out;
   out.reserve(2048);
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\"";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" role=\"img\"";
+  append_attribute(out, "aria-label", graph_name(solved));
   std::string view_box = "0 0 ";
   append_coordinate(view_box, kGraphWidth);
   view_box += ' ';
   append_coordinate(view_box, kGraphHeight);
   append_attribute(out, "viewBox", view_box);
-  // Not much taller than a turned phone shows: at most 28 em wide.
-  out +=
-      " style=\"display:block;max-width:28em\" font-family=\"sans-serif\"><rect x=\"0.5\" "
-      "y=\"0.5\"";
+  // Not much taller than a turned phone shows: at most 28 em wide. The dark look writes the
+  // first line's label in its colour lightened.
+  std::string style = "display:block;max-width:28em;--graph-line-light:";
+  style += lightened(theme_colour);
+  append_attribute(out, "style", style);
+  out += " font-family=\"sans-serif\"><rect x=\"0.5\" y=\"0.5\"";
   append_attribute(out, "width", kGraphWidth - 1);
   append_attribute(out, "height", kGraphHeight - 1);
   append_attribute(out, "fill", "#ffffff");
   append_attribute(out, "stroke", kBorderColour);
-  out += "/>";
+  out += " class=\"graph-paper\"/>";
   append_axes(out, window, map, solved.decimal_sign, layout);
-  for (std::size_t i = 0; i < segments.size(); ++i) append_line(out, segments[i], colour_of(i));
+  const auto second = [&](std::size_t i) { return drawn[i] != &content.lines[0]; };
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    append_line(out, segments[i], colour_of(i), second(i));
 
   const point p = content.has_point ? map.at(content.x, content.y) : point{};
   if (content.has_point) {
@@ -311,21 +409,19 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
   append_attribute(out, "font-size", kLabelFontSize);
   append_attribute(out, "fill", kTextColour);
   out += kHalo;
-  out += '>';
+  out += " class=\"graph-labels\" aria-hidden=\"true\">";
   if (content.has_point) {
-    std::string text = "(";
-    text += exact_text(content.exact_x);
-    text += ", ";
-    text += exact_text(content.exact_y);
-    text += ')';
+    const std::string text = point_text(content);
     append_text(
         out,
         layout.place(text, kLabelFontSize,
                      point_label_spots(p, text_width(text, kLabelFontSize), kLabelFontSize)),
         "", kLabelFontSize);
   }
-  if (content.parallel && !parallel_note.empty())
-    append_text(out, place_note(parallel_note, layout), kTextColour, kLabelFontSize);
+  const std::string_view note = content.parallel     ? notes.parallel
+                                : content.coincident ? notes.coincident
+                                                     : std::string_view();
+  if (!note.empty()) append_text(out, place_note(note, layout), "", kLabelFontSize);
 
   const std::vector<line>& entered = solved.entered.lines();
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -340,7 +436,7 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
     const std::string label = line_text(entered[row], written_in(solved));
     append_text(
         out, layout.place(label, kLabelFontSize, line_label_spots(s, kLabelFontSize, to_end_first)),
-        colour_of(i), kLabelFontSize);
+        colour_of(i), kLabelFontSize, second(i) ? "graph-second" : "graph-first");
   }
 
   out += "</g></svg>";

@@ -13,15 +13,27 @@ namespace trivelda {
 
 namespace {
 
-// The graph of two equations in `colour` after a line break, where there is one, with the note
-// of parallel lines where `noted`.
+// A heading of a part of the result that its layout sets off without a title: a screen reader
+// lists it, the page does not show it.
+void append_hidden_heading(std::string& out, int language, message_id id) {
+  out += "<h2 class=\"spoken\">";
+  append_message_html(out, language, id);
+  out += "</h2>";
+}
+
+// The graph of two equations in `colour` under its heading after a line break, where there
+// is one, with the note of parallel lines where `noted` and that of one line always.
 std::string graph_block(const solution& solved, std::string_view colour, bool noted) {
-  std::string graph = render_graph_svg(
-      solved, colour,
-      noted ? std::string_view(message(solved.language, message_id::parallel_lines_note))
-            : std::string_view());
+  const int language = solved.language;
+  std::string graph =
+      render_graph_svg(solved, colour,
+                       {noted ? std::string_view(message(language, message_id::parallel_lines_note))
+                              : std::string_view(),
+                        message(language, message_id::coincident_lines_note)});
   if (graph.empty()) return graph;
-  return "<br>" + graph;
+  std::string block = "<br>";
+  append_hidden_heading(block, language, message_id::graph_heading);
+  return block + graph;
 }
 
 // The graph where asked for; the note of parallel lines only where the steps shown do not
@@ -31,6 +43,17 @@ std::string graph_block(const solution& solved, const html_options& options, boo
   return graph_block(solved, options.graph_colour, graph_notes_parallel_lines(solved, steps_shown));
 }
 
+// The check, its first line (its title) a heading within the steps.
+void append_check_html(std::string& out, const solution& solved) {
+  bool first = true;
+  for (const line& pieces : solved.check.lines()) {
+    out += first ? "<h3>" : "<br>";
+    append_html(out, pieces, solved.format, written_in(solved));
+    if (first) out += "</h3>";
+    first = false;
+  }
+}
+
 // The result text without its graph; false when its shape has no place for a graph.
 bool append_result_text(std::string& out, const solution& solved) {
   const int format = solved.format;
@@ -38,28 +61,33 @@ bool append_result_text(std::string& out, const solution& solved) {
   auto lines = [&](const step_lines& part) { append_html(out, part, format, written_in(solved)); };
   auto titled_steps = [&]() {
     out += ml_font2;
+    out += "<h2>";
     append_message_html(out, language, solved.title);
-    out += "<br>";
+    out += "</h2><br>";
     lines(solved.steps);
     if (!solved.check.empty()) {
       out += "<br>";
-      lines(solved.check);
+      append_check_html(out, solved);
     }
     out += ml_font2e;
   };
   switch (solved.shape) {
     case document_shape::answer_then_steps:
       out += ml_font2;
+      append_hidden_heading(out, language, message_id::system_heading);
       lines(solved.entered);
       out += ml_font1e;
       out += ml_font1;
+      append_hidden_heading(out, language, message_id::answer_heading);
       lines(solved.answer);
       out += ml_font1e;
       out += "<br>";
       titled_steps();
       return true;
     case document_shape::steps_under_title:
+      append_hidden_heading(out, language, message_id::system_heading);
       lines(solved.entered);
+      if (!solved.answer.empty()) append_hidden_heading(out, language, message_id::answer_heading);
       lines(solved.answer);
       out += "<br><br>";
       titled_steps();

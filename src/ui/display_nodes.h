@@ -29,4 +29,16 @@ void drop_node(platform::platform& display, platform::node_id& node);
 // its label) and stands at `reading_order` (ui/reading_order.h).
 platform::node_behaviour spoken_as(std::string_view name, std::int32_t reading_order = 0);
 
+// The behaviour of a title that screen readers list as a heading of `level`.
+platform::node_behaviour heading_of_level(int level);
+
+// Where and how a text stands that screen readers read but the screen does not show: a
+// heading of a screen or page without a visible title.
+inline constexpr platform::frame kUnseenFrame{0, 0, 1, 1};
+platform::node_style unseen_style();
+
+// A heading of `level` that screen readers list but the screen does not show.
+platform::node_id add_hidden_heading(platform::platform& display, std::string_view name,
+                                     std::string_view text, int level);
+
 }  // namespace trivelda

@@ -11,7 +11,7 @@ const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 export const resultView = '.node[data-name="result_view"]:not([hidden])';
 
 // The result document as the accessibility tree says it: its texts in tree order, line breaks
-// as new lines, blanks run together.
+// as new lines, a heading on a line of its own, blanks run together.
 export async function accessibleText(page) {
   const session = await page.context().newCDPSession(page);
   try {
@@ -25,7 +25,10 @@ export async function accessibleText(page) {
       const role = node.role?.value;
       if (!node.ignored && role === 'StaticText') texts.push(node.name?.value ?? '');
       if (!node.ignored && role === 'LineBreak') texts.push('\n');
+      const heading = !node.ignored && role === 'heading';
+      if (heading) texts.push('\n');
       for (const child of node.childIds ?? []) walk(byId.get(child));
+      if (heading) texts.push('\n');
     };
     walk(view);
     return texts.join('').split('\n').map((line) => line.replace(/\s+/g, ' ').trim())
@@ -209,5 +212,42 @@ export async function documentAxeViolations(page) {
     return await axeViolations(copy, { 'document-title': { enabled: false } });
   } finally {
     await copy.close();
+  }
+}
+
+// What a screen reader finds to move by on the page and in the result document it shows, in
+// reading order: its headings as "level text", and its images, each as { name, texts }, the
+// texts it would read inside the image.
+export async function outline(page) {
+  const session = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const headings = [];
+    const images = [];
+    const textsUnder = (node, texts = []) => {
+      if (!node) return texts;
+      if (!node.ignored && node.role?.value === 'StaticText') texts.push(node.name?.value ?? '');
+      for (const child of node.childIds ?? []) textsUnder(byId.get(child), texts);
+      return texts;
+    };
+    const walk = (node) => {
+      if (!node) return;
+      const role = node.role?.value;
+      if (!node.ignored && role === 'heading') {
+        const level = node.properties?.find((property) => property.name === 'level');
+        headings.push(`${level?.value.value} ${(node.name?.value ?? '').trim()}`);
+      }
+      if (!node.ignored && role === 'image') {
+        images.push({ name: node.name?.value ?? '',
+          texts: (node.childIds ?? []).flatMap((child) => textsUnder(byId.get(child))) });
+        return;
+      }
+      for (const child of node.childIds ?? []) walk(byId.get(child));
+    };
+    walk(nodes.find((node) => !node.parentId));
+    return { headings, images };
+  } finally {
+    await session.detach();
   }
 }

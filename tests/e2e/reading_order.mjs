@@ -3,8 +3,10 @@
 
 // What Tab reaches and what a screen reader reads, in the page's order, with their boxes.
 export function readNodes() {
+  // A heading that is read but not shown has no place on the screen to be read against.
   const seen = (node) => !node.hidden && !node.closest('[inert]') &&
-    node.getAttribute('aria-hidden') !== 'true' && node.getClientRects().length > 0;
+    node.getAttribute('aria-hidden') !== 'true' && node.getClientRects().length > 0 &&
+    getComputedStyle(node).opacity !== '0';
   const describe = (node) => {
     const { x, y, width, height } = node.getBoundingClientRect();
     return { name: node.dataset.name, x, y, width, height, tab: node.tabIndex >= 0 };

@@ -21,6 +21,22 @@ const live = (page) => page.locator('#announcer').evaluate((region) => region.te
 const activate = (page, selector) => page.locator(selector).last()
   .evaluate((element) => element.dispatchEvent(new MouseEvent('click', { bubbles: true })));
 
+describe('the settings screen with a screen reader', () => {
+  const session = e2e.browserSession();
+
+  it('heads each settings page by its tab, and its parts under it', async () => {
+    const { page, errors } = await e2e.openApp(session.browser, e2e.devices.phone,
+      session.served.url);
+    await e2e.tap(page, 'btn_info');
+    // In portrait the result's switches stand under the swatches.
+    await e2e.settles(async () => (await assistive.outline(page)).headings,
+      ['1 Settings', '2 Language', '2 Appearance', '2 Solution']);
+    await e2e.tap(page, 'btn_about');
+    await e2e.settles(async () => (await assistive.outline(page)).headings, ['1 About']);
+    assert.deepEqual(errors, []);
+  });
+});
+
 describe('the phone with a screen reader', () => {
   const session = e2e.browserSession();
   let page;
@@ -46,14 +62,27 @@ describe('the phone with a screen reader', () => {
 
   it('reads and copies a solved result with its fraction bars and announces it', async () => {
     await e2e.tap(page, 'Solve');
-    await e2e.settles(() => assistive.accessibleText(page).then((text) =>
-      text.split('\n').slice(2, 4).join('\n')), answerRead);
+    // The two lines under the answer's heading.
+    await e2e.settles(() => assistive.accessibleText(page).then((text) => {
+      const lines = text.split('\n');
+      const heading = lines.indexOf('Answer');
+      return heading < 0 ? '' : lines.slice(heading + 1, heading + 3).join('\n');
+    }), answerRead);
     assert.equal(await assistive.copiedAnswer(page), answerRead);
     // A stacked fraction of several terms is read with its grouping, not as 13 - 5y/14.
     const steps = (await assistive.accessibleText(page)).split('\n');
     assert.ok(steps.includes('x = (13 - 5y)/14'), steps.join('\n'));
     assert.equal(await live(page), answerRead);
     assert.equal(await page.getAttribute('[data-name="result_view"]', 'aria-label'), 'Solution');
+  });
+
+  it('finds the screen, each part of the result and the graph by their headings', async () => {
+    const { headings, images } = await assistive.outline(page);
+    assert.deepEqual(headings, ['1 Trivelda - step-by-step solutions of linear systems',
+      '2 The system', '2 Answer', '2 Solution:', '3 Check:', '2 Graph']);
+    assert.equal(images.length, 1);
+    assert.match(images[0].name, /^The lines .+ and .+ meet at \(.+, .+\)\.$/);
+    assert.deepEqual(images[0].texts, []);  // neither tick labels nor line labels are read loose
   });
 
   it('announces an error', async () => {

@@ -253,9 +253,11 @@ export async function answer(page) {
   return answerLines(await block.innerHTML());
 }
 
-// The markup of an answer block as the plain lines answer() gives.
+// The markup of an answer block as the plain lines answer() gives, without the heading only a
+// screen reader reads.
 export function answerLines(markup) {
   return markup
+    .replace(/<h2 class="spoken">.*?<\/h2>/g, '')
     .replace(/<div class="fraction"><div class="numerator">(.*?)<\/div>/g, '$1')
     .replace(/<div class="divider">\/<\/div><div class="denominator">(.*?)<\/div><\/div>/g, '/$1')
     .replace(/<div class="wholenumber">(.*?)<\/div>/g, '$1 ')
@@ -355,7 +357,11 @@ export async function typeSystem(page, rows) {
 // The text the result view shows, line by line.
 export async function shownText(page) {
   const body = page.locator(shown('result_view')).locator('body');
-  return (await body.innerText()).split('\n').map((line) => line.trim()).filter(Boolean);
+  // The headings only a screen reader reads, each a line of the text, are not shown.
+  const { text, unseen } = await body.evaluate((node) => ({ text: node.innerText,
+    unseen: [...node.querySelectorAll('h2.spoken')].map((heading) => heading.innerText.trim()) }));
+  return text.split('\n').map((line) => line.trim()).filter(Boolean)
+    .filter((line) => !unseen.includes(line));
 }
 
 // The settings file of a theme and a language (indices), the other settings as they start.

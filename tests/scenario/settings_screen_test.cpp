@@ -264,9 +264,9 @@ TEST_F(SettingsScreen, ControlsOfAPageNeitherOverlapNorLeaveTheScreen) {
       if (settings_page) tap({"btn_settings"});
       std::vector<const platform::headless_node*> controls;
       for (const platform::headless_node* n : device().nodes())
-        if (n->visible && n->kind != platform::node_kind::rectangle &&
+        if (n->visible && n->style.opacity > 0 && n->kind != platform::node_kind::rectangle &&
             n->kind != platform::node_kind::triangle)
-          controls.push_back(n);
+          controls.push_back(n);  // what is drawn: not the headings only screen readers read
       for (const platform::headless_node* n : controls) {
         EXPECT_GE(n->where.x, 0) << n->name;
         EXPECT_LE(n->where.x + n->where.width, screen.width) << n->name;

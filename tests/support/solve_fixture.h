@@ -102,17 +102,17 @@ class solve_fixture : public ::testing::Test {
   std::string steps() const {
     const std::string& result = inside::shown_result_html(app);
     for (const message_id title : {message_id::solution_heading, message_id::zero_determinant}) {
-      const std::string heading = message_markup(title) + "<br>";
+      const std::string heading = message_markup(title) + "</h2><br>";
       const std::size_t at = result.find(heading);
       if (at == std::string::npos) continue;
       std::string rest = result.substr(at + heading.size());
       // The graph of two equations follows the steps' block.
-      const std::size_t graph = rest.find("<br><svg");
+      const std::size_t graph = rest.find("<br><h2 class=\"spoken\">");
       if (graph != std::string::npos) rest.resize(graph);
       if (rest.ends_with(ml_font2e)) rest.resize(rest.size() - ml_font2e.size());
       // The check stands after the steps (solution_check_test.cpp).
       const std::size_t check =
-          rest.find("<br>" + std::string(message_markup(message_id::check_heading)));
+          rest.find("<br><h3>" + std::string(message_markup(message_id::check_heading)));
       if (check != std::string::npos) rest.resize(check);
       return rest;
     }

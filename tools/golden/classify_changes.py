@@ -24,7 +24,7 @@ import html
 import re
 import subprocess
 import sys
-from collections import defaultdict
+from collections import Counter, defaultdict
 
 
 def documents(solve, method, language, systems):
@@ -58,6 +58,9 @@ def text_lines(document):
     body = re.sub(r"(?s)<style.*?</style>", "", document)
     body = re.sub(r"(?s)<head>.*?</head>", "", body)
     body = re.sub(r"(?s)<text\b[^>]*>(.*?)</text>", r"\n[graph] \1\n", body)
+    # A heading is a line of its own; one that is only read is marked so.
+    body = re.sub(r'(?s)<h2 class="spoken">(.*?)</h2>', r"\n[heading] \1\n", body)
+    body = re.sub(r"</?h[23]>", "\n", body)
     # A line ends at a break and at a block of text; the parts of a fraction or mixed number
     # are divs inside a line.
     body = re.sub(r'(?i)<br\s*/?>|<div (class="font\d"|style=)[^>]*>|</?svg\b[^>]*>', "\n", body)
@@ -207,6 +210,20 @@ class report:
         if is_message_end(old) and not is_message_end(new):
             self.count("ended with a message before, solved now", system, new[-1])
             return
+        # The headings only a screen reader reads pair with nothing; the tick labels of the graph
+        # are compared as a whole, as a label a line crosses is left out.
+        for line in new:
+            if line.startswith("[heading]"):
+                self.count("heading only a screen reader reads added", system, line)
+        new = [line for line in new if not line.startswith("[heading]")]
+        ticks_of = lambda lines: Counter(l for l in lines if re.fullmatch(r"\[graph\] -?[\d.,]+", l))
+        old_ticks, new_ticks = ticks_of(old), ticks_of(new)
+        for line in (old_ticks - new_ticks).elements():
+            self.count("tick label a line crossed on both sides of its axis left out", system, line)
+        for line in (new_ticks - old_ticks).elements():
+            self.unexplained.append((system, [], [line]))
+        old = [line for line in old if line not in old_ticks]
+        new = [line for line in new if line not in new_ticks]
         old_canonical = [canonical(line) for line in old]
         new_canonical = [canonical(line) for line in new]
         matcher = difflib.SequenceMatcher(None, old_canonical, new_canonical, autojunk=False)
@@ -263,6 +280,10 @@ class report:
     def kind_of_added(line):
         if line.endswith("✓") or line.startswith(("Check", "Probe")):
             return "line of a check that no longer overflows"
+        if line.startswith("[heading]"):
+            return "heading only a screen reader reads added"
+        if line.startswith("[graph]") and any(word in line for word in ("coincide", "identisch")):
+            return "note under coincident lines added"
         if line.startswith("[graph]"):
             return "graph label of a line that no longer overflows"
         return "line added"

@@ -1,7 +1,8 @@
 // The display tree as the module builds it: each node an absolutely positioned element
 // carrying `data-name`, made, placed, styled, given its behaviour (a tap on touch-down, Enter,
 // a keyboard key, a spoken name, an entry field, the current one of its kind, its place in the
-// reading order, a view that a print gives whole), its text and its state, and removed, each
+// reading order, a view that a print gives whole, a heading level), its text and its state, and
+// removed, each
 // when the module says so.
 import { border, colour, px } from './drawing_units.js';
 import { drawLabel, fitLabel, paintText } from './labels.js';
@@ -14,7 +15,7 @@ const kindClass = ['rectangle', 'triangle', 'text', 'html-text', 'button', 'drop
 // What a node does beyond its kind, until the module sets its behaviour (setBehaviour).
 const noBehaviour = { tapsOnTouchDown: false, defaultAction: false, keypadKey: false,
   spokenName: '', entryField: false, current: false, readingOrder: 0, printed: false, role: 0,
-  group: 0, related: 0 };
+  group: 0, related: 0, headingLevel: 0 };
 // The roles a behaviour gives, by its number (platform.h's node_role; 0: the kind's own), the
 // state that `current` sets in each, and the roles of the groups that hold other nodes.
 const roles = [null, 'tablist', 'tab', 'tabpanel', 'radiogroup', 'radio', 'switch'];
@@ -107,8 +108,12 @@ export function setBehaviour(id, behaviour) {
   const element = node.element;
   element.toggleAttribute('data-keypad-key', behaviour.keypadKey);
   // A node of no role of its own keeps the one its kind gave it (a result view's, a button's).
-  const given = roles[behaviour.role] ?? (behaviour.entryField ? 'button' : kindRoles[node.kind]);
+  const given = behaviour.headingLevel > 0 ? 'heading'
+    : roles[behaviour.role] ?? (behaviour.entryField ? 'button' : kindRoles[node.kind]);
   if (given) element.setAttribute('role', given);
+  else if (element.getAttribute('role') === 'heading') element.removeAttribute('role');
+  if (behaviour.headingLevel > 0) element.setAttribute('aria-level', String(behaviour.headingLevel));
+  else element.removeAttribute('aria-level');
   const role = element.getAttribute('role');
   element.classList.toggle('group', groupRoles.has(role));
   for (const state of ['aria-current', ...Object.values(currentStates)]) {

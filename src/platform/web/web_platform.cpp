@@ -40,12 +40,13 @@ EM_JS(void, js_set_style, (int id, const double* slots), {
 EM_JS(void, js_set_behaviour, (int id, int taps_on_touch_down, int default_action,
                                int keypad_key, const char* spoken_name, int spoken_name_size,
                                int entry_field, int current, int reading_order, int printed,
-                               int role, int group, int related), {
+                               int role, int group, int related, int heading_level), {
   Module.shell.setBehaviour(id, {
     tapsOnTouchDown: taps_on_touch_down !== 0, defaultAction: default_action !== 0,
     keypadKey: keypad_key !== 0, spokenName: UTF8ToString(spoken_name, spoken_name_size),
     entryField: entry_field !== 0, current: current !== 0, readingOrder: reading_order,
-    printed: printed !== 0, role, group, related
+    printed: printed !== 0, role, group, related,
+    headingLevel: heading_level
   });
 });
 EM_JS(void, js_set_text, (int id, const char* text, int size), {
@@ -286,7 +287,7 @@ void web_platform::flush() {
                        size_of(behaviour->spoken_name), behaviour->entry_field ? 1 : 0,
                        behaviour->current ? 1 : 0, behaviour->reading_order,
                        behaviour->printed ? 1 : 0, static_cast<int>(behaviour->role),
-                       behaviour->group, behaviour->related);
+                       behaviour->group, behaviour->related, behaviour->heading_level);
     }
     if (const std::string* text = changed(wanted.text, held.text))
       js_set_text(id, text->data(), size_of(*text));

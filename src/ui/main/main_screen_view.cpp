@@ -69,6 +69,8 @@ void main_screen_view::build_plates(const app_state& state) {
                     {}, !state.screen.keypad_shown);
   m_top_line = add_node(m_platform, node_kind::rectangle, "top_line",
                         {0, state.geometry.area.top, full_width, 2}, black);
+  // The screen shows no title; screen readers find the app's name and what it does first.
+  m_heading = add_hidden_heading(m_platform, "main_heading", m.text(message_id::closing_title), 1);
 }
 
 void main_screen_view::clear(const app_state& state, bool detach_result_view) {
@@ -84,7 +86,7 @@ void main_screen_view::clear(const app_state& state, bool detach_result_view) {
 
 void main_screen_view::clear_plates() {
   for (platform::node_id* node :
-       {&r_line, &m_top_line, &m_plate_keypad, &m_plate_screen, &m_plate_bg, &btn_bg})
+       {&m_heading, &r_line, &m_top_line, &m_plate_keypad, &m_plate_screen, &m_plate_bg, &btn_bg})
     drop_node(m_platform, *node);
 }
 

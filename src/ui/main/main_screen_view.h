@@ -93,6 +93,7 @@ class main_screen_view {
   // --- Background and lines ---
   platform::node_id btn_bg = 0, m_plate_bg = 0, m_plate_screen = 0, m_plate_keypad = 0;
   platform::node_id r_line = 0, m_top_line = 0;
+  platform::node_id m_heading = 0;  // the screen's heading, read but not shown
 
   // --- Toolbar and method list ---
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;

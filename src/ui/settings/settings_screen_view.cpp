@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "i18n/languages.h"
 #include "i18n/message_id.h"
@@ -234,12 +235,18 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   btn_settings = add(display, node_kind::button, "btn_settings",
                      {area.left + half, tabs.y, area.width - half, tabs.height}, {},
                      text(message_id::settings), m_tab_list);
-  // The pages, each a panel named by its tab.
+  // The pages, each a panel named by its tab and headed by its name, which the tab bar shows.
   const frame under_tabs{0, tabs.y + tabs.height, area.full_width, 0};
   m_about_panel = add_group(display, "about_page",
                             group_of(platform::node_role::tab_panel, btn_about), under_tabs);
   m_settings_panel = add_group(display, "settings_page_panel",
                                group_of(platform::node_role::tab_panel, btn_settings), under_tabs);
+  for (const auto& [page, panel, name, id] :
+       {std::tuple{&m_about_page, m_about_panel, "about_heading", message_id::about},
+        std::tuple{&m_settings_page, m_settings_panel, "settings_heading", message_id::settings}}) {
+    page->push_back(add(display, node_kind::text, name, kUnseenFrame, unseen_style(), text(id)));
+    set_behaviour(display, page->back(), in_group(heading_of_level(1), panel));
+  }
 
   // Footer band and copyright notice (About).
   const layout_row& footer = row(kRowFooter);
@@ -267,8 +274,13 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const frame heading_frame = area.orientation == 0
                                   ? frame{area.left, language.y, area.width, heading_height}
                                   : frame{language.x, language.y, language.width, heading_height};
-  m_settings_page.push_back(add(display, node_kind::text, "m_LanguageTxt", heading_frame, heading,
-                                text(message_id::language_heading), m_settings_panel));
+  // Its titles are headings under the page's.
+  const auto titled = [&](platform::node_id title) {
+    set_behaviour(display, title, in_group(heading_of_level(2), m_settings_panel));
+    return title;
+  };
+  m_settings_page.push_back(titled(add(display, node_kind::text, "m_LanguageTxt", heading_frame,
+                                       heading, text(message_id::language_heading))));
   node_style list;
   list.fill = colours.face;
   list.border_color = colours.accent_text;
@@ -310,11 +322,9 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
 
   // The parts of a solved result that can be left out: a heading and a switch for each;
   // show() labels the switches.
-  const platform::node_id solution_heading =
-      add(display, node_kind::text, "m_SolutionTxt", frame_of(row(kRowDecimalHeading)), heading,
-          text(message_id::solution_settings));
-  set_behaviour(display, solution_heading, in_group({}, m_settings_panel));
-  m_settings_page.push_back(solution_heading);
+  m_settings_page.push_back(
+      titled(add(display, node_kind::text, "m_SolutionTxt", frame_of(row(kRowDecimalHeading)),
+                 heading, text(message_id::solution_settings))));
   btn_show_check = add(display, node_kind::button, "btn_show_check",
                        frame_of(row(kRowDecimalPlaces)), list, {}, m_settings_panel);
   btn_show_graph = add(display, node_kind::button, "btn_show_graph",
@@ -326,9 +336,9 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   const layout_row& swatches = row(kRowSwatches);
   node_style appearance = heading;
   appearance.text_color = colours.accent_text;
-  m_colors = add(display, node_kind::text, "m_colors",
-                 {area.left, swatches.y - language.height, area.width, language.height}, appearance,
-                 text(message_id::appearance_heading), m_settings_panel);
+  m_colors = titled(add(display, node_kind::text, "m_colors",
+                        {area.left, swatches.y - language.height, area.width, language.height},
+                        appearance, text(message_id::appearance_heading)));
 
   // Version line (About).
   node_style version;

@@ -163,9 +163,15 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
 
   const std::string grey(ml_font2);
   const std::string answer(ml_font1);
+  // Each part under a heading: the system's and the answer's are only read, the title is shown.
+  const auto spoken = [&](message_id id) {
+    return "<h2 class=\"spoken\">" + std::string(message_markup(id)) + "</h2>";
+  };
   EXPECT_EQ(inside::shown_result_html(app),
-            grey + "E<br></div>" + answer + "S<br></div><br>" + grey +
-                std::string(message_markup(message_id::solution_heading)) + "<br>steps<br></div>");
+            grey + spoken(message_id::system_heading) + "E<br></div>" + answer +
+                spoken(message_id::answer_heading) + "S<br></div><br>" + grey + "<h2>" +
+                std::string(message_markup(message_id::solution_heading)) +
+                "</h2><br>steps<br></div>");
   EXPECT_EQ(inside::mg_history(app),
             grey + "E<br></div>" + answer + "S<br></div>" + std::string(kHistorySeparator));
   EXPECT_EQ(std::string(kHistorySeparator), "<br>" + std::string(26, '-'));

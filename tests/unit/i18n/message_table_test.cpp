@@ -114,6 +114,7 @@ bool is_same_word(int language, std::string_view line) {
       {kFrench, "Substitution"}, {kFrench, "Solution"}, {kDanish, "Substitution"},
       {kDutch, "Help"},          {kSpanish, "Error"},   {kGerman, "Orange"},
       {kFrench, "Orange"},       {kDanish, "Orange"},   {kSwedish, "Orange"},
+      {kGerman, "Graph"},
   };
   for (const same_word& word : same_words) {
     if (word.language == language && word.line == line) return true;

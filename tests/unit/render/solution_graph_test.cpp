@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/languages.h"
 #include "render/graph_layout.h"
 #include "render/graph_window.h"
 #include "support/random_entries.h"
@@ -165,6 +166,7 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
     std::size_t lines;                // one for two that coincide
   };
   const std::string note(kParallelLinesNote);
+  const std::string one_line_note(kCoincidentLinesNote);
   const std::vector<graph_case> cases = {
       {"near the origin",
        {"2", "3", "7"},
@@ -198,7 +200,11 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
        2},
       {"parallel", {"1", "2", "3"}, {"2", "4", "5"}, {note, "x + 2y = 3", "2x + 4y = 5"}, 2},
       {"parallel and vertical", {"1", "0", "5"}, {"1", "0", "-2"}, {note, "x = 5", "x = - 2"}, 2},
-      {"coincident: one line", {"1", "2", "3"}, {"2", "4", "6"}, {"x + 2y = 3"}, 1},
+      {"coincident: one line and its note",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       {one_line_note, "x + 2y = 3"},
+       1},
       {"a row without a line: no note", {"0", "0", "3"}, {"2", "1", "5"}, {"2x + y = 5"}, 1},
   };
   for (const graph_case& c : cases) {
@@ -287,7 +293,9 @@ TEST(RenderGraphSvg, DrawsTheLinesThePointAndTheLabels) {
       for (std::size_t j = 0; j < i; ++j) {
         EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << "overlaps " << elements[labels_start + j].text;
       }
-      if (elements[labels_start + i].text == note) continue;
+      if (elements[labels_start + i].text == note ||
+          elements[labels_start + i].text == one_line_note)
+        continue;
       for (const element& l : lines)
         EXPECT_FALSE(crosses(l, boxes[i])) << l.attributes.at("stroke");
     }
@@ -337,6 +345,111 @@ TEST(RenderGraphSvg, RandomSystemsPutThePointOnTheLines) {
   EXPECT_GT(points, 1000);
 }
 
+// For seeded random systems, small and large, parallel and coincident ones among them: every
+// text of the graph but the note under it lies inside the drawing, and no line runs through
+// its box.
+TEST(RenderGraphSvg, RandomSystemsKeepEveryLabelClearOfTheLines) {
+  testing::exact_field field;
+  const std::string notes[] = {std::string(kParallelLinesNote), std::string(kCoincidentLinesNote)};
+  for (const int limit : {3, 20, 1000}) {
+    testing::random_entries entries(20270102u + static_cast<unsigned>(limit),
+                                    {.kinds = testing::kEveryKind, .integer_limit = limit});
+    for (int i = 0; i < 800; ++i) {
+      std::vector<std::string> first = entries.equation(2, field).texts;
+      std::vector<std::string> second = entries.equation(2, field).texts;
+      // Every fourth system repeats the first left side: parallel lines, or one line.
+      if (i % 4 == 0) second = {first[0], first[1], i % 8 == 0 ? first[2] : "1"};
+      const solution solved =
+          solve_system(testing::input_of(solve_method::cramer, {first, second}));
+      const std::vector<element> elements = parse_svg(render_graph_svg(solved, kTheme));
+      const std::vector<element> lines = named(elements, "line");
+      double group_font_size = 0;
+      for (const element& e : elements) {
+        if (e.name == "g") group_font_size = e.number("font-size");
+        if (e.name != "text" ||
+            std::find(std::begin(notes), std::end(notes), e.text) != std::end(notes))
+          continue;
+        SCOPED_TRACE(graph_name(solved) + ": " + e.text);
+        const box b = bounds_of(e, group_font_size);
+        EXPECT_GE(b.left, 0);
+        EXPECT_LE(b.right, kGraphWidth);
+        EXPECT_GE(b.top, 0);
+        EXPECT_LE(b.bottom, kGraphHeight);
+        for (const element& l : lines) EXPECT_FALSE(crosses(l, b)) << l.attributes.at("stroke");
+      }
+    }
+  }
+}
+
+// The graph is an image named by what it shows; its tick labels are hidden from screen readers,
+// its line labels stand in the name.
+TEST(RenderGraphSvg, IsAnImageNamedByWhatItShows) {
+  struct name_case {
+    const char* name;
+    std::array<std::string, 3> first;
+    std::array<std::string, 3> second;
+    std::string english;
+    std::string equation;  // one that every language names
+  };
+  const name_case cases[] = {
+      {"meeting",
+       {"2", "3", "7"},
+       {"4", "-1", "5"},
+       "The lines 2x + 3y = 7 and 4x - y = 5 meet at (11/7, 9/7).",
+       "4x - y = 5"},
+      {"parallel",
+       {"1", "2", "3"},
+       {"2", "4", "5"},
+       "The lines x + 2y = 3 and 2x + 4y = 5 are parallel: no common point.",
+       "2x + 4y = 5"},
+      {"coincident",
+       {"1", "2", "3"},
+       {"2", "4", "6"},
+       "The lines x + 2y = 3 and 2x + 4y = 6 are the same line.",
+       "2x + 4y = 6"},
+      {"a row without a line",
+       {"0", "0", "0"},
+       {"2", "1", "5"},
+       "The line 2x + y = 5.",
+       "2x + y = 5"},
+  };
+  for (const name_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const solution solved = solved_system(c.first, c.second);
+    EXPECT_EQ(graph_name(solved), c.english);
+    const std::vector<element> elements = parse_svg(render_graph_svg(solved, kTheme));
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements.front().attributes.at("role"), "img");
+    EXPECT_EQ(elements.front().attributes.at("aria-label"), c.english);
+    // The texts, the tick labels (numbers alone) and the labels the name repeats, stand in
+    // groups hidden from screen readers.
+    std::string group;
+    for (const element& e : elements) {
+      if (e.name == "g") {
+        group = e.attributes.at("class");
+        EXPECT_EQ(e.attributes.at("aria-hidden"), "true") << group;
+      }
+      if (e.name == "text" && group == "graph-ticks") {
+        EXPECT_EQ(e.text.find_first_not_of("-0123456789."), std::string::npos) << e.text;
+      }
+    }
+
+    // In every language the equations and the point are filled in, and nothing is left to fill.
+    for (int language = 0; language < mg_language_number; ++language) {
+      solution in = solved;
+      in.language = language;
+      const std::string name = graph_name(in);
+      SCOPED_TRACE(name);
+      EXPECT_EQ(name.find('{'), std::string::npos);
+      EXPECT_NE(name.find(c.equation), std::string::npos);
+      if (solved.outcome == solve_outcome::solved) {
+        EXPECT_NE(name.find("(11/7, 9/7)"), std::string::npos);
+      }
+    }
+  }
+  EXPECT_EQ(graph_name(solved_system({"0", "0", "0"}, {"0", "0", "0"})), "");
+}
+
 TEST(RenderGraphSvg, DrawsVerticalAndHorizontalLinesStraight) {
   const std::vector<element> lines = named(
       parse_svg(render_graph_svg(solved_system({"0", "2", "3"}, {"2", "0", "5"}), kTheme)), "line");
@@ -354,7 +467,8 @@ TEST(RenderGraphSvg, EscapesTheTextsItIsGiven) {
   entered.end_line();
   entered.append(text_piece("2x + 4y = 5"));
   parallel.entered = entered;
-  const std::string svg = render_graph_svg(parallel, "#a\"b", "Never <together> & apart");
+  const std::string svg =
+      render_graph_svg(parallel, "#a\"b", {.parallel = "Never <together> & apart"});
   std::vector<std::string> texts;
   for (const element& e : named(parse_svg(svg), "text")) texts.push_back(e.text);
   EXPECT_NE(std::find(texts.begin(), texts.end(), "x < 3 & y"), texts.end());
@@ -364,8 +478,8 @@ TEST(RenderGraphSvg, EscapesTheTextsItIsGiven) {
 
 TEST(RenderGraphSvg, WritesALongNoteSmallerToFitTheDrawing) {
   const std::string note(120, 'n');
-  const std::vector<element> elements =
-      parse_svg(render_graph_svg(solved_system({"1", "2", "3"}, {"2", "4", "5"}), kTheme, note));
+  const std::vector<element> elements = parse_svg(render_graph_svg(
+      solved_system({"1", "2", "3"}, {"2", "4", "5"}), kTheme, {.parallel = note}));
   for (const element& e : named(elements, "text")) {
     if (e.text != note) continue;
     const box b = bounds_of(e, 0);

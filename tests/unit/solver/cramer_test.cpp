@@ -155,10 +155,11 @@ TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   solve({{{"1", "2", "3"}}, {{"2", "4", "5"}}}, kCramer);
   const std::string entered = "x + 2y = 3<br>2x + 4y = 5<br>";
   // The steps go on with the elimination (singular_system_test.cpp).
-  const std::string expected = entered + "<br><br>" + std::string(ml_font2) +
-                               std::string(message_markup(message_id::zero_determinant)) + "<br>" +
-                               entered + "<br>" + D("") +
-                               " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
+  const std::string expected =
+      "<h2 class=\"spoken\">" + std::string(message_markup(message_id::system_heading)) + "</h2>" +
+      entered + "<br><br>" + std::string(ml_font2) + "<h2>" +
+      std::string(message_markup(message_id::zero_determinant)) + "</h2><br>" + entered + "<br>" +
+      D("") + " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
   EXPECT_TRUE(inside::shown_result_html(app).starts_with(expected))
       << inside::shown_result_html(app);
   EXPECT_TRUE(history_empty());
