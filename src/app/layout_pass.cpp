@@ -66,9 +66,12 @@ void document_class::processResize() {
     if (m_state.screen.built) clear_screen(true);
     m_state.geometry.area.width = width;
     m_state.geometry.area.height = height;
-    const int equations = m_state.geometry.area.orientation == 0 ? 2 : m_state.landscape_equations;
-    if (m_state.grid.equations != equations) m_state.shown.solved = false;
-    set_equation_count(m_state.grid, equations);
+    // The equation count is the grid's, whichever way the screen is turned: a rotation shows
+    // the same system, every row of it, so that Solve solves what was entered. Only the first
+    // screen of a start with no kept work takes the orientation's own count, two upright and
+    // three wide.
+    if (first_build && m_work_text.empty())
+      set_equation_count(m_state.grid, m_state.geometry.area.orientation == 0 ? 2 : 3);
     resize_elements();
     init_app(first_build);
   } else if (m_state.screen.shown == screen::settings && (!m_state.screen.built || new_size)) {

@@ -21,7 +21,6 @@ enum class kept_result { none, solution, notice };
 
 struct saved_work {
   entry_grid grid;                                   // its texts, signs, count and selection
-  int landscape_equations = 3;                       // m_state.landscape_equations
   solve_method method = solve_method::substitution;  // m_state.method
   bool keypad = true;                                // m_state.screen.keypad_shown
   bool history_view = false;                         // the history is laid over the result
@@ -64,7 +63,6 @@ std::string write_work(const saved_work& work);
 // event copies none of it.
 struct work_in_place {
   const entry_grid& grid;
-  int landscape_equations;
   solve_method method;
   bool keypad;
   bool history_view;

@@ -26,7 +26,6 @@ struct app_state {
 
   // The entry and how it is to be solved.
   entry_grid grid = first_start_grid();
-  int landscape_equations = 3;  // the equation count chosen in landscape; portrait shows two
   solve_method method = solve_method::substitution;  // the method chosen in the method list
 
   // The last solve: the system it was given (a grid snapshot with the method) and its solution.

@@ -3,6 +3,7 @@
 // equation-count switch, and the way to the settings screen and back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -354,11 +355,47 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
-  EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_FALSE(inside::state(*app).shown.solved);  // three equations now: the result is not theirs
+  EXPECT_FALSE(exists("Coeff_2_0"));  // the same two equations: their result stands
+  EXPECT_TRUE(inside::state(*app).shown.solved);
 
   device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
+}
+
+// A grid of three equations turned upright stays a grid of three: every row and every field
+// shown, and Solve solves the whole system, not its first two rows with z's column taken for
+// the right-hand side.
+TEST_F(MainScreen, ThreeEquationsTurnedUprightAreSolvedWhole) {
+  const std::array<std::array<const char*, 4>, 3> system{{
+      {"1", "1", "1", "6"},
+      {"1", "2", "3", "14"},
+      {"2", "1", "1", "7"},
+  }};
+  start(kPhoneLandscape);
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+      tap({field, key("CE")});
+      type(system[r][c]);
+    }
+    for (int g = 0; g < 2; ++g)
+      ASSERT_TRUE(device().choose("Sign_" + std::to_string(r) + "_" + std::to_string(g), 0));
+  }
+  const entry_grid entered = inside::state(*app).grid;
+
+  device().resize(kPhonePortrait);
+  EXPECT_EQ(inside::state(*app).grid.equations, 3);
+  EXPECT_EQ(inside::state(*app).grid.texts, entered.texts);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) {
+      const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+      EXPECT_TRUE(shown(field)) << field;
+      EXPECT_EQ(text(field), system[r][c]);
+    }
+  tap({"Solve", "copy"});
+  for (const char* value : {"x = 1", "y = 2", "z = 3"})
+    EXPECT_NE(device().clipboard().find(value), std::string::npos) << value;
+  EXPECT_EQ(device().clipboard().find("x = -1"), std::string::npos);
 }
 
 TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
@@ -374,24 +411,14 @@ TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
   EXPECT_EQ(text("Coeff_2_1"), "1.2");
 }
 
-// A count switch or a rotation that hides the selected field (a third row, or the right-hand
-// side of three equations) selects the first field at once, highlighted, with the entry state
-// of its text; not a field out of sight that the next key would type into.
+// A count switch that hides the selected field (a third row, or the right-hand side of three
+// equations) selects the first field at once, highlighted, with the entry state of its text;
+// not a field out of sight that the next key would type into. A rotation hides none.
 TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
-  struct Case {
-    const char* field;
-    bool rotate;  // else the count switch to two equations
-  };
-  for (const Case& c : {Case{"Coeff_2_1", true}, Case{"Coeff_1_3", true}, Case{"Coeff_0_3", false},
-                        Case{"Coeff_2_0", false}}) {
-    SCOPED_TRACE(std::string(c.field) + (c.rotate ? ", rotated" : ", switched"));
+  for (const char* field : {"Coeff_0_3", "Coeff_2_0"}) {
+    SCOPED_TRACE(field);
     start(kPhoneLandscape);
-    tap({"Coeff_0_1", c.field});
-    if (c.rotate) {
-      device().resize(kPhonePortrait);
-    } else {
-      tap({"btn_2x2"});
-    }
+    tap({"Coeff_0_1", field, "btn_2x2"});
     EXPECT_EQ(inside::state(*app).grid.selected.row, 0);
     EXPECT_EQ(inside::state(*app).grid.selected.column, 0);
     EXPECT_TRUE(inside::entry_state_now(*app).period);  // of "2.8"
