@@ -148,7 +148,7 @@ TEST_F(KeptWork, AKeptHistoryIsSolvedWhenShownNotAtStart) {
   EXPECT_EQ(copied_history(), mailed);
 }
 
-// A three-equation grid restarted in portrait shows two rows, its third kept for landscape.
+// A three-equation grid restarted keeps its three rows, upright as well as wide.
 TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
   start(kPhoneLandscape);
   tap({"Coeff_2_2"});
@@ -157,8 +157,6 @@ TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
   EXPECT_EQ(text("Coeff_2_2"), "9");
   EXPECT_EQ(inside::state(*app).grid.selected.row, 2);
   device().resize(kPhonePortrait);
-  EXPECT_FALSE(exists("Coeff_2_2"));
-  device().resize(kPhoneLandscape);
   EXPECT_EQ(text("Coeff_2_2"), "9");
 }
 
