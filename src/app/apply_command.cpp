@@ -101,8 +101,8 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       leave_settings_screen();
       return;
     case language_list:
-      // The list shows the choice; the rest of the screen takes it when it is built again.
-      if (chosen >= 0) take_language(m_state.settings, chosen);
+      // The screen is built again in the language chosen, the page's language with it.
+      if (take_language(m_state.settings, chosen)) rebuild_settings_screen();
       return;
     case open_language_list:
       m_settings_screen.set_language_list_open(m_platform, true);

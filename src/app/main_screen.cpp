@@ -196,7 +196,7 @@ bool document_class::before_keypad_command(command what) {
     return false;
   }
   if (what != command::undo && what != command::clear_all && what != command::clear_entry)
-    m_state.solve_history.undo = history{};
+    drop_undo(m_state.solve_history);
   return true;
 }
 
@@ -242,7 +242,8 @@ void document_class::show_instance() {
 
 void document_class::undo() {
   button_show();
-  if (m_state.solve_history.undo.mg_format < 0) return;  // no snapshot held
+  if (restore_cleared_records(m_state.solve_history)) return;  // the history as it stood
+  if (m_state.solve_history.undo.mg_format < 0) return;        // no snapshot held
   const history snapshot = m_state.solve_history.undo;
   if (snapshot.mg_sys_num != m_state.grid.equations && snapshot.mg_sys_num >= 2 &&
       snapshot.mg_sys_num <= 3) {

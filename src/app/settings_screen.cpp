@@ -9,8 +9,11 @@
 
 namespace trivelda {
 
+// The main screen's last result is taken out of the live region, so that a screen reader
+// finds nothing of it on this screen.
 void document_class::start_settings_screen() {
   enter_settings_screen(m_state.screen);
+  m_platform.announce({});
   layout_request();
 }
 
@@ -33,7 +36,7 @@ void document_class::clear_settings_screen() {
   mark_language_list_open(m_state.screen, false);
 }
 
-// A new page or theme, or a language chosen since the screen was built, takes effect.
+// A new page, theme or language takes effect.
 void document_class::rebuild_settings_screen() {
   clear_settings_screen();
   build_settings_screen();
@@ -45,8 +48,8 @@ void document_class::leave_settings_screen() {
   start_main_screen();
 }
 
-// A choice on the list has already been taken (take_language) when it was made, so the
-// language is the list's selected entry when it closes.
+// A choice on the list has already been taken (take_language), and the screen built again in
+// it, when the list closes.
 void document_class::language_list_opened(bool open) {
   mark_language_list_open(m_state.screen, open);
   m_settings_screen.show(m_state, m_platform);

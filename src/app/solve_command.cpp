@@ -38,6 +38,9 @@ void document_class::solve_command() {
     show_result(m_state.shown, solution_shown{std::move(documents.result)});
     compose_and_record(std::move(documents.history_entry));
   } else {
+    // The entry that could not be read is selected, so that the keys go on with it.
+    if (const std::optional<entry_cell> cell = m_state.last_solution.unreadable_entry)
+      select_field(m_state.grid, {cell->row, cell->column});
     show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
     show_results(kShowResult);
   }

@@ -350,6 +350,7 @@ void document_class::apply_work(const saved_work& work) {
   m_state.method = work.method;
   m_state.screen.keypad_shown = work.keypad;
   m_state.solve_history.undo = work.undo;
+  m_state.solve_history.cleared.reset();  // a cleared history's undo is not kept in the file
   if (work.records != m_state.solve_history.records) keep_unsolved_records(work.records);
   m_state.solve_history.position =
       std::clamp(work.position, -1, record_count(m_state.solve_history));

@@ -97,6 +97,9 @@ struct node_behaviour {
 struct dropdown_item {
   std::string label;
   std::string data;
+  // The language the label is written in, where it is not the page's (a BCP 47 tag such as
+  // "de"), so that a screen reader says it in that language; empty: the page's.
+  std::string language = {};
   bool operator==(const dropdown_item&) const = default;
 };
 
@@ -179,7 +182,8 @@ class platform {
   virtual bool dark_look() = 0;
 
   // Assistive technology: the language the app's texts are in now (a BCP 47 tag such as "de"
-  // or "zh-Hans"), and a text a screen reader says as soon as it can, without moving the focus.
+  // or "zh-Hans"), and a text a screen reader says as soon as it can, without moving the focus;
+  // an empty text takes back what was said, so that nothing of it is left to be read.
   virtual void set_language(std::string_view tag) = 0;
   virtual void announce(std::string_view text) = 0;
 

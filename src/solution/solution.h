@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,14 @@ struct system_input {
   bool check = true;  // the values put back into the equations at the end of the steps
 };
 
+// An entry of the system: its row and column, the right-hand side in the column after the
+// last coefficient's.
+struct entry_cell {
+  int row = 0;
+  int column = 0;
+  bool operator==(const entry_cell&) const = default;
+};
+
 struct solution {
   int equations = 2;
   solve_method method = solve_method::substitution;  // the method that was used
@@ -68,7 +77,10 @@ struct solution {
   char decimal_sign = '.';  // the language's; the point where a program reads the result
 
   solve_outcome outcome = solve_outcome::error;
-  std::string message;  // the plain text of the message that ended the solve; empty if solved
+  // The plain text of the message that ended the solve, an unreadable entry's name on a line
+  // under it; empty if solved.
+  std::string message;
+  std::optional<entry_cell> unreadable_entry;    // the first in reading order, when one ended it
   std::array<fraction, kMaxEquations> values{};  // x, y, z exact and reduced, when solved
   general_solution general;                      // when infinitely many
   // The system after normalisation (whole numbers), once the entries could be read.

@@ -88,6 +88,20 @@ void system_solver::end_with_message(message_id id) {
   m_out.shape = document_shape::steps_only;
 }
 
+void system_solver::end_with_unreadable_entry(int row, int column) {
+  end_with_message(message_id::incorrect_coefficients);
+  const std::string name =
+      column < mg_sys_num
+          ? filled_message(m_input.language, message_id::coefficient_field, mga_variables[column],
+                           row + 1)
+          : filled_message(m_input.language, message_id::right_hand_side, {}, row + 1);
+  mg_result.end_line();
+  mg_result.append(text_piece(name));
+  m_out.message += '\n';
+  m_out.message += name;
+  m_out.unreadable_entry = entry_cell{row, column};
+}
+
 void system_solver::finish_solved(bool with_delimiter) {
   if (m_input.check) write_check_of_values();
   m_out.outcome = solve_outcome::solved;
@@ -153,7 +167,7 @@ bool system_solver::run_shared_steps() {
         return false;
       }
       if (!value.is_valid()) {
-        end_with_message(message_id::incorrect_coefficients);
+        end_with_unreadable_entry(r, c);
         return false;
       }
       // The sign choice between columns c - 1 and c; the right-hand side has none.

@@ -41,6 +41,9 @@ class system_solver {
   std::optional<bool> scale_rows(std::string_view sign, factor_of_row factor_of, scale_entry scale);
   // Ends the solve with a message of the table.
   void end_with_message(message_id id);
+  // "Incorrect coefficients!" over the name of the entry at `row` and `column` that could not
+  // be read.
+  void end_with_unreadable_entry(int row, int column);
   // A solved system: the answer block and the steps under the solution heading.
   void finish_solved(bool with_delimiter);
 

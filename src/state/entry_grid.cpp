@@ -129,6 +129,7 @@ void clear_entry(entry_grid& grid) {
 void clear_all(entry_grid& grid) {
   for (auto& row : grid.texts)
     for (std::string& text : row) text.clear();
+  grid.signs = {};  // every sign back to "+"
 }
 
 bool choose_sign(entry_grid& grid, int row, int gap, int choice) {

@@ -68,7 +68,7 @@ bool select_field(entry_grid& grid, field_place place);
 bool type_key(entry_grid& grid, command what);
 
 void clear_entry(entry_grid& grid);  // CE: the selected text
-void clear_all(entry_grid& grid);    // C: every text; the signs stay as chosen
+void clear_all(entry_grid& grid);    // C: every text, and every sign back to "+"
 
 // The sign at `gap` of `row` (0 "+", 1 "-"); false where it is outside the grid or already
 // the one chosen.

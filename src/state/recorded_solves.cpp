@@ -35,6 +35,22 @@ void clear_records(recorded_solves& solves) {
   solves.position = 0;
 }
 
+void clear_records_for_undo(recorded_solves& solves) {
+  solves.undo = history{};
+  solves.cleared =
+      cleared_history{std::move(solves.records), std::move(solves.entries), solves.position};
+  clear_records(solves);
+}
+
+bool restore_cleared_records(recorded_solves& solves) {
+  if (!solves.cleared) return false;
+  solves.records = std::move(solves.cleared->records);
+  solves.entries = std::move(solves.cleared->entries);
+  solves.position = solves.cleared->position;
+  solves.cleared.reset();
+  return true;
+}
+
 void browse_back(recorded_solves& solves) {
   solves.position = std::max(solves.position - 1, 0);
 }
@@ -49,11 +65,12 @@ const history* record_at_position(const recorded_solves& solves) {
 }
 
 bool undo_held(const recorded_solves& solves) {
-  return solves.undo.mg_format >= 0;
+  return solves.undo.mg_format >= 0 || solves.cleared.has_value();
 }
 
 void drop_undo(recorded_solves& solves) {
   solves.undo = history{};
+  solves.cleared.reset();
 }
 
 }  // namespace trivelda

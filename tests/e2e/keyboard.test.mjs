@@ -55,7 +55,7 @@ describe('a session by keyboard alone on the tablet', () => {
     await tabTo(page, 'btn_2x2', true);
     await page.keyboard.press('Enter');
     await e2e.settles(() => e2e.isShown(page, 'Coeff_2_0'), false);
-    await page.keyboard.press('Delete');  // C: every field empty
+    await page.keyboard.press('Delete');  // C: every field empty, every sign "+"
     await tabTo(page, 'Coeff_0_0');
     assert.equal(await page.getAttribute('[data-name="Coeff_0_0"]', 'aria-current'), 'true');
     for (const entry of ['2', '3', '8', '1', '1', '1-']) {
@@ -64,11 +64,16 @@ describe('a session by keyboard alone on the tablet', () => {
     }
     assert.deepEqual(await e2e.grid(page), {
       Coeff_0_0: '2', Coeff_0_1: '3', Coeff_0_2: '8', Sign_0_0: '+',
-      Coeff_1_0: '1', Coeff_1_1: '1', Coeff_1_2: '-1', Sign_1_0: '-',
+      Coeff_1_0: '1', Coeff_1_1: '1', Coeff_1_2: '-1', Sign_1_0: '+',
     });
     assert.equal(await focusedName(page), 'Coeff_1_2', 'the last field keeps the focus');
     await page.keyboard.press('ArrowUp');
     assert.equal(await focusedName(page), 'Coeff_0_2');
+    await tabTo(page, 'Sign_1_0');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await e2e.settles(() => e2e.text(page, 'Sign_1_0'), '-');
 
     await tabTo(page, 'btn_Method');
     await page.keyboard.press('Enter');

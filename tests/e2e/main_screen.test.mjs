@@ -148,9 +148,12 @@ for (const { device, theme, themeFill, prepare } of cases) {
     });
 
     it('types a system by touch and by keyboard under the entry rules', async () => {
-      await page.keyboard.press('Delete');  // C
+      await page.keyboard.press('Delete');  // C: every text empty, every sign "+"
       assert.ok(Object.entries(await e2e.grid(page))
-        .every(([name, shown]) => name.startsWith('Sign_') || shown === ''));
+        .every(([name, shown]) => shown === (name.startsWith('Sign_') ? '+' : '')));
+      await e2e.tap(page, 'Sign_1_0');
+      await e2e.tapItem(page, 'Sign_1_0', '-');
+      await e2e.settles(() => e2e.text(page, 'Sign_1_0'), '-');
       await e2e.tap(page, 'Coeff_0_0');
       // A key shows its pressed look under the finger and types only when the finger is
       // lifted on it: sliding off first types nothing.
@@ -178,6 +181,8 @@ for (const { device, theme, themeFill, prepare } of cases) {
       await e2e.tap(page, 'Coeff_1_2');
       await e2e.type(page, '~1');
       assert.deepEqual(await e2e.grid(page), typed);
+      // The sign list's choice left the focus on a list; Enter in a field solves.
+      await page.focus('.node[data-name="Coeff_1_2"]:not([hidden])');
       await page.keyboard.press('Enter');  // Solve
       await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
       await shot('typed');

@@ -66,7 +66,7 @@ for (const device of [e2e.devices.smallPhone, e2e.devices.phone, e2e.devices.tab
 
     it('shows a short result without scrolling sideways, the method list under it', async () => {
       if (device.landscape) await e2e.tap(page, 'btn_2x2');
-      await e2e.typeSystem(page, [['2', '3', '8'], ['1', '1', '~1']]);
+      await e2e.typeSystem(page, [['2', '3', '8'], ['1', '~1', '~1']]);  // C: the signs "+"
       await e2e.tap(page, 'Solve');
       await e2e.settles(() => e2e.answer(page), 'x = 1\ny = 2');
       const scrolled = await sideways(page);

@@ -62,7 +62,7 @@ describe('the phone with a screen reader', () => {
     await page.keyboard.press('Escape');  // CE, there being nothing to go back from
     await e2e.type(page, '1/0');
     await e2e.tap(page, 'Solve');
-    await e2e.settles(() => live(page), 'Incorrect coefficients!');
+    await e2e.settles(() => live(page), 'Incorrect coefficients!\ny coefficient, equation 2');
     await e2e.tap(page, 'show_hide');
     await page.keyboard.press('Escape');
     await e2e.type(page, '1/2');

@@ -53,8 +53,8 @@ for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
       assert.equal(await e2e.isShown(page, 'btn_ok'), true);
       assert.equal(await e2e.text(page, 'btn_language'), 'Deutsch');
       assert.deepEqual(await e2e.unnamedControls(page), []);
-      // A swatch acts as soon as it is touched: the screen is rebuilt in German and in its
-      // theme before the finger is lifted.
+      // A swatch acts as soon as it is touched: the screen, already in German, is rebuilt in
+      // its theme before the finger is lifted.
       await e2e.pressDown(page, 'btncolor_5_0');
       assert.equal(await e2e.fill(page, 'btn_settings'), plum);
       await page.mouse.up();

@@ -321,7 +321,7 @@ export async function plusSigns(page) {
 
 // Types the rows into the grid, each entry after a tap on its field, after C has emptied it.
 export async function typeSystem(page, rows) {
-  await page.keyboard.press('Delete');  // C: every field empty, the signs kept
+  await page.keyboard.press('Delete');  // C: every field empty, every sign "+"
   for (const [r, row] of rows.entries()) {
     for (const [c, entry] of row.entries()) {
       await tap(page, `Coeff_${r}_${c}`);

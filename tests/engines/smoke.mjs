@@ -124,7 +124,11 @@ export function smokeSession(engine, launch) {
     it('takes a system typed by taps', async () => {
       await tap(page, await e2e.keyName(page, 'C'));
       await e2e.settles(async () => Object.entries(await e2e.grid(page))
-        .every(([name, shown]) => name.startsWith('Sign_') || shown === ''), true, 'C empties');
+        .every(([name, shown]) => shown === (name.startsWith('Sign_') ? '+' : '')), true,
+      'C empties every field and sets every sign to "+"');
+      await tap(page, 'Sign_1_0');
+      await tapItem(page, 'Sign_1_0', '-');
+      await e2e.settles(() => text(page, 'Sign_1_0'), '-', 'the sign chosen from its list');
       for (const [r, row] of keys.entries()) {
         for (const [c, entry] of row.entries()) {
           await tap(page, `Coeff_${r}_${c}`);

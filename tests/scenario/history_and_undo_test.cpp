@@ -90,6 +90,37 @@ TEST_F(HistoryAndUndo, HistoryViewShowsEverySolutionAndCanBeCleared) {
     EXPECT_FALSE(node(name).enabled) << name;
 }
 
+TEST_F(HistoryAndUndo, UndoBringsTheClearedHistoryBackUntilTheNextEdit) {
+  start();
+  solve_with("1");
+  solve_with("2");
+  solve_with("3");
+  tap({"btn_back", "btn_back"});  // the position on the middle record
+  const std::string before = inside::mg_history(*app);
+  tap({"btn_history", "btn_clearhistory"});
+  ASSERT_EQ(record_count(inside::state(*app).solve_history), 0);
+  EXPECT_TRUE(node("btn_undo").enabled);
+
+  tap({"btn_undo"});
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 3);
+  EXPECT_EQ(inside::state(*app).solve_history.position, 1);
+  EXPECT_EQ(inside::mg_history(*app), before);
+  EXPECT_TRUE(node("btn_back").enabled);
+  EXPECT_TRUE(node("btn_forward").enabled);
+  EXPECT_FALSE(node("btn_undo").enabled);
+  tap({"btn_back"});
+  EXPECT_EQ(text("Coeff_0_1"), "1");
+
+  // A key after the clear drops its undo; so does a Solve, and C's snapshot takes its place.
+  tap({"btn_history", "btn_clearhistory"});
+  type("7");
+  EXPECT_FALSE(node("btn_undo").enabled);
+  solve_with("4");
+  tap({"btn_history", "btn_clearhistory", key("C"), "btn_undo"});
+  EXPECT_EQ(record_count(inside::state(*app).solve_history), 0);
+  EXPECT_EQ(text("Coeff_0_1"), "4");
+}
+
 TEST_F(HistoryAndUndo, AThreeEquationRecordShowsThreeRowsInPortrait) {
   start(kPhoneLandscape);
   tap({"Solve", "show_hide"});
@@ -107,8 +138,8 @@ TEST_F(HistoryAndUndo, ClearAllThenUndoBringsEveryTextAndSignBack) {
   tap({key("C")});
   EXPECT_EQ(text("Coeff_0_0"), "");
   EXPECT_EQ(text("Coeff_1_1"), "");
+  EXPECT_EQ(node("Sign_1_0").selected, 0);  // "+" again
   EXPECT_TRUE(node("btn_undo").enabled);
-  ASSERT_TRUE(device().choose("Sign_1_0", 0));
   tap({"btn_undo"});
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(text("Coeff_1_1"), "1/2");

@@ -140,7 +140,6 @@ TEST_F(KeptWork, AKeptHistoryIsSolvedWhenShownNotAtStart) {
   tap({"btn_info", "btn_settings"});
   ASSERT_TRUE(device().open_dropdown("btn_language"));
   ASSERT_TRUE(device().choose("btn_language", kGerman));
-  ASSERT_TRUE(device().close_dropdown("btn_language"));
   tap({"btn_ok"});
   EXPECT_EQ(unsolved(), kHistoryMax);
   tap({"btn_history"});

@@ -66,14 +66,13 @@ TEST_F(KeyboardAndReader, EveryNameFollowsTheLanguage) {
   EXPECT_EQ(spoken("btn_Method"), "Verfahren");
   EXPECT_EQ(spoken("result_view"), "Lösung");
 
-  // Czech from the settings screen: the page and the names change with the screens.
+  // Czech from the settings screen: the page and the names change as it is chosen.
   tap({"btn_info", "btn_settings"});
   ASSERT_TRUE(device().choose("btn_language", 0));
-  EXPECT_EQ(device().page_language(), "de");  // the screen is not rebuilt yet
-  tap({"btncolor_2_0"});
   EXPECT_EQ(device().page_language(), "cs");
-  EXPECT_EQ(spoken("btncolor_2_0"), "Barevný motiv 3");
   EXPECT_EQ(spoken("btn_language"), "Jazyk");
+  tap({"btncolor_2_0"});
+  EXPECT_EQ(spoken("btncolor_2_0"), "Barevný motiv 3");
   tap({"btn_ok"});
   EXPECT_EQ(spoken("Coeff_0_0"), "Koeficient u x, rovnice 1: 2,8");
   EXPECT_EQ(spoken("btn_undo"), "Vrátit zpět");
@@ -212,7 +211,7 @@ TEST_F(KeyboardAndReader, ResultsErrorsAndTheLengthErrorAreAnnounced) {
   tap({"show_hide", "Coeff_0_0", key("CE")});
   type("1/0");
   tap({"Solve"});
-  EXPECT_EQ(last_announcement(), "Incorrect coefficients!");
+  EXPECT_EQ(last_announcement(), "Incorrect coefficients!\nx coefficient, equation 1");
 
   tap({"show_hide", "Coeff_0_0", key("CE")});
   type("1234567");  // as long as an entry may be

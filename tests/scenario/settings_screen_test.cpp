@@ -58,7 +58,7 @@ TEST_F(SettingsScreen, FirstVisitOpensOnAboutAndTheLastPageAfterwards) {
   EXPECT_TRUE(shown("btn_language"));
 }
 
-TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
+TEST_F(SettingsScreen, AChosenLanguageTakesEffectAtOnce) {
   constexpr int kGerman = 3;
   open_settings();
   tap({"btn_settings"});
@@ -66,9 +66,16 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
   EXPECT_FALSE(shown("btn_ok"));
   EXPECT_FALSE(shown("btncolor_2_0"));
   ASSERT_TRUE(device().choose("btn_language", kGerman));
-  ASSERT_TRUE(device().close_dropdown("btn_language"));
+  // The screen is built again in German, its list closed and the controls below it back.
+  EXPECT_EQ(device().page_language(), "de");
+  EXPECT_EQ(text("btn_settings"), message(kGerman, message_id::settings));
+  EXPECT_EQ(text("m_LanguageTxt"), message(kGerman, message_id::language_heading));
+  EXPECT_EQ(text("btn_show_check"), "☑ " + std::string(message(kGerman, message_id::show_check)));
+  EXPECT_EQ(node("btn_language").selected, kGerman);
+  EXPECT_FALSE(node("btn_language").open);
   EXPECT_TRUE(shown("btn_ok"));
-  EXPECT_EQ(text("btn_settings"), "Settings ");  // not rebuilt yet
+  EXPECT_TRUE(shown("btncolor_2_0"));
+  EXPECT_FALSE(inside::state(*app).screen.language_list_open);
 
   tap({"btn_about"});
   EXPECT_EQ(text("btn_about"), message(kGerman, message_id::about));
@@ -84,6 +91,46 @@ TEST_F(SettingsScreen, ALanguageTakesEffectAtTheNextRebuild) {
   EXPECT_NE(
       inside::shown_result_html(*app).find(message_html(kGerman, message_id::solution_heading)),
       std::string::npos);
+}
+
+// A screen reader says each language's name in that language: the entries carry its tag.
+TEST_F(SettingsScreen, EachLanguageIsNamedInItsOwnLanguage) {
+  open_settings();
+  tap({"btn_settings"});
+  const std::vector<platform::dropdown_item>& items = node("btn_language").items;
+  ASSERT_EQ(items.size(), 19u);
+  struct named_case {
+    std::size_t index;
+    std::string_view label;
+    std::string_view language;
+  };
+  for (const named_case c : {named_case{0, "Čeština", "cs"},
+                             {1, "English", "en"},
+                             {3, "Deutsch", "de"},
+                             {11, "Ελληνικά", "el"},
+                             {15, "Norsk (bokmål)", "nb"},
+                             {17, "简体中文", "zh-Hans"}}) {
+    EXPECT_EQ(items[c.index].label, c.label);
+    EXPECT_EQ(items[c.index].language, c.language);
+  }
+  for (const platform::dropdown_item& item : items) EXPECT_FALSE(item.language.empty());
+}
+
+// The live region holds the main screen's last result only while that screen is shown; back
+// from the settings screen, the keypad stands where the result was, and nothing is said.
+TEST_F(SettingsScreen, TheLastResultLeavesTheLiveRegionWithTheMainScreen) {
+  start(kPhonePortrait);
+  tap({"Solve"});
+  ASSERT_FALSE(device().announcements().empty());
+  ASSERT_FALSE(device().announcements().back().empty());
+  tap({"btn_info"});
+  EXPECT_EQ(device().announcements().back(), "");
+  const std::size_t on_settings = device().announcements().size();
+  tap({"btn_settings", "btn_ok"});
+  EXPECT_TRUE(shown("Solve"));
+  EXPECT_EQ(device().announcements().size(), on_settings);
+  tap({"Solve"});
+  EXPECT_FALSE(device().announcements().back().empty());
 }
 
 TEST_F(SettingsScreen, ClosingTheListWithoutAChoiceKeepsTheLanguage) {

@@ -145,8 +145,9 @@ export function clearItems(id) {
   if (node) node.items = [];
 }
 
-export function addItem(id, label) {
-  nodes.get(id)?.items.push(label);
+// An entry's label, and the language it is written in where that is not the page's (empty).
+export function addItem(id, label, language) {
+  nodes.get(id)?.items.push({ label, language });
 }
 
 export function setSelected(id, index) {

@@ -25,7 +25,7 @@ function showPressed(node, pressed) {
 }
 
 function tap(node) {
-  const label = node.kind === kind.dropdown ? (node.items[node.selected] ?? '') : node.text;
+  const label = node.kind === kind.dropdown ? (node.items[node.selected]?.label ?? '') : node.text;
   send('_trivelda_tap', node.name, label);
   if (node.kind === kind.dropdown && usable(node) && !node.list) {
     openList(node);

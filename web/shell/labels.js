@@ -19,7 +19,11 @@ export function plainLines(text) {
 
 export function drawLabel(node) {
   if (!node.label) return;
-  const shown = node.kind === kind.dropdown ? (node.items[node.selected] ?? '') : node.text;
+  const item = node.kind === kind.dropdown ? node.items[node.selected] : null;
+  const shown = node.kind === kind.dropdown ? (item?.label ?? '') : node.text;
+  // A list's face shows its entry in the entry's language.
+  if (item?.language) node.label.lang = item.language;
+  else node.label.removeAttribute('lang');
   const glyph = node.style && symbolIcon(node.style.font, shown);
   node.plainLabel = null;
   if (node.kind === kind.htmlText) {

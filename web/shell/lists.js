@@ -1,7 +1,8 @@
 // Drop-down lists: the face shows the selected entry; the open list lies over everything,
 // `visibleItems` entries of `itemHeight` at once, on a backdrop that closes it when touched.
-// Its entries are options: a touch, a screen reader's activation or Enter chooses one, and the
-// arrow keys move between them. An open list is a step back of its own (back.js).
+// Its entries are options, each marked with the language it is written in: a touch, a screen
+// reader's activation or Enter chooses one, and the arrow keys move between them. An open list
+// is a step back of its own (back.js).
 import { colour, px, ratio, textFonts } from './drawing_units.js';
 import { drawLabel, fittingScale, plainLines, smallestLabel } from './labels.js';
 import { send } from './module_calls.js';
@@ -40,7 +41,7 @@ export function openList(node) {
     color: colour(style.itemTextColor >= 0 ? style.itemTextColor : style.textColor ?? 0),
     backgroundColor: style.listFill >= 0 ? colour(style.listFill) : '',
   });
-  node.items.forEach((label, index) => {
+  node.items.forEach(({ label, language }, index) => {
     const item = list.appendChild(document.createElement('div'));
     item.className = 'item';
     item.setAttribute('role', 'option');
@@ -50,6 +51,7 @@ export function openList(node) {
     item.style.height = px(itemHeight);
     item.style.justifyContent = ['flex-start', 'center', 'flex-end'][style.align ?? 1];
     item.textContent = plainLines(label);
+    if (language) item.lang = language;  // a screen reader says the entry in its language
     fitItem(item, style, node.frame.width, index === node.selected);
   });
   node.list = { backdrop, list };

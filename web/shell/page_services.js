@@ -23,10 +23,14 @@ export function setLanguage(tag) {
 }
 
 // The live region: each announcement is a new paragraph in it, so that a screen reader says
-// it even when it is the same text as the last one.
+// it even when it is the same text as the last one; an empty text empties it.
 const announcer = document.getElementById('announcer');
 
 export function announce(text) {
+  if (!text) {
+    announcer.replaceChildren();
+    return;
+  }
   const paragraph = document.createElement('p');
   paragraph.textContent = text;
   announcer.replaceChildren(paragraph);

@@ -14,12 +14,13 @@ void entry_edited(app_state& state) {
 
 void edit_selected_field(app_state& state, command what) {
   if (what == command::clear_entry) {
-    state.solve_history.undo = history{};
+    drop_undo(state.solve_history);
     if (selected_text(state.grid).empty()) return;
     state.solve_history.undo = field_snapshot(state);
     clear_entry(state.grid);
     entry_edited(state);
   } else if (what == command::clear_all) {
+    drop_undo(state.solve_history);
     state.solve_history.undo = grid_snapshot(state);
     clear_all(state.grid);
     clear_result(state.shown);
@@ -61,7 +62,7 @@ bool load_history_record(app_state& state) {
 }
 
 void clear_history(app_state& state) {
-  clear_records(state.solve_history);
+  clear_records_for_undo(state.solve_history);
   close_history(state.shown);
 }
 

@@ -31,6 +31,7 @@ bool switch_equation_count(app_state& state, int count);
 // cleared; false where there is none.
 bool load_history_record(app_state& state);
 
-void clear_history(app_state& state);  // every record, and the history view closed
+// Every record, held for Undo, and the history view closed.
+void clear_history(app_state& state);
 
 }  // namespace trivelda

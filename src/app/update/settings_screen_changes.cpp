@@ -14,9 +14,10 @@ void turn_to_page(current_screen& screen, settings_page page) {
   screen.page = page;
 }
 
-void take_language(app_settings& settings, int index) {
-  if (index < 0 || index >= mg_language_number) return;
+bool take_language(app_settings& settings, int index) {
+  if (index < 0 || index >= mg_language_number || index == settings.language) return false;
   settings.language = index;
+  return true;
 }
 
 bool take_theme(app_settings& settings, int theme) {

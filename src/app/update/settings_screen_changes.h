@@ -17,8 +17,9 @@ void enter_settings_screen(current_screen& screen);
 // Turns the settings screen to `page`.
 void turn_to_page(current_screen& screen, settings_page page);
 
-// Takes the language at `index` of the language list; an index off the list changes nothing.
-void take_language(app_settings& settings, int index);
+// Takes the language at `index` of the language list; false, and nothing changed, for an
+// index off the list or the language already in force.
+bool take_language(app_settings& settings, int index);
 
 // Takes the colour theme numbered `theme`; false, and nothing changed, for no such theme.
 bool take_theme(app_settings& settings, int theme);

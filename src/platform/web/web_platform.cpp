@@ -53,8 +53,9 @@ EM_JS(void, js_set_text, (int id, const char* text, int size), {
 EM_JS(void, js_set_visible, (int id, int visible), { Module.shell.setVisible(id, visible !== 0); });
 EM_JS(void, js_set_enabled, (int id, int enabled), { Module.shell.setEnabled(id, enabled !== 0); });
 EM_JS(void, js_clear_items, (int id), { Module.shell.clearItems(id); });
-EM_JS(void, js_add_item, (int id, const char* label, int size), {
-  Module.shell.addItem(id, UTF8ToString(label, size));
+EM_JS(void, js_add_item, (int id, const char* label, int size, const char* language,
+                          int language_size), {
+  Module.shell.addItem(id, UTF8ToString(label, size), UTF8ToString(language, language_size));
 });
 EM_JS(void, js_set_selected, (int id, int index), { Module.shell.setSelected(id, index); });
 EM_JS(void, js_set_open, (int id, int open), { Module.shell.setOpen(id, open !== 0); });
@@ -290,7 +291,8 @@ void web_platform::flush() {
     if (const auto* items = changed(wanted.items, held.items)) {
       js_clear_items(id);
       for (const dropdown_item& item : *items)
-        js_add_item(id, item.label.data(), size_of(item.label));
+        js_add_item(id, item.label.data(), size_of(item.label), item.language.data(),
+                    size_of(item.language));
     }
     if (wanted.selected) js_set_selected(id, *wanted.selected);
     if (const bool* enabled = changed(wanted.enabled, held.enabled))

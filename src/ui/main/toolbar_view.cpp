@@ -81,7 +81,7 @@ void main_screen_view::show_toolbar(const app_state& state) const {
       has_history && !(solves.position == 1 && state.shown.solved) && solves.position > 0;
   m_platform.set_enabled(btn_back, back);
   m_platform.set_enabled(btn_forward, has_history && solves.position < record_count(solves) - 1);
-  m_platform.set_enabled(btn_undo, solves.undo.mg_format >= 0);
+  m_platform.set_enabled(btn_undo, undo_held(solves));
   if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, state.grid.equations != 2);
   if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
 }

@@ -1,7 +1,7 @@
 // The settings screen's nodes: built whole in the state's theme, look and language, and shown
-// from the state. A change of page, theme or size builds it again (app/settings_screen.cpp),
-// which is where a newly chosen language takes effect; opening the language list and the
-// switches only show the state anew.
+// from the state. A change of page, theme, language or size builds it again
+// (app/settings_screen.cpp); opening the language list and the switches only show the state
+// anew.
 #include "ui/settings/settings_screen_view.h"
 
 #include <charconv>
@@ -202,9 +202,13 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
       display, node_kind::dropdown, "btn_language",
       {language.x, language.y + scaled(state, 25, 0, true), language.width, language.height}, list);
   m_settings_page.push_back(btn_language);
+  // Each language's name in its own language, marked so for screen readers.
   std::vector<platform::dropdown_item> languages;
-  for (const language_entry& entry : mg_lang_data())
-    languages.push_back({std::string(entry.label), std::string(entry.data)});
+  for (int index = 0; index < mg_language_number; ++index) {
+    const language_entry& entry = mg_lang_data()[static_cast<std::size_t>(index)];
+    languages.push_back(
+        {std::string(entry.label), std::string(entry.data), std::string(language_tag(index))});
+  }
   display.set_items(btn_language, languages, m_language);
   display.set_behaviour(btn_language, spoken_as(text(message_id::language_heading)));
   m_list_open = false;

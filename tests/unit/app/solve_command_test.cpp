@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,45 +70,70 @@ TEST_F(SolveCommand, NormalisationBlocks) {
 TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   const std::string incorrect(message_markup(message_id::incorrect_coefficients));
   EXPECT_EQ(incorrect, "<font color='#E51B16'>Incorrect coefficients!</font>");
+  // An unreadable entry is named under the message and selected.
+  const auto incorrect_at = [&](std::string_view entry) {
+    return incorrect + "<br>" + std::string(entry);
+  };
   struct error_case {
     const char* name;
     std::vector<grid_row> rows;
     std::string message;
+    std::optional<field_place> selected;  // none: the selection stays
   };
   const std::vector<error_case> cases = {
       {"entry above the range",
        {{{testing::beyond_whole_text(), "1", "1"}}, {{"1", "1", "1"}}},
-       std::string(message_markup(message_id::value_out_of_range))},
-      {"lone point", {{{"1", ".", "1"}}, {{"1", "1", "1"}}}, incorrect},
-      {"lone minus as a right-hand side", {{{"1", "1", "1"}}, {{"1", "1", "-"}}}, incorrect},
-      {"whole part without a fraction", {{{"2_3", "1", "1"}}, {{"1", "1", "1"}}}, incorrect},
-      {"zero denominator", {{{"1", "1", "1"}}, {{"1/0", "1", "1"}}}, incorrect},
+       std::string(message_markup(message_id::value_out_of_range)),
+       std::nullopt},
+      {"lone point",
+       {{{"1", ".", "1"}}, {{"1", "1", "1"}}},
+       incorrect_at("y coefficient, equation 1"),
+       field_place{0, 1}},
+      {"lone minus as a right-hand side",
+       {{{"1", "1", "1"}}, {{"1", "1", "-"}}},
+       incorrect_at("Right-hand side, equation 2"),
+       field_place{1, 2}},
+      {"whole part without a fraction",
+       {{{"2_3", "1", "1"}}, {{"1", "1", "1"}}},
+       incorrect_at("x coefficient, equation 1"),
+       field_place{0, 0}},
+      {"zero denominator",
+       {{{"1", "1", "1"}}, {{"1/0", "1", "1"}}},
+       incorrect_at("x coefficient, equation 2"),
+       field_place{1, 0}},
       {"first failing cell decides: malformed before out of range",
        {{{"1", "1/0", "1"}}, {{".", "1", "1"}}},
-       incorrect},
+       incorrect_at("y coefficient, equation 1"),
+       field_place{0, 1}},
       {"first failing cell decides: out of range before malformed",
        {{{"1", "1", testing::beyond_whole_text()}}, {{"1/0", "1", "1"}}},
-       std::string(message_markup(message_id::value_out_of_range))},
+       std::string(message_markup(message_id::value_out_of_range)),
+       std::nullopt},
       {"a third row is read too",
        {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
-       incorrect},
+       incorrect_at("Right-hand side, equation 3"),
+       field_place{2, 3}},
       // 2^2048 (2^2048 + 1) exceeds the range: an overflow, not an incorrect entry.
       {"no common denominator within the range",
        {{{"1/" + testing::power_of_two_text(2048), "1/" + testing::power_of_two_text(2048, 1),
           "1"}},
         {{"1", "1", "1"}}},
-       std::string(kValueOutOfRange)},
+       std::string(kValueOutOfRange),
+       std::nullopt},
       // The common denominator 2 is fine, (2^4096 - 1) * 2 is not.
       {"an entry leaves the range when multiplied by its common denominator",
        {{{testing::largest_whole_text(), "1/2", "1"}}, {{"1", "1", "1"}}},
-       std::string(kValueOutOfRange)},
+       std::string(kValueOutOfRange),
+       std::nullopt},
   };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> before(inside::state(app).grid.texts[0].begin(),
                                           inside::state(app).grid.texts[0].end());
+    const field_place selected_before = inside::state(app).grid.selected;
     solve(c.rows, kCramer);
     EXPECT_EQ(inside::shown_result_html(app), c.message);
+    EXPECT_EQ(inside::state(app).grid.selected, c.selected.value_or(selected_before));
     EXPECT_NE(shown_document().find(c.message), std::string::npos);
     EXPECT_TRUE(inside::state(app).shown.solved);  // a second press shows the message again
     EXPECT_TRUE(history_empty());

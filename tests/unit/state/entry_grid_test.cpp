@@ -100,7 +100,7 @@ TEST(EntryGrid, TheLengthLimitStopsOnlyWhatLengthens) {
   }
 }
 
-TEST(EntryGrid, ClearingKeysEmptyTextsAndKeepSigns) {
+TEST(EntryGrid, ClearEntryEmptiesTheFieldAndClearAllTheTextsAndSigns) {
   entry_grid grid = first_start_grid();
   grid.selected = {1, 2};
   clear_entry(grid);
@@ -109,7 +109,7 @@ TEST(EntryGrid, ClearingKeysEmptyTextsAndKeepSigns) {
   clear_all(grid);
   for (const auto& row : grid.texts)
     for (const std::string& text : row) EXPECT_EQ(text, "");
-  EXPECT_EQ(grid.signs, first_start_grid().signs);
+  EXPECT_EQ(grid.signs, entry_grid{}.signs);  // every sign "+"
   EXPECT_EQ(grid.selected, (field_place{1, 2}));
 }
 

@@ -74,5 +74,28 @@ TEST(RecordedSolves, AnUndoSnapshotIsHeldUntilDropped) {
   EXPECT_FALSE(undo_held(solves));
 }
 
+TEST(RecordedSolves, AClearedHistoryComesBackWholeAndTakesTheOtherSnapshotsPlace) {
+  recorded_solves solves;
+  for (int tag = 1; tag <= 3; ++tag) record_solve(solves, record_of(tag), history_entry{});
+  solves.entries[1].html = "second";
+  browse_back(solves);
+  solves.undo.mg_format = 1;  // C's snapshot, replaced by the cleared history
+  clear_records_for_undo(solves);
+  EXPECT_EQ(record_count(solves), 0);
+  EXPECT_TRUE(undo_held(solves));
+  EXPECT_EQ(solves.undo.mg_format, -1);
+  ASSERT_TRUE(restore_cleared_records(solves));
+  EXPECT_EQ(tags(solves), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(solves.entries[1].html, "second");
+  EXPECT_EQ(solves.position, 2);
+  EXPECT_FALSE(undo_held(solves));
+  EXPECT_FALSE(restore_cleared_records(solves));
+
+  clear_records_for_undo(solves);
+  drop_undo(solves);
+  EXPECT_FALSE(restore_cleared_records(solves));
+  EXPECT_EQ(record_count(solves), 0);
+}
+
 }  // namespace
 }  // namespace trivelda
