@@ -68,10 +68,13 @@ void document_class::processResize() {
     m_state.geometry.area.height = height;
     // The equation count is the grid's, whichever way the screen is turned: a rotation shows
     // the same system, every row of it, so that Solve solves what was entered. Only the first
-    // screen of a start with no kept work takes the orientation's own count, two upright and
-    // three wide.
-    if (first_build && m_work_text.empty())
-      set_equation_count(m_state.grid, m_state.geometry.area.orientation == 0 ? 2 : 3);
+    // screen of a start that kept no count for both orientations takes its orientation's.
+    if (first_build && m_state.wide_count_at_start != 0) {
+      const int count = m_state.geometry.area.orientation == 0 ? 2 : m_state.wide_count_at_start;
+      if (m_state.grid.equations != count) m_state.shown.solved = false;
+      set_equation_count(m_state.grid, count);
+      m_state.wide_count_at_start = 0;
+    }
     resize_elements();
     init_app(first_build);
   } else if (m_state.screen.shown == screen::settings && (!m_state.screen.built || new_size)) {

@@ -243,10 +243,20 @@ saved_work read_work(std::string_view text, saved_work current) {
     const std::vector<std::string_view> parts = split_text(line, '|');
     const std::string_view name = parts.front();
     const std::span<const std::string_view> values = std::span(parts).subspan(1);
-    // A file kept before the count was one for both orientations adds landscape's own count,
-    // which the grid's count now stands for.
-    if (name == "equations" && (values.size() == 1 || values.size() == 2)) {
-      if (const auto count = number_in(values[0], 2, 3)) work.grid.equations = *count;
+    if (name == "equations" && values.size() == 1) {
+      if (const auto count = number_in(values[0], 2, 3)) {
+        work.grid.equations = *count;
+        work.wide_count_at_start = 0;
+      }
+    } else if (name == "equations" && values.size() == 2) {
+      // A file kept before the count was one for both orientations: the count shown then, and
+      // landscape's own, which the first screen takes where it is wide.
+      const auto shown = number_in(values[0], 2, 3);
+      const auto wide = number_in(values[1], 2, 3);
+      if (shown && wide) {
+        work.grid.equations = *shown;
+        work.wide_count_at_start = *wide;
+      }
     } else if (name == "method" && values.size() == 1) {
       method = values[0];
     } else if (name == "grid" && values.size() == 2) {
@@ -323,7 +333,8 @@ saved_work document_class::kept_work() const {
           .last_solve = work.last_solve,
           .records = work.records,
           .position = work.position,
-          .undo = work.undo};
+          .undo = work.undo,
+          .wide_count_at_start = m_state.wide_count_at_start};
 }
 
 // After every event: the file is written when its text differs from what it holds. The text is
@@ -347,6 +358,7 @@ void document_class::save_work() {
 void document_class::apply_work(const saved_work& work) {
   m_state.grid = work.grid;
   keep_selection_in_grid(m_state.grid);
+  m_state.wide_count_at_start = work.wide_count_at_start;
   m_state.method = work.method;
   m_state.screen.keypad_shown = work.keypad;
   m_state.solve_history.undo = work.undo;

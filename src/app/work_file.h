@@ -30,6 +30,7 @@ struct saved_work {
   std::vector<history> records;  // the history, oldest first
   int position = -1;             // the history's position
   history undo;                  // the undo snapshot; mg_format -1: none held
+  int wide_count_at_start = 0;   // m_state.wide_count_at_start
 };
 
 // The work in `text` over `current`: a line that is missing, or holds what the app could never
@@ -43,7 +44,7 @@ saved_work read_work(std::string_view text, saved_work current);
 // and its values separated by "|" (no entry the keypad types holds "|", ";", "," or a line
 // break); grids are written row by row, rows separated by ";" and their entries by ",":
 //   trivelda work 1
-//   equations|2|3
+//   equations|2
 //   method|0
 //   grid|2.8,,2_3/5,1/5;-2,1/2,-5,2;-,1.2,,4|0,0;1,0;0,0
 //   selected|0|0

@@ -170,6 +170,28 @@ TEST_F(KeptWork, ADamagedFileStartsWithWhatItHolds) {
   EXPECT_EQ(record_count(inside::state(*app).solve_history), 0);
 }
 
+// A work file of an older version kept the count shown and landscape's own: it starts as it
+// did then, with two rows upright and landscape's count wide; a rotation afterwards keeps it.
+TEST_F(KeptWork, AnOlderFilesCountStartsAsItDid) {
+  struct Case {
+    const char* line;
+    bool wide;
+    int count;
+  };
+  for (const Case& c : {Case{"equations|2|3", false, 2}, Case{"equations|3|3", false, 2},
+                        Case{"equations|2|3", true, 3}, Case{"equations|2|2", true, 2},
+                        Case{"equations|3", false, 3}, Case{"equations|2", true, 2}}) {
+    SCOPED_TRACE(std::string(c.line) + (c.wide ? ", wide" : ", upright"));
+    start(c.wide ? kPhoneLandscape : kPhonePortrait);
+    std::ofstream(storage.path() / kWorkFileName, std::ios::binary) << "trivelda work 1\n"
+                                                                    << c.line << "\nmethod|0\n";
+    restart();
+    EXPECT_EQ(inside::state(*app).grid.equations, c.count);
+    device().resize(c.wide ? kPhonePortrait : kPhoneLandscape);
+    EXPECT_EQ(inside::state(*app).grid.equations, c.count);
+  }
+}
+
 // Two tabs on one storage: each takes up what the other wrote, so the one closed last does not
 // overwrite the other's newer work or settings with its older copy.
 TEST_F(KeptWork, ASecondTabTakesUpTheFirstOnesNewerWorkAndSettings) {
