@@ -64,7 +64,8 @@ TEST_F(MainScreen, PortraitStartShowsTwoEquationsWithTheFirstFieldSelected) {
   EXPECT_EQ(node(key(".")).style.disabled_text_color, 0xe51b16u);
   for (const char* name : {"btn_history", "btn_back", "btn_forward", "btn_undo"})
     EXPECT_FALSE(node(name).enabled) << name;
-  EXPECT_FALSE(exists("btn_2x2"));
+  EXPECT_FALSE(shown("btn_2x2"));  // upright the switch offers the count not shown
+  EXPECT_TRUE(shown("btn_3x3"));
   EXPECT_TRUE(shown("btn_Method"));
   EXPECT_EQ(node("btn_Method").items[0].label, "Substitution ");
   EXPECT_FALSE(node("result_view").attached);
@@ -362,40 +363,49 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   EXPECT_TRUE(result_view().attached);
 }
 
-// A grid of three equations turned upright stays a grid of three: every row and every field
-// shown, and Solve solves the whole system, not its first two rows with z's column taken for
-// the right-hand side.
-TEST_F(MainScreen, ThreeEquationsTurnedUprightAreSolvedWhole) {
+// Three equations upright, entered wide and turned, or switched to upright: every row and
+// field shown, and Solve solves the whole system, not its first two rows with z's column taken
+// for the right-hand side. The switch upright offers the other count.
+TEST_F(MainScreen, ThreeEquationsUprightAreSolvedWhole) {
   const std::array<std::array<const char*, 4>, 3> system{{
       {"1", "1", "1", "6"},
       {"1", "2", "3", "14"},
       {"2", "1", "1", "7"},
   }};
-  start(kPhoneLandscape);
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
-      tap({field, key("CE")});
-      type(system[r][c]);
+  for (const bool turned : {true, false}) {
+    SCOPED_TRACE(turned ? "entered wide, turned" : "switched upright");
+    start(turned ? kPhoneLandscape : kPhonePortrait);
+    if (!turned) {
+      tap({"btn_3x3"});
+      EXPECT_FALSE(shown("btn_3x3"));
+      EXPECT_TRUE(shown("btn_2x2"));
     }
-    for (int g = 0; g < 2; ++g)
-      ASSERT_TRUE(device().choose("Sign_" + std::to_string(r) + "_" + std::to_string(g), 0));
-  }
-  const entry_grid entered = inside::state(*app).grid;
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 4; ++c) {
+        const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+        tap({field, key("CE")});
+        type(system[r][c]);
+      }
+      for (int g = 0; g < 2; ++g)
+        ASSERT_TRUE(device().choose("Sign_" + std::to_string(r) + "_" + std::to_string(g), 0));
+    }
+    const entry_grid entered = inside::state(*app).grid;
 
-  device().resize(kPhonePortrait);
-  EXPECT_EQ(inside::state(*app).grid.equations, 3);
-  EXPECT_EQ(inside::state(*app).grid.texts, entered.texts);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 4; ++c) {
-      const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
-      EXPECT_TRUE(shown(field)) << field;
-      EXPECT_EQ(text(field), system[r][c]);
-    }
-  tap({"Solve", "copy"});
-  for (const char* value : {"x = 1", "y = 2", "z = 3"})
-    EXPECT_NE(device().clipboard().find(value), std::string::npos) << value;
-  EXPECT_EQ(device().clipboard().find("x = -1"), std::string::npos);
+    if (turned) device().resize(kPhonePortrait);
+    EXPECT_EQ(inside::state(*app).grid.equations, 3);
+    EXPECT_EQ(inside::state(*app).grid.texts, entered.texts);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 4; ++c) {
+        const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+        EXPECT_TRUE(shown(field)) << field;
+        EXPECT_EQ(text(field), system[r][c]);
+      }
+    EXPECT_TRUE(shown("btn_Method"));
+    tap({"Solve", "copy"});
+    for (const char* value : {"x = 1", "y = 2", "z = 3"})
+      EXPECT_NE(device().clipboard().find(value), std::string::npos) << value;
+    EXPECT_EQ(device().clipboard().find("x = -1"), std::string::npos);
+  }
 }
 
 TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
