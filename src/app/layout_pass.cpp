@@ -42,6 +42,7 @@ void document_class::processResize() {
   }
   m_state.geometry.area.orientation = width > height ? 1 : 0;
   m_state.geometry.area.full_width = full.width;
+  m_state.geometry.area.pixel_ratio = m_platform.pixel_ratio();
 
   m_state.geometry.area.left = 0;
   m_state.geometry.area.top = 0;

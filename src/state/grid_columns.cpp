@@ -20,7 +20,8 @@ int row_width(const grid_columns& c, int equations) {
   return (equations + 1) * c.field + (equations - 1) * c.sign + spacing_width(c, equations);
 }
 
-grid_columns fit_grid_columns(const grid_columns& designed, int equations, int room) {
+grid_columns fit_grid_columns(const grid_columns& designed, int equations, int room,
+                              target_sides targets) {
   const int whole = row_width(designed, equations);
   if (whole <= room) return designed;
   const int fields = equations + 1;
@@ -28,9 +29,9 @@ grid_columns fit_grid_columns(const grid_columns& designed, int equations, int r
   const int spacing = spacing_width(designed, equations);
 
   // Every length in proportion, and the floors the targets keep.
-  const int field_target = std::min(designed.field, kTouchTarget);
-  const int sign_target = std::min(designed.sign, kTouchTarget);
-  const int sign_least = std::min(designed.sign, kSmallestTarget);
+  const int field_target = std::min(designed.field, targets.touch);
+  const int sign_target = std::min(designed.sign, targets.touch);
+  const int sign_least = std::min(designed.sign, targets.least);
   const int spacing_least = scaled(spacing, 3 * room, 4 * whole);
   const int for_targets = room - spacing_least;
 

@@ -5,10 +5,11 @@
 
 namespace trivelda {
 
-// A touch target's side wherever the screen gives room for it, and the least it may shrink to
-// where it does not (then standing apart from its neighbours), in layout pixels.
-inline constexpr int kTouchTarget = 44;
-inline constexpr int kSmallestTarget = 24;
+// A touch target's side where there is room for it, and the least it may shrink to.
+struct target_sides {
+  int touch = 0;
+  int least = 0;
+};
 
 // The lengths across a row of n equations: n + 1 fields (the coefficients and the right-hand
 // side), a letter after each coefficient field, a sign list between neighbouring terms.
@@ -30,6 +31,7 @@ struct grid_columns {
 // then the fields down to a touch target, the sign lists down to the smallest, the letters and
 // the gaps keeping three quarters of their narrowed widths, and what is still too wide taken
 // from the letters and the gaps alone.
-[[nodiscard]] grid_columns fit_grid_columns(const grid_columns& designed, int equations, int room);
+[[nodiscard]] grid_columns fit_grid_columns(const grid_columns& designed, int equations, int room,
+                                            target_sides targets);
 
 }  // namespace trivelda

@@ -97,7 +97,8 @@ void main_screen_view::build_grid(const app_state& state) {
   // screen; its fields and sign lists keep a finger's width before its letters give way, and
   // the letters' and signs' fonts follow the letters.
   const int room = state.geometry.area.width - 2 * (x0 - state.geometry.area.left);
-  const grid_columns fitted = fit_grid_columns(designed, n, room);
+  const grid_columns fitted = fit_grid_columns(
+      designed, n, room, {touch_target(state.geometry.area), smallest_target(state.geometry.area)});
   const int width = fitted.field;
   const int column_gap = fitted.column_gap;
   const int rhs_gap = fitted.rhs_gap;
@@ -120,7 +121,8 @@ void main_screen_view::build_grid(const app_state& state) {
   sign_style.align = platform::text_align::center;
   sign_style.font_size = sign_font;
   sign_style.visible_items = 2;
-  sign_style.item_height = std::max(sign.height, std::min(height, kTouchTarget));
+  sign_style.item_height =
+      std::max(sign.height, std::min(height, touch_target(state.geometry.area)));
   static const std::array<platform::dropdown_item, 2> kSigns = {{{"+", "0"}, {"-", "1"}}};
 
   for (int r = 0; r < n; ++r) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "i18n/message_table.h"
-#include "state/grid_columns.h"
 #include "state/main_screen_layout.h"
 #include "state/screen_geometry.h"
 
@@ -44,7 +43,9 @@ int main_screen_metrics::safe_foot() const {
 
 int main_screen_metrics::grid_field_height() const {
   const int designed = row(kRowField).height;
-  return state.geometry.area.orientation == 0 ? std::max(designed, kTouchTarget) : designed;
+  return state.geometry.area.orientation == 0
+             ? std::max(designed, touch_target(state.geometry.area))
+             : designed;
 }
 
 int main_screen_metrics::method_list_top() const {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "state/grid_columns.h"
 #include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
@@ -72,7 +71,7 @@ void main_screen_view::build_toolbar(const app_state& state) {
   if (state.geometry.area.orientation == 1) {
     three.x += count.width + m.scaled(20, 1, true);
   } else {
-    two.height = three.height = std::max(count.height, kTouchTarget);
+    two.height = three.height = std::max(count.height, touch_target(state.geometry.area));
   }
   btn_format2_1 = add_node(m_platform, node_kind::button, "btn_2x2", two, face, "2 x 2");
   btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");

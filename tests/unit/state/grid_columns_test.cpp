@@ -10,6 +10,9 @@
 namespace trivelda {
 namespace {
 
+// A touch target's side and the least, in CSS pixels.
+constexpr target_sides kTargets{44, 24};
+
 // The left edges and widths of a row's touch targets (fields and sign lists), in order,
 // placed as the grid's view places them.
 struct target {
@@ -42,7 +45,7 @@ grid_columns designed_at(int scale) {
 
 TEST(GridColumns, ARowThatFitsIsTheDesignedOne) {
   const grid_columns designed = designed_at(100);
-  const grid_columns fitted = fit_grid_columns(designed, 2, row_width(designed, 2));
+  const grid_columns fitted = fit_grid_columns(designed, 2, row_width(designed, 2), kTargets);
   EXPECT_EQ(fitted.field, designed.field);
   EXPECT_EQ(fitted.sign, designed.sign);
   EXPECT_EQ(fitted.label, designed.label);
@@ -60,15 +63,15 @@ TEST(GridColumns, NarrowedRowsKeepTheirTargets) {
     const grid_columns designed = designed_at(screen * 100 / 410);
     for (const int n : {2, 3}) {
       SCOPED_TRACE(testing::Message() << screen << " px, " << n << " equations");
-      const grid_columns fitted = fit_grid_columns(designed, n, room);
+      const grid_columns fitted = fit_grid_columns(designed, n, room, kTargets);
       EXPECT_LE(row_width(fitted, n), room);
       const std::vector<target> placed = targets_of(fitted, n);
       for (std::size_t t = 1; t < placed.size(); ++t)
         EXPECT_GT(placed[t].x, placed[t - 1].x + placed[t - 1].width) << "target " << t;
-      EXPECT_GE(fitted.field, std::min(designed.field, kTouchTarget));
-      EXPECT_GE(fitted.sign, std::min(designed.sign, kSmallestTarget));
+      EXPECT_GE(fitted.field, std::min(designed.field, kTargets.touch));
+      EXPECT_GE(fitted.sign, std::min(designed.sign, kTargets.least));
       if (screen >= 420) {
-        EXPECT_GE(fitted.sign, std::min(designed.sign, kTouchTarget));
+        EXPECT_GE(fitted.sign, std::min(designed.sign, kTargets.touch));
       }
       EXPECT_GT(fitted.label, 0);
     }
