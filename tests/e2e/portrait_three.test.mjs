@@ -10,12 +10,13 @@ import * as e2e from './support.mjs';
 const system = [['1', '1', '1', '6'], ['1', '2', '3', '14'], ['2', '1', '1', '7']];
 const answer = 'x = 1\ny = 2\nz = 3';
 
-const upright = (width, height) => ({
+const upright = (width, height, like) => ({
   name: `upright-${width}x${height}`,
-  options: { viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    userAgent: e2e.devices.phone.options.userAgent },
+  options: { ...like.options, viewport: { width, height } },
 });
-const screens = [upright(320, 568), upright(390, 844), upright(430, 932), upright(820, 1180)];
+const { phone, tablet } = e2e.devices;
+const screens = [upright(320, 568, phone), upright(390, 844, phone), upright(430, 932, phone),
+  upright(820, 1180, tablet)];
 
 // The shown touch targets of the grid and the count switch, with their boxes.
 function targets(page) {
@@ -85,6 +86,8 @@ for (const screen of screens) {
       await e2e.screenshot(page, `portrait-three/${screen.name}-turned`);
       await e2e.tap(page, 'Solve');
       await e2e.settles(() => e2e.answer(page), answer);
+      const [view, lowest] = [await e2e.box(page, 'result_view'), await e2e.box(page, 'Coeff_2_3')];
+      assert.ok(lowest.y + lowest.height <= view.y, 'the result leaves the grid in sight');
       await e2e.screenshot(page, `portrait-three/${screen.name}-turned-solved`);
       assert.deepEqual(errors, []);
       await context.close();

@@ -128,8 +128,9 @@ void main_screen_view::show_result_view(const app_state& state) const {
     where.y = m.safe_foot() - (span - 1);
     where.height = span - bar_height - m.scaled(2, 0, true);
     // On tall phones the method list below the grid would show a strip above the view: the
-    // view then begins where the list does.
-    if (const int list_top = m.method_list_top(); list_top < where.y) {
+    // view then begins where the list does; under three rows, which reach lower than the
+    // keys' top on small phones, it begins there too and leaves the grid in sight.
+    if (const int list_top = m.method_list_top(); list_top < where.y || state.grid.equations == 3) {
       where.height += where.y - list_top;
       where.y = list_top;
     }
