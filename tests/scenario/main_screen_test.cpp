@@ -309,7 +309,7 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
     solve_method method;
   };
   struct count_case {
-    platform::size screen;  // portrait shows two equations, landscape three
+    platform::size screen;  // a first start shows two equations upright, three wide
     std::vector<offered> methods;
   };
   const count_case cases[] = {
