@@ -94,8 +94,7 @@ void main_screen_view::build_grid(const app_state& state) {
   const int row_gap = m.grid_row_gap();
   // A grid wider than the screen (three equations in portrait) is drawn narrower, with as much
   // room on the right as on the left, so that "z =" and the right-hand side stay on the
-  // screen; its fields and sign lists keep a finger's width before its letters give way, and
-  // the letters' and signs' fonts follow the letters.
+  // screen; its fields and sign lists keep a finger's width before its letters give way.
   const int room = state.geometry.area.width - 2 * (x0 - state.geometry.area.left);
   const grid_columns fitted = fit_grid_columns(
       designed, n, room, {touch_target(state.geometry.area), smallest_target(state.geometry.area)});
@@ -106,8 +105,10 @@ void main_screen_view::build_grid(const app_state& state) {
   const int sign_offset = fitted.sign_offset;
   const int label_width = fitted.label;
   const int sign_width = fitted.sign;
+  // The letters' font narrows with the letters, so that "z =" keeps clear of the right-hand
+  // side; the signs' with the row as a whole.
   const int narrowed = row_width(fitted, n);
-  const int label_font = label.font * narrowed / std::max(1, row_width(designed, n));
+  const int label_font = label.font * fitted.label / std::max(1, designed.label);
   const int sign_font = sign.font * narrowed / std::max(1, row_width(designed, n));
 
   node_style label_style;
