@@ -3,7 +3,7 @@
 // its sign lists and the count switch are touch targets of 44 CSS px (no less than 24 and
 // apart where the screen has no room for 44), and nothing overlaps or leaves the screen.
 import assert from 'node:assert/strict';
-import { before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import * as e2e from './support.mjs';
 
 // x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7: x = 1, y = 2, z = 3.
@@ -61,7 +61,7 @@ async function checkTargets(page, viewport) {
 }
 
 async function enterSystem(page) {
-  await e2e.typeSystem(page, system.map((row) => row.map((entry) => entry)));
+  await e2e.typeSystem(page, system);
 }
 
 for (const screen of screens) {
