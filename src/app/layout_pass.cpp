@@ -42,6 +42,7 @@ void document_class::processResize() {
   }
   m_state.geometry.area.orientation = width > height ? 1 : 0;
   m_state.geometry.area.full_width = full.width;
+  m_state.geometry.area.pixel_ratio = m_platform.pixel_ratio();
 
   m_state.geometry.area.left = 0;
   m_state.geometry.area.top = 0;
@@ -66,9 +67,15 @@ void document_class::processResize() {
     if (m_state.screen.built) clear_screen(true);
     m_state.geometry.area.width = width;
     m_state.geometry.area.height = height;
-    const int equations = m_state.geometry.area.orientation == 0 ? 2 : m_state.landscape_equations;
-    if (m_state.grid.equations != equations) m_state.shown.solved = false;
-    set_equation_count(m_state.grid, equations);
+    // The equation count is the grid's, whichever way the screen is turned: a rotation shows
+    // the same system, every row of it, so that Solve solves what was entered. Only the first
+    // screen of a start that kept no count for both orientations takes its orientation's.
+    if (first_build && m_state.wide_count_at_start != 0) {
+      const int count = m_state.geometry.area.orientation == 0 ? 2 : m_state.wide_count_at_start;
+      if (m_state.grid.equations != count) m_state.shown.solved = false;
+      set_equation_count(m_state.grid, count);
+      m_state.wide_count_at_start = 0;
+    }
     resize_elements();
     init_app(first_build);
   } else if (m_state.screen.shown == screen::settings && (!m_state.screen.built || new_size)) {

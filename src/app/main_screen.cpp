@@ -245,15 +245,13 @@ void document_class::undo() {
   if (restore_cleared_records(m_state.solve_history)) return;  // the history as it stood
   if (m_state.solve_history.undo.mg_format < 0) return;        // no snapshot held
   const history snapshot = m_state.solve_history.undo;
-  if (m_state.geometry.area.orientation == 1 && snapshot.mg_sys_num != m_state.grid.equations &&
-      snapshot.mg_sys_num >= 2 && snapshot.mg_sys_num <= 3) {
-    m_state.landscape_equations = snapshot.mg_sys_num;
+  if (snapshot.mg_sys_num != m_state.grid.equations && snapshot.mg_sys_num >= 2 &&
+      snapshot.mg_sys_num <= 3) {
     set_equation_count(m_state.grid, snapshot.mg_sys_num);
     rebuild_grid();
   }
-  // A cleared field that is not shown now (a third row or right-hand side in portrait) waits,
-  // with its snapshot held, until it is; so does a whole grid of another equation count, though
-  // its entry format is taken up.
+  // A snapshot of another equation count has switched the grid back to it; one that still does
+  // not fit the grid (a damaged kept snapshot) is held, though its entry format is taken up.
   const bool fits = snapshot_fits(m_state.grid, snapshot);
   const bool single_field = !snapshot.mg_selected.empty();
   if (!fits && single_field) return;

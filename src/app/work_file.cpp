@@ -171,8 +171,6 @@ std::string write_work(const work_in_place& work, std::string_view records_lines
   out.reserve(records_lines.size() + 1024);  // the lines besides the records are short
   out += "\nequations|";
   out += std::to_string(work.grid.equations);
-  out += '|';
-  out += std::to_string(work.landscape_equations);
   out += "\nmethod|";
   out += std::to_string(method_number(work.method));
   out += "\ngrid|";
@@ -206,7 +204,6 @@ std::string write_work(const work_in_place& work, std::string_view records_lines
 
 work_in_place in_place(const saved_work& work) {
   return {.grid = work.grid,
-          .landscape_equations = work.landscape_equations,
           .method = work.method,
           .keypad = work.keypad,
           .history_view = work.history_view,
@@ -246,12 +243,19 @@ saved_work read_work(std::string_view text, saved_work current) {
     const std::vector<std::string_view> parts = split_text(line, '|');
     const std::string_view name = parts.front();
     const std::span<const std::string_view> values = std::span(parts).subspan(1);
-    if (name == "equations" && values.size() == 2) {
+    if (name == "equations" && values.size() == 1) {
+      if (const auto count = number_in(values[0], 2, 3)) {
+        work.grid.equations = *count;
+        work.wide_count_at_start = 0;
+      }
+    } else if (name == "equations" && values.size() == 2) {
+      // A file kept before the count was one for both orientations: the count shown then, and
+      // landscape's own, which the first screen takes where it is wide.
       const auto shown = number_in(values[0], 2, 3);
-      const auto landscape = number_in(values[1], 2, 3);
-      if (shown && landscape) {
+      const auto wide = number_in(values[1], 2, 3);
+      if (shown && wide) {
         work.grid.equations = *shown;
-        work.landscape_equations = *landscape;
+        work.wide_count_at_start = *wide;
       }
     } else if (name == "method" && values.size() == 1) {
       method = values[0];
@@ -306,7 +310,6 @@ saved_work read_work(std::string_view text, saved_work current) {
 
 work_in_place document_class::work_where_it_stands() const {
   return {.grid = m_state.grid,
-          .landscape_equations = m_state.landscape_equations,
           .method = m_state.method,
           .keypad = m_state.screen.keypad_shown,
           .history_view = history_open(m_state.shown),
@@ -322,7 +325,6 @@ work_in_place document_class::work_where_it_stands() const {
 saved_work document_class::kept_work() const {
   const work_in_place work = work_where_it_stands();
   return {.grid = work.grid,
-          .landscape_equations = work.landscape_equations,
           .method = work.method,
           .keypad = work.keypad,
           .history_view = work.history_view,
@@ -331,7 +333,8 @@ saved_work document_class::kept_work() const {
           .last_solve = work.last_solve,
           .records = work.records,
           .position = work.position,
-          .undo = work.undo};
+          .undo = work.undo,
+          .wide_count_at_start = m_state.wide_count_at_start};
 }
 
 // After every event: the file is written when its text differs from what it holds. The text is
@@ -355,7 +358,7 @@ void document_class::save_work() {
 void document_class::apply_work(const saved_work& work) {
   m_state.grid = work.grid;
   keep_selection_in_grid(m_state.grid);
-  m_state.landscape_equations = work.landscape_equations;
+  m_state.wide_count_at_start = work.wide_count_at_start;
   m_state.method = work.method;
   m_state.screen.keypad_shown = work.keypad;
   m_state.solve_history.undo = work.undo;

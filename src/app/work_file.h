@@ -21,7 +21,6 @@ enum class kept_result { none, solution, notice };
 
 struct saved_work {
   entry_grid grid;                                   // its texts, signs, count and selection
-  int landscape_equations = 3;                       // m_state.landscape_equations
   solve_method method = solve_method::substitution;  // m_state.method
   bool keypad = true;                                // m_state.screen.keypad_shown
   bool history_view = false;                         // the history is laid over the result
@@ -31,6 +30,7 @@ struct saved_work {
   std::vector<history> records;  // the history, oldest first
   int position = -1;             // the history's position
   history undo;                  // the undo snapshot; mg_format -1: none held
+  int wide_count_at_start = 0;   // m_state.wide_count_at_start
 };
 
 // The work in `text` over `current`: a line that is missing, or holds what the app could never
@@ -44,7 +44,7 @@ saved_work read_work(std::string_view text, saved_work current);
 // and its values separated by "|" (no entry the keypad types holds "|", ";", "," or a line
 // break); grids are written row by row, rows separated by ";" and their entries by ",":
 //   trivelda work 1
-//   equations|2|3
+//   equations|2
 //   method|0
 //   grid|2.8,,2_3/5,1/5;-2,1/2,-5,2;-,1.2,,4|0,0;1,0;0,0
 //   selected|0|0
@@ -64,7 +64,6 @@ std::string write_work(const saved_work& work);
 // event copies none of it.
 struct work_in_place {
   const entry_grid& grid;
-  int landscape_equations;
   solve_method method;
   bool keypad;
   bool history_view;

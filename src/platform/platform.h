@@ -192,9 +192,10 @@ class platform {
 
   // Device facts.
   virtual bool surface_ready() = 0;
-  virtual size full_size() = 0;     // the whole display surface, in device pixels
-  virtual size visible_area() = 0;  // the part not covered by system bars (Android)
-  virtual size resolution() = 0;    // the screen resolution the platform reports
+  virtual size full_size() = 0;      // the whole display surface, in device pixels
+  virtual size visible_area() = 0;   // the part not covered by system bars (Android)
+  virtual size resolution() = 0;     // the screen resolution the platform reports
+  virtual double pixel_ratio() = 0;  // device pixels per CSS pixel
   virtual std::string os_string() = 0;
   virtual std::string manufacturer() = 0;
   virtual std::string device_language() = 0;

@@ -26,8 +26,12 @@ struct app_state {
 
   // The entry and how it is to be solved.
   entry_grid grid = first_start_grid();
-  int landscape_equations = 3;  // the equation count chosen in landscape; portrait shows two
   solve_method method = solve_method::substitution;  // the method chosen in the method list
+  // Until the first screen is built, where no count stands for both orientations (a first
+  // start, or a work file of an older version that showed two equations upright and kept this
+  // count for landscape), the first screen takes its orientation's: two upright, this one wide.
+  // 0: the grid's own count stands.
+  int wide_count_at_start = 3;
 
   // The last solve: the system it was given (a grid snapshot with the method) and its solution.
   history last_solve;

@@ -7,7 +7,7 @@ namespace trivelda {
 const layout_table<kMainScreenRows>& main_screen_design() {
   static constexpr layout_table<kMainScreenRows> table = {{
       {{
-          {275, 5, 110, 35, 16},  // count buttons (not shown in portrait)
+          {250, 5, 65, 35, 16},  // count switch: one button, between forward and undo
           {0, 0, 0, 0, 0},
           {5, 5, 120, 35, 16},   // settings
           {365, 5, 45, 35, 20},  // history

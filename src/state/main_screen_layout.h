@@ -8,7 +8,7 @@ namespace trivelda {
 inline constexpr std::size_t kMainScreenRows = 13;
 
 // Rows of the main screen's table.
-inline constexpr std::size_t kRowCountButtons = 0;  // "2 x 2" and "3 x 3" (landscape only)
+inline constexpr std::size_t kRowCountButtons = 0;  // "2 x 2" and "3 x 3" (upright one of them)
 inline constexpr std::size_t kRowSettings = 2;
 inline constexpr std::size_t kRowHistory = 3;
 inline constexpr std::size_t kRowBackForward = 4;

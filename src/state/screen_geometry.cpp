@@ -2,6 +2,7 @@
 #include "state/screen_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace trivelda {
@@ -28,6 +29,14 @@ int scale_length(int value, int axis, bool portrait_ratios, const screen_area& a
     default:
       return value;
   }
+}
+
+int touch_target(const screen_area& area) {
+  return static_cast<int>(std::ceil(44 * area.pixel_ratio));
+}
+
+int smallest_target(const screen_area& area) {
+  return static_cast<int>(std::ceil(24 * area.pixel_ratio));
 }
 
 int scale_font(int size, const screen_area& area) {

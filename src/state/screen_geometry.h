@@ -27,13 +27,19 @@ inline constexpr int kDesignShort = 410;
 
 // The usable area a table is scaled to.
 struct screen_area {
-  int width = 640;       // usable width in pixels
-  int height = 410;      // usable height in pixels
-  int full_width = 640;  // the whole display surface's width, before any safe-area cut
-  int left = 0;          // offset of the usable area from the screen's left edge
-  int top = 0;           // and from its top edge
-  int orientation = 0;   // 0 portrait, 1 landscape
+  int width = 640;         // usable width in pixels
+  int height = 410;        // usable height in pixels
+  int full_width = 640;    // the whole display surface's width, before any safe-area cut
+  int left = 0;            // offset of the usable area from the screen's left edge
+  int top = 0;             // and from its top edge
+  int orientation = 0;     // 0 portrait, 1 landscape
+  double pixel_ratio = 1;  // device pixels per CSS pixel
 };
+
+// A touch target's side wherever the screen gives room for it, and the least it may shrink to
+// where it does not (then standing apart from its neighbours), in the area's pixels.
+[[nodiscard]] int touch_target(const screen_area& area);
+[[nodiscard]] int smallest_target(const screen_area& area);
 
 // A design length scaled to pixels and truncated toward zero: axis 0 vertically, 1
 // horizontally, 2 by the mean of both; any other axis leaves it unchanged. The portrait

@@ -1,8 +1,8 @@
 // The grid and the result on the smallest phone (320 x 568), a tall phone (390 x 844) and a
 // tablet: the selection is always a shown, highlighted field, also after a count switch and a
-// rotation; the undo of CE puts the text back where it was cleared; the longest entries fit
-// their fields; three equations fit a portrait screen; the method list stays under the result,
-// and a short result does not scroll sideways. Every state is photographed for a person to
+// rotation (which keeps the equation count); the undo of CE puts the text back where it was
+// cleared; the longest entries fit their fields; three equations fit a portrait screen; the
+// method list stays under the result, and a short result does not scroll sideways. Every state is photographed for a person to
 // look at.
 import assert from 'node:assert/strict';
 import { before, describe, it } from 'node:test';
@@ -109,13 +109,15 @@ describe('the selection and the undo of CE on the phone', () => {
     assert.equal(await highlighted(page), 'Coeff_1_1');
   });
 
-  it('selects the first field when a rotation hides the selected one', async () => {
+  it('keeps a third row\'s selected field selected and in sight when the screen turns', async () => {
     await page.setViewportSize(turned(device));
-    await e2e.settles(() => e2e.isShown(page, 'Coeff_2_1'), true);
+    await e2e.settles(() => e2e.isShown(page, 'btn_3x3'), true);
+    if (await e2e.enabled(page, 'btn_3x3')) await e2e.tap(page, 'btn_3x3');
     await e2e.tap(page, 'Coeff_2_1');
     await page.setViewportSize(device.options.viewport);
-    await e2e.settles(() => e2e.isShown(page, 'Coeff_2_1'), false);
-    assert.equal(await highlighted(page), 'Coeff_0_0');
+    await e2e.settles(() => e2e.isShown(page, 'btn_2x2'), true);  // the upright switch
+    assert.equal(await e2e.isShown(page, 'Coeff_2_1'), true);
+    assert.equal(await highlighted(page), 'Coeff_2_1');
     await e2e.screenshot(page, 'layout/phone-selection-after-rotation');
   });
 

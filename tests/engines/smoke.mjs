@@ -1,8 +1,8 @@
 // The smoke session of the web app that runs in every engine besides Chromium: on a phone in
 // portrait, the first visit, a system typed by taps and solved by each two-equation method,
 // the keypad brought back, a turn to landscape, a language and a theme chosen in Settings and
-// kept across a reload, and a start with the server stopped; a screenshot of each state in
-// build/e2e-screenshots/ENGINE/.
+// kept across a reload, a start with the server stopped, and three equations solved upright;
+// a screenshot of each state in build/e2e-screenshots/ENGINE/.
 //
 // An engine's driver module opens a browser through `launch(device)`, which resolves to a
 // session with a small part of a Playwright page's interface, so that the page-side helpers
@@ -28,6 +28,8 @@ const methods = [
   { method: 'Elimination',
     answer: 'x = 37/6 = 6 1/6 (x ≈ 6.1666667)\ny = - 44/3 = - 14 2/3 (y ≈ - 14.6666667)' },
 ];
+// x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7: x = 1, y = 2, z = 3.
+const threeKeys = [['1', '1', '1', '6'], ['1', '2', '3', '14'], ['2', '1', '1', '7']];
 const korean = {
   language: 14, name: '한국어', settings: '설정', solve: '풀기', substitution: '대입법',
 };
@@ -158,7 +160,7 @@ export function smokeSession(engine, launch) {
     it('turns to landscape and back, keeping the grid', async () => {
       const { width, height } = e2e.devices.phone.options.viewport;
       await page.setViewportSize({ width: height, height: width });
-      // Landscape has room for the three-equation grid, which keeps the two rows typed.
+      // A turn keeps the equation count: the two rows typed, both count buttons side by side.
       await e2e.settles(() => isShown(page, 'btn_2x2'), true, 'the landscape screen');
       assert.equal(await text(page, 'Coeff_0_2'), '2_3/5');
       assert.equal(await text(page, 'Coeff_1_2'), '-5');
@@ -209,6 +211,23 @@ export function smokeSession(engine, launch) {
       await tap(page, 'Solve');
       await e2e.settles(() => answer(page), methods[0].answer);
       await shot('offline');
+      assert.deepEqual(await page.errors(), []);
+    });
+
+    it('solves three equations upright, switched to them there', async () => {
+      await tap(page, 'btn_3x3');
+      await e2e.settles(() => isShown(page, 'Coeff_2_3'), true, 'the third row upright');
+      await tap(page, await e2e.keyName(page, 'C'));
+      for (const [r, row] of threeKeys.entries()) {
+        for (const [c, entry] of row.entries()) {
+          await tap(page, `Coeff_${r}_${c}`);
+          await type(page, entry);
+        }
+      }
+      await e2e.settles(async () => (await text(page, 'Coeff_2_3')), '7', 'the typed system');
+      await tap(page, 'Solve');
+      await e2e.settles(() => answer(page), 'x = 1\ny = 2\nz = 3');
+      await shot('three-upright');
       assert.deepEqual(await page.errors(), []);
     });
   });

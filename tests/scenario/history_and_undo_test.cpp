@@ -2,6 +2,12 @@
 // the single-level undo of C and CE, played through taps on the headless platform.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/work_file.h"
 #include "support/app_fixture.h"
 
 namespace trivelda {
@@ -193,36 +199,40 @@ TEST_F(HistoryAndUndo, ClearEntryUndoesIntoTheFieldItWasClearedFrom) {
   EXPECT_FALSE(node("btn_undo").enabled);
 }
 
-TEST_F(HistoryAndUndo, WholeGridSnapshotWaitsForItsEquationCount) {
-  start(kPhoneLandscape);
-  tap({key("C")});
-  device().resize(kPhonePortrait);
-  tap({"btn_undo"});
-  EXPECT_EQ(text("Coeff_0_0"), "");  // three rows do not fit two
-  EXPECT_TRUE(node("btn_undo").enabled);
-  device().resize(kPhoneLandscape);
-  tap({"btn_undo"});
-  EXPECT_EQ(text("Coeff_0_0"), "2.8");
-  EXPECT_EQ(text("Coeff_2_1"), "1.2");
+// A rotation keeps the grid's count: the snapshot of C or CE taken wide goes back upright,
+// whole and into the fields it was cleared from (not "1/5" into the field selected now).
+TEST_F(HistoryAndUndo, ASnapshotTakenWideIsUndoneUpright) {
+  struct Case {
+    std::vector<std::string> taps;
+    std::vector<std::pair<const char*, const char*>> restored;  // field, text
+  };
+  const Case cases[] = {
+      {{key("C")}, {{"Coeff_0_0", "2.8"}, {"Coeff_2_1", "1.2"}, {"Coeff_0_3", "1/5"}}},
+      {{"Coeff_0_3", key("CE"), "Coeff_0_2"}, {{"Coeff_0_3", "1/5"}, {"Coeff_0_2", "2_3/5"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taps.front());
+    start(kPhoneLandscape);
+    for (const std::string& name : c.taps) tap({name});
+    device().resize(kPhonePortrait);
+    tap({"btn_undo"});
+    for (const auto& [field, restored] : c.restored) EXPECT_EQ(text(field), restored) << field;
+    EXPECT_FALSE(node("btn_undo").enabled);
+  }
 }
 
-TEST_F(HistoryAndUndo, AClearedFieldOutOfSightWaitsForItsUndo) {
-  start(kPhoneLandscape);
-  tap({"Coeff_0_3", key("CE")});
-  device().resize(kPhonePortrait);  // no right-hand side of three equations in portrait
-  tap({"btn_undo"});
-  EXPECT_EQ(text("Coeff_0_2"), "2_3/5");  // not "1/5" in the field selected now
-  EXPECT_TRUE(node("btn_undo").enabled);
-  device().resize(kPhoneLandscape);
-  tap({"btn_undo"});
-  EXPECT_EQ(text("Coeff_0_3"), "1/5");
-  EXPECT_FALSE(node("btn_undo").enabled);
-}
-
+// A kept snapshot of another count than the kept grid's (as a work file of an older version,
+// which turned two rows into three with the screen, may hold) switches the grid back to its
+// count when it is undone.
 TEST_F(HistoryAndUndo, ClearEntryUndoSwitchesBackToItsEquationCount) {
-  start(kPhonePortrait);
-  tap({"Coeff_0_0", key("CE")});
-  device().resize(kPhoneLandscape);
+  start(kPhoneLandscape);
+  tap({"btn_2x2", "Coeff_0_0", key("CE")});
+  std::string work = testing::file_text(storage.path() / kWorkFileName);
+  const std::size_t count = work.find("\nequations|2\n");
+  ASSERT_NE(count, std::string::npos);
+  work.replace(count, 13, "\nequations|3|3\n");
+  std::ofstream(storage.path() / kWorkFileName, std::ios::binary) << work;
+  restart();
   EXPECT_EQ(inside::state(*app).grid.equations, 3);
   tap({"btn_undo"});
   EXPECT_EQ(inside::state(*app).grid.equations, 2);

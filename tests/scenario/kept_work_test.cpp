@@ -147,7 +147,7 @@ TEST_F(KeptWork, AKeptHistoryIsSolvedWhenShownNotAtStart) {
   EXPECT_EQ(copied_history(), mailed);
 }
 
-// A three-equation grid restarted in portrait shows two rows, its third kept for landscape.
+// A three-equation grid restarted keeps its three rows, upright as well as wide.
 TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
   start(kPhoneLandscape);
   tap({"Coeff_2_2"});
@@ -156,8 +156,6 @@ TEST_F(KeptWork, TheWholeEntryStoreIsKeptInEitherOrientation) {
   EXPECT_EQ(text("Coeff_2_2"), "9");
   EXPECT_EQ(inside::state(*app).grid.selected.row, 2);
   device().resize(kPhonePortrait);
-  EXPECT_FALSE(exists("Coeff_2_2"));
-  device().resize(kPhoneLandscape);
   EXPECT_EQ(text("Coeff_2_2"), "9");
 }
 
@@ -170,6 +168,28 @@ TEST_F(KeptWork, ADamagedFileStartsWithWhatItHolds) {
   EXPECT_EQ(text("Coeff_0_0"), "2.8");
   EXPECT_EQ(node("btn_Method").selected, 2);
   EXPECT_EQ(record_count(inside::state(*app).solve_history), 0);
+}
+
+// A work file of an older version kept the count shown and landscape's own: it starts as it
+// did then, with two rows upright and landscape's count wide; a rotation afterwards keeps it.
+TEST_F(KeptWork, AnOlderFilesCountStartsAsItDid) {
+  struct Case {
+    const char* line;
+    bool wide;
+    int count;
+  };
+  for (const Case& c : {Case{"equations|2|3", false, 2}, Case{"equations|3|3", false, 2},
+                        Case{"equations|2|3", true, 3}, Case{"equations|2|2", true, 2},
+                        Case{"equations|3", false, 3}, Case{"equations|2", true, 2}}) {
+    SCOPED_TRACE(std::string(c.line) + (c.wide ? ", wide" : ", upright"));
+    start(c.wide ? kPhoneLandscape : kPhonePortrait);
+    std::ofstream(storage.path() / kWorkFileName, std::ios::binary) << "trivelda work 1\n"
+                                                                    << c.line << "\nmethod|0\n";
+    restart();
+    EXPECT_EQ(inside::state(*app).grid.equations, c.count);
+    device().resize(c.wide ? kPhonePortrait : kPhoneLandscape);
+    EXPECT_EQ(inside::state(*app).grid.equations, c.count);
+  }
 }
 
 // Two tabs on one storage: each takes up what the other wrote, so the one closed last does not

@@ -3,6 +3,7 @@
 // equation-count switch, and the way to the settings screen and back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -63,7 +64,8 @@ TEST_F(MainScreen, PortraitStartShowsTwoEquationsWithTheFirstFieldSelected) {
   EXPECT_EQ(node(key(".")).style.disabled_text_color, 0xe51b16u);
   for (const char* name : {"btn_history", "btn_back", "btn_forward", "btn_undo"})
     EXPECT_FALSE(node(name).enabled) << name;
-  EXPECT_FALSE(exists("btn_2x2"));
+  EXPECT_FALSE(shown("btn_2x2"));  // upright the switch offers the count not shown
+  EXPECT_TRUE(shown("btn_3x3"));
   EXPECT_TRUE(shown("btn_Method"));
   EXPECT_EQ(node("btn_Method").items[0].label, "Substitution ");
   EXPECT_FALSE(node("result_view").attached);
@@ -312,7 +314,7 @@ TEST_F(MainScreen, TheMethodListOffersTheMethodsOfTheCount) {
     solve_method method;
   };
   struct count_case {
-    platform::size screen;  // portrait shows two equations, landscape three
+    platform::size screen;  // a first start shows two equations upright, three wide
     std::vector<offered> methods;
   };
   const count_case cases[] = {
@@ -359,11 +361,56 @@ TEST_F(MainScreen, RotationRebuildsWithTheKeypadStillHidden) {
   EXPECT_TRUE(result_view().attached);
   // In landscape the result covers the grid: its top is the grid's top.
   EXPECT_EQ(result_view().where.y, node("Coeff_0_0").where.y - 3);
-  EXPECT_TRUE(exists("Coeff_2_0"));
-  EXPECT_FALSE(inside::state(*app).shown.solved);  // three equations now: the result is not theirs
+  EXPECT_FALSE(exists("Coeff_2_0"));  // the same two equations: their result stands
+  EXPECT_TRUE(inside::state(*app).shown.solved);
 
   device().resize(kPhoneLandscape);  // the same size again rebuilds nothing
   EXPECT_TRUE(result_view().attached);
+}
+
+// Three equations upright, entered wide and turned, or switched to upright: every row and
+// field shown, and Solve solves the whole system, not its first two rows with z's column taken
+// for the right-hand side. The switch upright offers the other count.
+TEST_F(MainScreen, ThreeEquationsUprightAreSolvedWhole) {
+  const std::array<std::array<const char*, 4>, 3> system{{
+      {"1", "1", "1", "6"},
+      {"1", "2", "3", "14"},
+      {"2", "1", "1", "7"},
+  }};
+  for (const bool turned : {true, false}) {
+    SCOPED_TRACE(turned ? "entered wide, turned" : "switched upright");
+    start(turned ? kPhoneLandscape : kPhonePortrait);
+    if (!turned) {
+      tap({"btn_3x3"});
+      EXPECT_FALSE(shown("btn_3x3"));
+      EXPECT_TRUE(shown("btn_2x2"));
+    }
+    for (int r = 0; r < 3; ++r) {
+      for (int c = 0; c < 4; ++c) {
+        const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+        tap({field, key("CE")});
+        type(system[r][c]);
+      }
+      for (int g = 0; g < 2; ++g)
+        ASSERT_TRUE(device().choose("Sign_" + std::to_string(r) + "_" + std::to_string(g), 0));
+    }
+    const entry_grid entered = inside::state(*app).grid;
+
+    if (turned) device().resize(kPhonePortrait);
+    EXPECT_EQ(inside::state(*app).grid.equations, 3);
+    EXPECT_EQ(inside::state(*app).grid.texts, entered.texts);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 4; ++c) {
+        const std::string field = "Coeff_" + std::to_string(r) + "_" + std::to_string(c);
+        EXPECT_TRUE(shown(field)) << field;
+        EXPECT_EQ(text(field), system[r][c]);
+      }
+    EXPECT_TRUE(shown("btn_Method"));
+    tap({"Solve", "copy"});
+    for (const char* value : {"x = 1", "y = 2", "z = 3"})
+      EXPECT_NE(device().clipboard().find(value), std::string::npos) << value;
+    EXPECT_EQ(device().clipboard().find("x = -1"), std::string::npos);
+  }
 }
 
 TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
@@ -379,24 +426,14 @@ TEST_F(MainScreen, CountSwitchKeepsTheEntryStore) {
   EXPECT_EQ(text("Coeff_2_1"), "1.2");
 }
 
-// A count switch or a rotation that hides the selected field (a third row, or the right-hand
-// side of three equations) selects the first field at once, highlighted, with the entry state
-// of its text; not a field out of sight that the next key would type into.
+// A count switch that hides the selected field (a third row, or the right-hand side of three
+// equations) selects the first field at once, highlighted, with the entry state of its text;
+// not a field out of sight that the next key would type into. A rotation hides none.
 TEST_F(MainScreen, AHiddenSelectionMovesToTheFirstFieldAtOnce) {
-  struct Case {
-    const char* field;
-    bool rotate;  // else the count switch to two equations
-  };
-  for (const Case& c : {Case{"Coeff_2_1", true}, Case{"Coeff_1_3", true}, Case{"Coeff_0_3", false},
-                        Case{"Coeff_2_0", false}}) {
-    SCOPED_TRACE(std::string(c.field) + (c.rotate ? ", rotated" : ", switched"));
+  for (const char* field : {"Coeff_0_3", "Coeff_2_0"}) {
+    SCOPED_TRACE(field);
     start(kPhoneLandscape);
-    tap({"Coeff_0_1", c.field});
-    if (c.rotate) {
-      device().resize(kPhonePortrait);
-    } else {
-      tap({"btn_2x2"});
-    }
+    tap({"Coeff_0_1", field, "btn_2x2"});
     EXPECT_EQ(inside::state(*app).grid.selected.row, 0);
     EXPECT_EQ(inside::state(*app).grid.selected.column, 0);
     EXPECT_TRUE(inside::entry_state_now(*app).period);  // of "2.8"

@@ -48,7 +48,6 @@ bool switch_equation_count(app_state& state, int count) {
   if (state.grid.equations == count) return false;
   clear_result(state.shown);
   close_history(state.shown);
-  if (state.geometry.area.orientation == 1) state.landscape_equations = count;
   set_equation_count(state.grid, count);
   return true;
 }
@@ -57,7 +56,6 @@ bool load_history_record(app_state& state) {
   const history* record = record_at_position(state.solve_history);
   if (record == nullptr) return false;
   clear_result(state.shown);
-  if (record->mg_sys_num != state.grid.equations) state.landscape_equations = record->mg_sys_num;
   state.settings.format = record->mg_format;
   load_record(state.grid, *record);
   return true;

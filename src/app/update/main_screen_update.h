@@ -23,8 +23,8 @@ bool choose_sign_at(app_state& state, field_place sign, int choice);
 // The method at `index` of the methods serving the equation count; nothing outside them.
 void choose_method(app_state& state, int index);
 
-// The grid of `count` equations (kept as landscape's count in landscape), the result and the
-// history closed; false where the grid has that count already.
+// The grid of `count` equations in either orientation, the result and the history closed; false
+// where the grid has that count already.
 bool switch_equation_count(app_state& state, int count);
 
 // The record at the history's position into the grid with its entry format, the result

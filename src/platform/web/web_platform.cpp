@@ -72,6 +72,7 @@ EM_JS(int, js_surface_ready, (), { return Module.shell.surfaceReady() ? 1 : 0; }
 EM_JS(int, js_device_size, (int which, int axis), {
   return Module.shell.deviceSize(which)[axis];
 });
+EM_JS(double, js_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 // which: 0 the OS string, 1 the manufacturer, 2 the language.
 EM_JS(char*, js_device_text, (int which), {
   const text = Module.shell.deviceText(which);
@@ -327,6 +328,10 @@ size web_platform::visible_area() {
 
 size web_platform::resolution() {
   return device_size(2);
+}
+
+double web_platform::pixel_ratio() {
+  return js_pixel_ratio();
 }
 
 std::string web_platform::os_string() {

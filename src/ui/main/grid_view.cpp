@@ -6,6 +6,7 @@
 
 #include "i18n/message_table.h"
 #include "solution/plain_text.h"
+#include "state/grid_columns.h"
 #include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
@@ -83,33 +84,38 @@ void main_screen_view::build_grid(const app_state& state) {
   const layout_row& label = m.row(kRowLabel);
   const layout_row& sign = m.row(kRowSign);
   int x0 = field.x;
-  int width = field.width;
+  grid_columns designed{
+      .field = field.width,
+      .label = label.width,
+      .column_gap = m.scaled(15, 1, false),
+      .sign = sign.width,
+      .rhs_gap = m.scaled(state.geometry.area.orientation == 0 ? 35 : 15, 1, false),
+      .label_offset = m.scaled(10, 1, false),
+      .sign_offset = m.scaled(1, 1, false)};
   if (state.geometry.area.orientation == 1 && n < 3) {
     x0 += m.scaled(60, 1, false);
-    width += m.scaled(20, 1, false);
+    designed.field += m.scaled(20, 1, false);
   }
-  const int height = field.height;
+  const int height = m.grid_field_height();
   const int row_gap = m.grid_row_gap();
-  int column_gap = m.scaled(15, 1, false);
-  int rhs_gap = m.scaled(state.geometry.area.orientation == 0 ? 35 : 15, 1, false);
-  int label_offset = m.scaled(10, 1, false);
-  int sign_offset = m.scaled(1, 1, false);
-  int label_width = label.width;
-  int sign_width = sign.width;
-  int label_font = label.font;
-  int sign_font = sign.font;
-  // A grid wider than the screen (three equations in portrait) is drawn narrower: its widths,
-  // gaps and the fonts of its letters and signs in proportion, with as much room on the right
-  // as on the left, so that "z =" and the right-hand side stay on the screen.
-  const int grid_width =
-      n * (width + label_width + column_gap) + (n - 1) * sign_width + rhs_gap + width;
+  // A grid wider than the screen (three equations in portrait) is drawn narrower, with as much
+  // room on the right as on the left, so that "z =" and the right-hand side stay on the
+  // screen; its fields and sign lists keep a finger's width before its letters give way.
   const int room = state.geometry.area.width - 2 * (x0 - state.geometry.area.left);
-  if (grid_width > room) {
-    const auto narrower = [&](int& length) { length = length * room / grid_width; };
-    for (int* length : {&width, &column_gap, &rhs_gap, &label_offset, &sign_offset, &label_width,
-                        &sign_width, &label_font, &sign_font})
-      narrower(*length);
-  }
+  const grid_columns fitted = fit_grid_columns(
+      designed, n, room, {touch_target(state.geometry.area), smallest_target(state.geometry.area)});
+  const int width = fitted.field;
+  const int column_gap = fitted.column_gap;
+  const int rhs_gap = fitted.rhs_gap;
+  const int label_offset = fitted.label_offset;
+  const int sign_offset = fitted.sign_offset;
+  const int label_width = fitted.label;
+  const int sign_width = fitted.sign;
+  // The letters' font narrows with the letters, so that "z =" keeps clear of the right-hand
+  // side; the signs' with the row as a whole.
+  const int narrowed = row_width(fitted, n);
+  const int label_font = label.font * fitted.label / std::max(1, designed.label);
+  const int sign_font = sign.font * narrowed / std::max(1, row_width(designed, n));
 
   node_style label_style;
   label_style.font_size = label_font;
@@ -122,7 +128,8 @@ void main_screen_view::build_grid(const app_state& state) {
   sign_style.align = platform::text_align::center;
   sign_style.font_size = sign_font;
   sign_style.visible_items = 2;
-  sign_style.item_height = sign.height;
+  sign_style.item_height =
+      std::max(sign.height, std::min(height, touch_target(state.geometry.area)));
   static const std::array<platform::dropdown_item, 2> kSigns = {{{"+", "0"}, {"-", "1"}}};
 
   const int right_hand_x =
@@ -152,9 +159,9 @@ void main_screen_view::build_grid(const app_state& state) {
                    {x + width + label_offset, y, label_width, height}, label_style, letter);
       m_platform.set_behaviour(ma_TextX[r][c], spoken_as({}, grid_reading_order(r, c, 1)));
       if (c < n - 1) {
-        const platform::node_id drop_down = add_node(
-            m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
-            {x + width + sign_offset + label_width, y, sign_width, sign.height}, sign_style);
+        const platform::node_id drop_down =
+            add_node(m_platform, node_kind::dropdown, grid_name("Sign_", r, c),
+                     {x + width + sign_offset + label_width, y, sign_width, height}, sign_style);
         m_platform.set_items(drop_down, kSigns, state.grid.signs[r][c]);
         m_platform.set_behaviour(
             drop_down, spoken_as(filled_message(state.settings.language, message_id::sign_list,

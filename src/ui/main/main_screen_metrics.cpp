@@ -1,6 +1,9 @@
 #include "ui/main/main_screen_metrics.h"
 
+#include <algorithm>
+
 #include "i18n/message_table.h"
+#include "state/main_screen_layout.h"
 #include "state/screen_geometry.h"
 
 namespace trivelda {
@@ -38,12 +41,29 @@ int main_screen_metrics::safe_foot() const {
   return state.geometry.area.top + state.geometry.area.height;
 }
 
+int main_screen_metrics::grid_field_height() const {
+  const int designed = row(kRowField).height;
+  return state.geometry.area.orientation == 0
+             ? std::max(designed, touch_target(state.geometry.area))
+             : designed;
+}
+
+int main_screen_metrics::method_list_top() const {
+  if (state.grid.equations < 3) return row(kRowMethod).y + scaled(25, 0, true);
+  const int gap = grid_row_gap();
+  return row(kRowField).y + 3 * (grid_field_height() + gap);
+}
+
 int main_screen_metrics::grid_row_gap() const {
-  // Three rows in landscape stand closer, leaving room for the method list below them.
-  const int design_gap = state.geometry.area.orientation == 0 ? 35
-                         : state.grid.equations == 3          ? 6
-                                                              : 15;
-  return scaled(design_gap, 0, true);
+  if (state.geometry.area.orientation == 1)  // three rows stand closer, the method list below
+    return scaled(state.grid.equations == 3 ? 6 : 15, 0, true);
+  const int designed = scaled(35, 0, true);
+  if (state.grid.equations < 3) return designed;
+  // Three rows upright share the room down to the keypad with the method list under them: the
+  // gaps between the rows, above the list and below it are equal, as wide as designed at most.
+  const int free =
+      keypad_top() - row(kRowField).y - 3 * grid_field_height() - row(kRowMethod).height;
+  return std::clamp(free / 4, 0, designed);
 }
 
 }  // namespace trivelda

@@ -25,8 +25,12 @@ struct main_screen_metrics {
   [[nodiscard]] const neutral_colours& neutral() const;  // of the look
   [[nodiscard]] std::string_view text(message_id id) const;
   [[nodiscard]] int keypad_top() const;
-  [[nodiscard]] int safe_foot() const;     // the bottom of the usable area
+  [[nodiscard]] int safe_foot() const;  // the bottom of the usable area
+  // A field's height: upright at least a touch target's.
+  [[nodiscard]] int grid_field_height() const;
   [[nodiscard]] int grid_row_gap() const;  // between the rows of the grid
+  // Where the method list begins: at its place under two rows, a row's gap under three.
+  [[nodiscard]] int method_list_top() const;
 };
 
 }  // namespace trivelda

@@ -141,14 +141,12 @@ frame main_screen_view::result_frame(const app_state& state) const {
         static_cast<int>((state.geometry.key_height + 2) * (state.geometry.key_rows + 0.9));
     where.y = m.safe_foot() - (span - 1);
     where.height = span - bar_height - m.scaled(2, 0, true);
-    // On tall phones the method list below two equations would show a strip above the view:
-    // the view then begins where the list does.
-    if (state.grid.equations == 2) {
-      const int list_top = m.row(kRowMethod).y + m.scaled(25, 0, true);
-      if (list_top < where.y) {
-        where.height += where.y - list_top;
-        where.y = list_top;
-      }
+    // On tall phones the method list below the grid would show a strip above the view: the
+    // view then begins where the list does; under three rows, which reach lower than the
+    // keys' top on small phones, it begins there too and leaves the grid in sight.
+    if (const int list_top = m.method_list_top(); list_top < where.y || state.grid.equations == 3) {
+      where.height += where.y - list_top;
+      where.y = list_top;
     }
   } else {
     const int top = m.row(kRowField).y;

@@ -64,22 +64,26 @@ void main_screen_view::build_toolbar(const app_state& state) {
   m_platform.set_behaviour(btn_history, spoken_as(m.text(message_id::history_button),
                                                   reading_order(reading_part::toolbar, 6)));
 
+  // The count switch: wide, both counts side by side, the one shown disabled; upright, in the
+  // toolbar's gap, the one count that is not shown, as high as a touch target.
+  const layout_row& count = m.row(kRowCountButtons);
+  node_style face;
+  face.fill = m.colour("btncolor");
+  face.text_color = m.readable("textcolor3", m.colour("btncolor"));
+  face.disabled_text_color = m.colour("disabledtextcolor");
+  face.font_size = count.font;
+  face.align = platform::text_align::center;
+  frame two = frame_of(count);
+  frame three = two;
   if (state.geometry.area.orientation == 1) {
-    const layout_row& count = m.row(kRowCountButtons);
-    node_style face;
-    face.fill = m.colour("btncolor");
-    face.text_color = m.readable("textcolor3", m.colour("btncolor"));
-    face.disabled_text_color = m.colour("disabledtextcolor");
-    face.font_size = count.font;
-    face.align = platform::text_align::center;
-    btn_format2_1 =
-        add_node(m_platform, node_kind::button, "btn_2x2", frame_of(count), face, "2 x 2");
-    frame three = frame_of(count);
     three.x += count.width + m.scaled(20, 1, true);
-    btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
-    m_platform.set_behaviour(btn_format2_1, spoken_as({}, reading_order(reading_part::toolbar, 3)));
-    m_platform.set_behaviour(btn_format2_2, spoken_as({}, reading_order(reading_part::toolbar, 4)));
+  } else {
+    two.height = three.height = std::max(count.height, touch_target(state.geometry.area));
   }
+  btn_format2_1 = add_node(m_platform, node_kind::button, "btn_2x2", two, face, "2 x 2");
+  btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
+  m_platform.set_behaviour(btn_format2_1, spoken_as({}, reading_order(reading_part::toolbar, 3)));
+  m_platform.set_behaviour(btn_format2_2, spoken_as({}, reading_order(reading_part::toolbar, 4)));
 }
 
 void main_screen_view::show_toolbar(const app_state& state) const {
@@ -91,8 +95,12 @@ void main_screen_view::show_toolbar(const app_state& state) const {
   m_platform.set_enabled(btn_back, back);
   m_platform.set_enabled(btn_forward, has_history && solves.position < record_count(solves) - 1);
   m_platform.set_enabled(btn_undo, undo_held(solves));
-  if (btn_format2_1 != 0) m_platform.set_enabled(btn_format2_1, state.grid.equations != 2);
-  if (btn_format2_2 != 0) m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
+  m_platform.set_enabled(btn_format2_1, state.grid.equations != 2);
+  m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
+  if (state.geometry.area.orientation == 0) {
+    m_platform.set_visible(btn_format2_1, state.grid.equations != 2);
+    m_platform.set_visible(btn_format2_2, state.grid.equations == 2);
+  }
 }
 
 void main_screen_view::focus_settings_button() const {
@@ -118,17 +126,12 @@ void main_screen_view::build_method_list(const app_state& state) {
   face.align = platform::text_align::center;
   face.visible_items = static_cast<int>(methods.size());
   face.item_height = row.height;
-  frame where{row.x, row.y + m.scaled(25, 0, true), row.width, row.height};
+  frame where{row.x, m.method_list_top(), row.width, row.height};
   const layout_row& arrow = m.row(kRowMethodTriangles);
   frame arrow_frame{arrow.x, arrow.y, m.scaled(8, 1, true), m.scaled(6, 0, true)};
   if (state.grid.equations == 3) {
     // Between the grid of three (set closer for it) and the keypad, as high as there is room.
-    const layout_row& field = m.row(kRowField);
-    const int gap = m.grid_row_gap();
-    const int grid_foot = field.y + 3 * field.height + 2 * gap;
-    const int room = m.keypad_top() - grid_foot - 2 * gap;
-    if (room < row.height / 2) return;  // no room beside a grid of three (portrait)
-    where.y = grid_foot + gap;
+    const int room = m.keypad_top() - where.y - m.grid_row_gap();
     where.height = std::min(room, row.height);
     face.item_height = where.height;
     arrow_frame.y = where.y + (where.height - arrow_frame.height) / 2;

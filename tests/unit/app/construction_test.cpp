@@ -32,7 +32,6 @@ TEST(Construction, StartsWithTheDefaultGridAndSettings) {
   EXPECT_EQ(inside::state(app).settings.theme, 1);
   EXPECT_EQ(inside::state(app).settings.format, 1);
   EXPECT_EQ(inside::state(app).grid.equations, 3);
-  EXPECT_EQ(inside::state(app).landscape_equations, 3);
   EXPECT_EQ(inside::state(app).solve_history.max, 25);
   EXPECT_TRUE(inside::state(app).screen.keypad_shown);
   EXPECT_EQ(inside::state(app).screen.shown, screen::main);

@@ -28,7 +28,6 @@ history recorded() {
 saved_work some_work() {
   saved_work work;
   work.grid.equations = 2;
-  work.landscape_equations = 3;
   work.method = solve_method::elimination;
   work.grid.texts = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-", "2"}, {"", ".5", "3/", "4"}}};
   work.grid.signs = {{{0, 1}, {1, 0}, {0, 0}}};
@@ -51,7 +50,6 @@ saved_work some_work() {
 
 void expect_same(const saved_work& read, const saved_work& written) {
   EXPECT_EQ(read.grid.equations, written.grid.equations);
-  EXPECT_EQ(read.landscape_equations, written.landscape_equations);
   EXPECT_EQ(read.method, written.method);
   EXPECT_EQ(read.grid.texts, written.grid.texts);
   EXPECT_EQ(read.grid.signs, written.grid.signs);
@@ -84,7 +82,7 @@ TEST(WorkFile, WhatIsWrittenIsReadBack) {
 TEST(WorkFile, TheGridIsWrittenRowByRow) {
   const std::string text = write_work(some_work());
   EXPECT_TRUE(
-      text.starts_with("trivelda work 1\nequations|2|3\nmethod|2\n"
+      text.starts_with("trivelda work 1\nequations|2\nmethod|2\n"
                        "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0\n"
                        "selected|1|3\nview|0|0|1|solution\n"
                        "last|2|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1\n"))
@@ -118,8 +116,8 @@ TEST(WorkFile, ADamagedLineLosesOnlyWhatItHolds) {
     const char* line;  // replaced by the damage
   };
   const Case cases[] = {
-      {"equations|4|3", "equations|2|3"},
-      {"equations|2", "equations|2|3"},
+      {"equations|4", "equations|2"},
+      {"equations|2|3|2", "equations|2"},
       {"method|x", "method|2"},
       {"method|", "method|2"},
       {"grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,x|0,1;1,0;0,0",  // a letter
@@ -170,10 +168,9 @@ TEST(WorkFile, AnUnknownMethodComesBackAsTheDefaultOfItsCount) {
   const Case cases[] = {
       {"\nmethod|2\n", "\nmethod|9\n",
        [](saved_work& work) { work.method = solve_method::substitution; }},
-      {"\nequations|2|3\nmethod|2\n", "\nequations|3|2\nmethod|-1\n",
+      {"\nequations|2\nmethod|2\n", "\nequations|3\nmethod|-1\n",
        [](saved_work& work) {
          work.grid.equations = 3;
-         work.landscape_equations = 2;
          work.method = solve_method::cramer;
        }},
       {"\nlast|2|1|1|", "\nlast|2|1|4|",
