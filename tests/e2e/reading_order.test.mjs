@@ -55,14 +55,17 @@ describe('the reading order follows the screen', () => {
       }
       const read = await expectScreenOrder(page, `${label} fresh`);
       await expectTabFollows(page, read, `${label} fresh`);
-      if (await e2e.isShown(page, 'btn_3x3')) {
-        const other = async () => (await e2e.enabled(page, 'btn_3x3')) ? 'btn_3x3' : 'btn_2x2';
-        await e2e.tap(page, await other());
+      // The count switch offers the count not shown: wide both counts stand side by side, the
+      // one shown disabled; upright only the other one stands.
+      const offered = async () => (await e2e.isShown(page, 'btn_3x3')) &&
+        (await e2e.enabled(page, 'btn_3x3')) ? 'btn_3x3' : 'btn_2x2';
+      if (await e2e.isShown(page, 'btn_3x3') || await e2e.isShown(page, 'btn_2x2')) {
+        await e2e.tap(page, await offered());
         await expectScreenOrder(page, `${label} count switched by touch`);
-        const byKeyboard = await other();
-        await page.focus(`.node[data-name="${byKeyboard}"]`);
+        const byKeyboard = await offered();
+        await page.focus(`.node[data-name="${byKeyboard}"]:not([hidden])`);
         await page.keyboard.press('Enter');
-        await e2e.settles(() => e2e.enabled(page, byKeyboard), false);
+        await e2e.settles(async () => (await offered()) !== byKeyboard, true);
         const again = await expectScreenOrder(page, `${label} count switched by keyboard`);
         await expectTabFollows(page, again, `${label} count switched by keyboard`);
       }
