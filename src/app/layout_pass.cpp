@@ -1,4 +1,4 @@
-// Layout passes: finding the usable screen area (orientation, iPhone safe area, Android
+// Layout passes: finding the usable screen area (orientation, the system's safe area, Android
 // visible area), scaling the layout tables to it and rebuilding the current screen. A busy flag
 // keeps a pass from starting while another one runs.
 //
@@ -35,29 +35,21 @@ void document_class::processResize() {
       (m_platform.os_string().find("Android") != std::string::npos ||
        m_platform.manufacturer().find("Android") != std::string::npos))
     height = m_platform.visible_area().height;
+  // The usable area leaves out what the system's notch, corners and home indicator may cover.
+  const int orientation = width > height ? 1 : 0;
+  const platform::insets safe = m_platform.safe_insets();
+  width -= safe.left + safe.right;
+  height -= safe.top + safe.bottom;
   if (width <= 100 || height <= 100) {
     mg_resizing = false;
     m_resize_attached = true;
     return;
   }
-  m_state.geometry.area.orientation = width > height ? 1 : 0;
+  m_state.geometry.area.orientation = orientation;
   m_state.geometry.area.full_width = full.width;
-
-  m_state.geometry.area.left = 0;
-  m_state.geometry.area.top = 0;
-  if (m_state.device.kind == kDeviceIPhone) {
-    if (const auto margins = iphone_safe_margins(m_state.device.model_number,
-                                                 m_state.device.model_text, width, height)) {
-      if (m_state.geometry.area.orientation == 0) {
-        m_state.geometry.area.top = margins->top;
-        height -= margins->top + margins->bottom;
-      } else {
-        m_state.geometry.area.left = margins->top;
-        width -= 2 * margins->top;
-        height -= 42;
-      }
-    }
-  }
+  m_state.geometry.area.left = safe.left;
+  m_state.geometry.area.top = safe.top;
+  m_state.geometry.key_gap = key_gap_for(m_platform.pixel_ratio());
 
   const bool new_size =
       width != m_state.geometry.area.width || height != m_state.geometry.area.height;

@@ -2,6 +2,7 @@
 #include "state/screen_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace trivelda {
@@ -46,18 +47,11 @@ layout_row scale_row(const layout_row& design, const screen_area& area, bool bot
   return row;
 }
 
-std::optional<safe_margins> iphone_safe_margins(double model_number, std::string_view model_text,
-                                                int width, int height) {
-  const int long_side = std::max(width, height);
-  const int short_side = std::min(width, height);
-  const auto screen_is = [&](int a, int b) { return long_side == a && short_side == b; };
-  if (model_number == 11.8 || model_text == "11.8") return safe_margins{88, 68};
-  if (model_number > 11 || model_text == "10.3" || model_text == "10.6")
-    return safe_margins{132, 68};
-  if (screen_is(2436, 1125) || screen_is(2688, 1242)) return safe_margins{132, 68};
-  if (screen_is(1792, 828)) return safe_margins{88, 68};
-  if (long_side > 1920 && short_side > 1080) return safe_margins{132, 68};
-  return std::nullopt;
+int key_gap_for(double pixel_ratio) {
+  if (!(pixel_ratio > 0 && pixel_ratio < 100)) return 2;  // no ratio a screen has
+  // A ratio a hair above a whole number (2.0000001 from a zoom) still counts as that number.
+  const int whole_page_pixel = static_cast<int>(std::ceil(pixel_ratio - 1e-6));
+  return std::max(2, whole_page_pixel);
 }
 
 }  // namespace trivelda

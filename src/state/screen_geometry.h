@@ -1,11 +1,9 @@
 // Scaling the layout tables, written for a 410 x 640 portrait and 640 x 410 landscape design,
-// to the usable screen area, and the safe-area margins of notched iPhones.
+// to the usable screen area, and the keypad's gaps.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 namespace trivelda {
 
@@ -55,13 +53,9 @@ void scale_table(const layout_table<N>& design, layout_table<N>& scaled, const s
   for (std::size_t i = 0; i < N; ++i) out[i] = scale_row(rows[i], area, bottom_anchor);
 }
 
-struct safe_margins {
-  int top = 0;
-  int bottom = 0;
-};
-
-// The safe-area margins of an iPhone by its model and screen size, or none.
-std::optional<safe_margins> iphone_safe_margins(double model_number, std::string_view model_text,
-                                                int width, int height);
+// The gap between two keys of the keypad, in device pixels, for `pixel_ratio` device pixels
+// per page pixel: 2, and never less than one whole page pixel, so that a browser that draws
+// the keys' edges on whole page pixels still leaves a gap between them.
+int key_gap_for(double pixel_ratio);
 
 }  // namespace trivelda
