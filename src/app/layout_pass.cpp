@@ -21,6 +21,8 @@ void document_class::resize_elements() {
   m_state.geometry.mail_font = scale_font(kMailFont, area);
   m_state.geometry.clear_history_font = scale_font(kClearHistoryFont, area);
   scale_table(main_screen_design(), m_state.geometry.main_rows, area, true);
+  fit_fingers(m_state.geometry.main_rows[static_cast<std::size_t>(area.orientation)],
+              area.orientation, touch_sizes_for(m_state.geometry.pixel_ratio));
 }
 
 void document_class::processResize() {
@@ -49,7 +51,8 @@ void document_class::processResize() {
   m_state.geometry.area.full_width = full.width;
   m_state.geometry.area.left = safe.left;
   m_state.geometry.area.top = safe.top;
-  m_state.geometry.key_gap = key_gap_for(m_platform.pixel_ratio());
+  m_state.geometry.pixel_ratio = m_platform.pixel_ratio();
+  m_state.geometry.key_gap = key_gap_for(m_state.geometry.pixel_ratio);
 
   const bool new_size =
       width != m_state.geometry.area.width || height != m_state.geometry.area.height;

@@ -47,11 +47,14 @@ layout_row scale_row(const layout_row& design, const screen_area& area, bool bot
   return row;
 }
 
+int device_pixels(double page_pixels, double pixel_ratio) {
+  if (!(pixel_ratio > 0 && pixel_ratio < 100)) pixel_ratio = 1;
+  // A product a hair above a whole number (3.0000001 from a zoom) still counts as that number.
+  return static_cast<int>(std::ceil(page_pixels * pixel_ratio - 1e-6));
+}
+
 int key_gap_for(double pixel_ratio) {
-  if (!(pixel_ratio > 0 && pixel_ratio < 100)) return 2;  // no ratio a screen has
-  // A ratio a hair above a whole number (2.0000001 from a zoom) still counts as that number.
-  const int whole_page_pixel = static_cast<int>(std::ceil(pixel_ratio - 1e-6));
-  return std::max(2, whole_page_pixel);
+  return std::max(2, device_pixels(1, pixel_ratio));
 }
 
 }  // namespace trivelda

@@ -53,6 +53,10 @@ void scale_table(const layout_table<N>& design, layout_table<N>& scaled, const s
   for (std::size_t i = 0; i < N; ++i) out[i] = scale_row(rows[i], area, bottom_anchor);
 }
 
+// Page pixels (CSS pixels in a browser) as whole device pixels, rounded up, for `pixel_ratio`
+// device pixels per page pixel; a ratio no screen has counts as 1.
+int device_pixels(double page_pixels, double pixel_ratio);
+
 // The gap between two keys of the keypad, in device pixels, for `pixel_ratio` device pixels
 // per page pixel: 2, and never less than one whole page pixel, so that a browser that draws
 // the keys' edges on whole page pixels still leaves a gap between them.

@@ -16,6 +16,42 @@ using platform::frame;
 using platform::node_kind;
 using platform::node_style;
 
+// The toolbar's buttons: the glyph buttons as wide as a finger needs at the least, history at
+// the right edge and undo a spacing before it, back and forward about their designed middles,
+// the settings button ending a spacing before back.
+struct toolbar_frames {
+  frame settings;
+  frame history;
+  frame back;
+  frame forward;
+  frame undo;
+};
+
+toolbar_frames toolbar_layout(const main_screen_metrics& m) {
+  const touch_sizes sizes = touch_sizes_for(m.state.geometry.pixel_ratio);
+  const auto widened = [&](const layout_row& row, int middle) {
+    const int width = std::max(row.width, sizes.touch);
+    return frame{middle - width / 2, row.y, width, row.height};
+  };
+  const auto ending_at = [&](const layout_row& row, int right) {
+    const int width = std::max(row.width, sizes.touch);
+    return frame{right - width, row.y, width, row.height};
+  };
+  toolbar_frames frames;
+  const layout_row& history = m.row(kRowHistory);
+  frames.history = ending_at(history, history.x + history.width);
+  const layout_row& undo = m.row(kRowUndo);
+  frames.undo = ending_at(undo, std::min(undo.x + undo.width, frames.history.x - sizes.spacing));
+  const layout_row& arrows = m.row(kRowBackForward);
+  const int back_middle = arrows.x + arrows.width / 2;
+  frames.back = widened(arrows, back_middle);
+  frames.forward = widened(arrows, back_middle + 2 * arrows.width);  // two widths further right
+  frames.settings = frame_of(m.row(kRowSettings));
+  frames.settings.width =
+      std::min(frames.settings.width, frames.back.x - sizes.spacing - frames.settings.x);
+  return frames;
+}
+
 }  // namespace
 
 void main_screen_view::build_toolbar(const app_state& state) {
@@ -24,11 +60,11 @@ void main_screen_view::build_toolbar(const app_state& state) {
   flat.fill = m.colour("screencolor");
   flat.text_color = m.readable("textcolor", m.colour("screencolor"));
 
-  const layout_row& settings = m.row(kRowSettings);
+  const toolbar_frames frames = toolbar_layout(m);
   node_style label = flat;
-  label.font_size = settings.font;
+  label.font_size = m.row(kRowSettings).font;
   label.text_top = m.scaled(10, 0, true);
-  btn_info = add_node(m_platform, node_kind::button, "btn_info", frame_of(settings), label,
+  btn_info = add_node(m_platform, node_kind::button, "btn_info", frames.settings, label,
                       m.text(message_id::settings));
 
   node_style glyph = flat;
@@ -37,19 +73,14 @@ void main_screen_view::build_toolbar(const app_state& state) {
   const layout_row& history_row = m.row(kRowHistory);
   glyph.font = "MS Reference Specialty";
   glyph.font_size = history_row.font;
-  btn_history =
-      add_node(m_platform, node_kind::button, "btn_history", frame_of(history_row), glyph, ":");
+  btn_history = add_node(m_platform, node_kind::button, "btn_history", frames.history, glyph, ":");
 
-  const layout_row& arrows = m.row(kRowBackForward);
   glyph.font = "Webdings";
-  glyph.font_size = arrows.font;
-  btn_back = add_node(m_platform, node_kind::button, "btn_back", frame_of(arrows), glyph, "3");
-  frame forward = frame_of(arrows);
-  forward.x += 2 * arrows.width;
-  btn_forward = add_node(m_platform, node_kind::button, "btn_forward", forward, glyph, "4");
+  glyph.font_size = m.row(kRowBackForward).font;
+  btn_back = add_node(m_platform, node_kind::button, "btn_back", frames.back, glyph, "3");
+  btn_forward = add_node(m_platform, node_kind::button, "btn_forward", frames.forward, glyph, "4");
   glyph.font = "Wingdings 3";
-  btn_undo =
-      add_node(m_platform, node_kind::button, "btn_undo", frame_of(m.row(kRowUndo)), glyph, "O");
+  btn_undo = add_node(m_platform, node_kind::button, "btn_undo", frames.undo, glyph, "O");
   for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
     m_platform.set_enabled(button, false);
   m_platform.set_behaviour(btn_history, spoken_as(m.text(message_id::history_button)));
