@@ -44,7 +44,7 @@ const layout_table<kMainScreenRows>& main_screen_design() {
 
 touch_sizes touch_sizes_for(double pixel_ratio) {
   return {device_pixels(kTouchSide, pixel_ratio), device_pixels(kLeastSide, pixel_ratio),
-          device_pixels(4, pixel_ratio)};
+          device_pixels(2, pixel_ratio)};
 }
 
 void fit_fingers(std::array<layout_row, kMainScreenRows>& rows, int orientation,

@@ -148,6 +148,14 @@ void main_screen_view::build_method_list(const app_state& state) {
     if (room < row.height / 2) return;  // no room beside a grid of three (portrait)
     where.y = grid_foot + gap;
     where.height = std::min(room, row.height);
+    // Never lower than a finger's least: then it takes some of the gaps, halved alike, and
+    // keeps a spacing from the grid and the keys.
+    const touch_sizes sizes = touch_sizes_for(state.geometry.pixel_ratio);
+    const int between = m.keypad_top() - grid_foot;
+    if (where.height < sizes.least) {
+      where.height = std::min(sizes.least, between - 2 * sizes.spacing);
+      where.y = grid_foot + (between - where.height) / 2;
+    }
     face.item_height = where.height;
     arrow_frame.y = where.y + (where.height - arrow_frame.height) / 2;
   }
