@@ -139,7 +139,15 @@ void main_screen_view::build_method_list(const app_state& state) {
   frame where{row.x, row.y + m.scaled(25, 0, true), row.width, row.height};
   const layout_row& arrow = m.row(kRowMethodTriangles);
   frame arrow_frame{arrow.x, arrow.y, m.scaled(8, 1, true), m.scaled(6, 0, true)};
-  if (state.grid.equations == 3) {
+  const touch_sizes sizes = touch_sizes_for(state.geometry.pixel_ratio);
+  if (state.grid.equations == 2) {
+    // As tall as a finger needs, where the keys leave room: it grows downwards, its top (where
+    // the result view begins) staying.
+    const int room = m.keypad_top() - sizes.spacing - where.y;
+    where.height = std::max(where.height, std::min(sizes.touch, room));
+    face.item_height = where.height;
+    arrow_frame.y += (where.height - row.height) / 2;
+  } else {
     // Between the grid of three (set closer for it) and the keypad, as high as there is room.
     const layout_row& field = m.row(kRowField);
     const int gap = m.grid_row_gap();
@@ -150,7 +158,6 @@ void main_screen_view::build_method_list(const app_state& state) {
     where.height = std::min(room, row.height);
     // Never lower than a finger's least: then it takes some of the gaps, halved alike, and
     // keeps a spacing from the grid and the keys.
-    const touch_sizes sizes = touch_sizes_for(state.geometry.pixel_ratio);
     const int between = m.keypad_top() - grid_foot;
     if (where.height < sizes.least) {
       where.height = std::min(sizes.least, between - 2 * sizes.spacing);
