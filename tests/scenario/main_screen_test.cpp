@@ -231,6 +231,54 @@ TEST_F(MainScreen, KeypadGapsSurviveEdgesRoundedToPagePixels) {
   }
 }
 
+// On seeded phones in portrait, before and after a solve, the toolbar's buttons, the keys and
+// the bottom bar are at least 44 page pixels a side; in landscape every control is 24 at the
+// least; and no two controls touch.
+TEST_F(MainScreen, ControlsAreAFingersSizeAndApart) {
+  std::mt19937 random(44);
+  std::uniform_int_distribution<int> widths(320, 430);
+  std::uniform_int_distribution<int> extra(248, 500);
+  const double ratios[] = {2, 3, 2.625, 3.5};
+  for (int round = 0; round < 12; ++round) {
+    const double ratio = ratios[round % 4];
+    const int short_css = widths(random);
+    const int long_css = short_css + extra(random);
+    const bool landscape = round % 3 == 2;
+    const int across = static_cast<int>((landscape ? long_css : short_css) * ratio);
+    const int down = static_cast<int>((landscape ? short_css : long_css) * ratio);
+    SCOPED_TRACE(std::to_string(across) + " x " + std::to_string(down) + " at ratio " +
+                 std::to_string(ratio));
+    pixel_ratio = ratio;
+    start({across, down});
+    const double least_side = (landscape ? 24 : 44) * ratio - 1e-9;
+    for (const bool solved : {false, true}) {
+      if (solved) tap({"Solve"});
+      std::vector<const platform::headless_node*> controls;
+      for (const platform::headless_node* n : device().nodes()) {
+        const bool control = n->kind == platform::node_kind::button ||
+                             n->kind == platform::node_kind::dropdown || n->behaviour.entry_field;
+        if (n->visible && control) controls.push_back(n);
+      }
+      for (const platform::headless_node* n : controls) {
+        SCOPED_TRACE(n->name);
+        // The portrait grid has sizes of its own.
+        const bool grid = n->name.starts_with("Coeff_") || n->name.starts_with("Sign_");
+        const double side = landscape || !grid ? least_side : 24 * ratio - 1e-9;
+        EXPECT_GE(n->where.width, side);
+        EXPECT_GE(n->where.height, side);
+        for (const platform::headless_node* other : controls) {
+          if (other == n) continue;
+          const platform::frame& a = n->where;
+          const platform::frame& b = other->where;
+          const bool apart = b.x >= a.x + a.width + 1 || a.x >= b.x + b.width + 1 ||
+                             b.y >= a.y + a.height + 1 || a.y >= b.y + b.height + 1;
+          EXPECT_TRUE(apart) << "touches " << other->name;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {
   device().set_manufacturer("Android");
   start({1080, 2400}, "Linux; Android 14");
