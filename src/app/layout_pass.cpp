@@ -47,15 +47,19 @@ void document_class::processResize() {
     m_resize_attached = true;
     return;
   }
-  m_state.geometry.area.orientation = orientation;
-  m_state.geometry.area.full_width = full.width;
-  m_state.geometry.area.left = safe.left;
-  m_state.geometry.area.top = safe.top;
-  m_state.geometry.pixel_ratio = m_platform.pixel_ratio();
-  m_state.geometry.key_gap = key_gap_for(m_state.geometry.pixel_ratio);
-
-  const bool new_size =
-      width != m_state.geometry.area.width || height != m_state.geometry.area.height;
+  // A screen of the same size may still be another one: its safe area moved to the other side
+  // (a turn by half a circle), or its pixels changed size (a zoom).
+  screen_geometry& geometry = m_state.geometry;
+  const double ratio = m_platform.pixel_ratio();
+  const bool new_size = width != geometry.area.width || height != geometry.area.height ||
+                        safe.left != geometry.area.left || safe.top != geometry.area.top ||
+                        ratio != geometry.pixel_ratio;
+  geometry.area.orientation = orientation;
+  geometry.area.full_width = full.width;
+  geometry.area.left = safe.left;
+  geometry.area.top = safe.top;
+  geometry.pixel_ratio = ratio;
+  geometry.key_gap = key_gap_for(ratio);
   if (m_state.screen.shown == screen::main && (!m_state.screen.built || new_size)) {
     const bool first_build = !m_state.screen.built;
     if (m_state.screen.built) clear_screen(true);

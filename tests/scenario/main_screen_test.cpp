@@ -187,6 +187,19 @@ TEST_F(MainScreen, TheLayoutKeepsInsideTheReportedSafeArea) {
   }
 }
 
+// Turned by half a circle the notch moves to the other side: the same usable size, laid out
+// again from the other edge.
+TEST_F(MainScreen, ASafeAreaMovedToTheOtherSideLaysOutAgain) {
+  safe_insets = {0, 0, 63, 141};
+  start({2532, 1170});
+  EXPECT_EQ(node(key("7")).where.x, 141);
+  device().set_safe_insets({0, 141, 63, 0});
+  inside::handleResize(*app);
+  device().flush();
+  EXPECT_EQ(inside::state(*app).geometry.area.left, 0);
+  EXPECT_EQ(node(key("7")).where.x, 0);
+}
+
 // On seeded screens and pixel ratios no two neighbouring keys meet: a browser that draws each
 // edge on the nearest whole page pixel (device pixels / ratio, rounded) still leaves at least
 // one page pixel between them, and so at least one device pixel.
