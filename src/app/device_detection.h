@@ -1,4 +1,5 @@
-// Telling the device kind and an iPhone's model number from the platform's OS string.
+// Telling the device kind from the platform's OS string. The safe area is the platform's to
+// report (platform::safe_insets), never guessed from the device.
 #pragma once
 
 #include <string_view>

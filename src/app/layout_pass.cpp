@@ -1,4 +1,4 @@
-// Layout passes: finding the usable screen area (orientation, iPhone safe area, Android
+// Layout passes: finding the usable screen area (orientation, the system's safe area, Android
 // visible area), scaling the layout tables to it and rebuilding the current screen. A busy flag
 // keeps a pass from starting while another one runs.
 //
@@ -21,6 +21,8 @@ void document_class::resize_elements() {
   m_state.geometry.mail_font = scale_font(kMailFont, area);
   m_state.geometry.clear_history_font = scale_font(kClearHistoryFont, area);
   scale_table(main_screen_design(), m_state.geometry.main_rows, area, true);
+  fit_fingers(m_state.geometry.main_rows[static_cast<std::size_t>(area.orientation)],
+              area.orientation, touch_sizes_for(m_state.geometry.area.pixel_ratio));
 }
 
 void document_class::processResize() {
@@ -35,33 +37,29 @@ void document_class::processResize() {
       (m_platform.os_string().find("Android") != std::string::npos ||
        m_platform.manufacturer().find("Android") != std::string::npos))
     height = m_platform.visible_area().height;
+  // The usable area leaves out what the system's notch, corners and home indicator may cover.
+  const int orientation = width > height ? 1 : 0;
+  const platform::insets safe = m_platform.safe_insets();
+  width -= safe.left + safe.right;
+  height -= safe.top + safe.bottom;
   if (width <= 100 || height <= 100) {
     mg_resizing = false;
     m_resize_attached = true;
     return;
   }
-  m_state.geometry.area.orientation = width > height ? 1 : 0;
-  m_state.geometry.area.full_width = full.width;
-  m_state.geometry.area.pixel_ratio = m_platform.pixel_ratio();
-
-  m_state.geometry.area.left = 0;
-  m_state.geometry.area.top = 0;
-  if (m_state.device.kind == kDeviceIPhone) {
-    if (const auto margins = iphone_safe_margins(m_state.device.model_number,
-                                                 m_state.device.model_text, width, height)) {
-      if (m_state.geometry.area.orientation == 0) {
-        m_state.geometry.area.top = margins->top;
-        height -= margins->top + margins->bottom;
-      } else {
-        m_state.geometry.area.left = margins->top;
-        width -= 2 * margins->top;
-        height -= 42;
-      }
-    }
-  }
-
-  const bool new_size =
-      width != m_state.geometry.area.width || height != m_state.geometry.area.height;
+  // A screen of the same size may still be another one: its safe area moved to the other side
+  // (a turn by half a circle), or its pixels changed size (a zoom).
+  screen_geometry& geometry = m_state.geometry;
+  const double ratio = m_platform.pixel_ratio();
+  const bool new_size = width != geometry.area.width || height != geometry.area.height ||
+                        safe.left != geometry.area.left || safe.top != geometry.area.top ||
+                        ratio != geometry.area.pixel_ratio;
+  geometry.area.orientation = orientation;
+  geometry.area.full_width = full.width;
+  geometry.area.left = safe.left;
+  geometry.area.top = safe.top;
+  geometry.area.pixel_ratio = ratio;
+  geometry.key_gap = key_gap_for(ratio);
   if (m_state.screen.shown == screen::main && (!m_state.screen.built || new_size)) {
     const bool first_build = !m_state.screen.built;
     if (m_state.screen.built) clear_screen(true);

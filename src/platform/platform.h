@@ -130,6 +130,16 @@ struct size {
   bool operator==(const size&) const = default;
 };
 
+// How far in from each edge of the display surface the system's own things (a notch, rounded
+// corners, the home indicator) may cover it, in device pixels.
+struct insets {
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  std::int32_t left = 0;
+  bool operator==(const insets&) const = default;
+};
+
 // Events into the app. Names are the names the app gave its nodes.
 class listener {
  public:
@@ -195,7 +205,10 @@ class platform {
   virtual size full_size() = 0;      // the whole display surface, in device pixels
   virtual size visible_area() = 0;   // the part not covered by system bars (Android)
   virtual size resolution() = 0;     // the screen resolution the platform reports
-  virtual double pixel_ratio() = 0;  // device pixels per CSS pixel
+  virtual insets safe_insets() = 0;  // of the full surface, as the system reports them
+  // Device pixels per pixel of the page the platform draws on (1 where it draws in device
+  // pixels itself): an edge is drawn on a whole page pixel at the least.
+  virtual double pixel_ratio() = 0;
   virtual std::string os_string() = 0;
   virtual std::string manufacturer() = 0;
   virtual std::string device_language() = 0;

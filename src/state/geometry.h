@@ -28,6 +28,7 @@ struct screen_geometry {
   int key_columns = 4;
   int key_width = 101;
   int key_height = 70;
+  int key_gap = 2;  // between two keys and around the keypad, in device pixels
 };
 
 }  // namespace trivelda

@@ -2,6 +2,8 @@
 // under a two-equation grid, the bottom bar at the foot.
 #include "state/main_screen_layout.h"
 
+#include <algorithm>
+
 namespace trivelda {
 
 const layout_table<kMainScreenRows>& main_screen_design() {
@@ -38,6 +40,26 @@ const layout_table<kMainScreenRows>& main_screen_design() {
       }},
   }};
   return table;
+}
+
+touch_sizes touch_sizes_for(double pixel_ratio) {
+  return {device_pixels(kTouchSide, pixel_ratio), device_pixels(kLeastSide, pixel_ratio),
+          device_pixels(2, pixel_ratio)};
+}
+
+void fit_fingers(std::array<layout_row, kMainScreenRows>& rows, int orientation,
+                 const touch_sizes& sizes) {
+  const int grid_top = rows[kRowField].y - 1;  // the field's frame stands a pixel out
+  for (const std::size_t index :
+       {kRowCountButtons, kRowSettings, kRowHistory, kRowBackForward, kRowUndo}) {
+    layout_row& row = rows[index];
+    const int room = grid_top - sizes.spacing - row.y;
+    row.height = std::max(row.height, std::min(sizes.touch, room));
+  }
+  layout_row& bar = rows[kRowBottomBar];
+  const int foot = bar.y + bar.height;
+  bar.height = std::max(bar.height, orientation == 0 ? sizes.touch : sizes.least);
+  bar.y = foot - bar.height;
 }
 
 }  // namespace trivelda

@@ -23,4 +23,19 @@ inline constexpr std::size_t kRowMethod = 12;
 // mga_scene1.
 const layout_table<kMainScreenRows>& main_screen_design();
 
+// Those sides and the room kept between two controls, in device pixels.
+struct touch_sizes {
+  int touch = 0;
+  int least = 0;
+  int spacing = 0;
+};
+
+touch_sizes touch_sizes_for(double pixel_ratio);
+
+// The scaled rows of the toolbar and the bottom bar grown to the touch side where they are
+// smaller: the toolbar as far as a spacing above the grid leaves room, the bottom bar in
+// portrait (in landscape, where the rows share a short screen, to the least side).
+void fit_fingers(std::array<layout_row, kMainScreenRows>& rows, int orientation,
+                 const touch_sizes& sizes);
+
 }  // namespace trivelda

@@ -32,11 +32,11 @@ int scale_length(int value, int axis, bool portrait_ratios, const screen_area& a
 }
 
 int touch_target(const screen_area& area) {
-  return static_cast<int>(std::ceil(44 * area.pixel_ratio));
+  return device_pixels(kTouchSide, area.pixel_ratio);
 }
 
 int smallest_target(const screen_area& area) {
-  return static_cast<int>(std::ceil(24 * area.pixel_ratio));
+  return device_pixels(kLeastSide, area.pixel_ratio);
 }
 
 int scale_font(int size, const screen_area& area) {
@@ -55,18 +55,14 @@ layout_row scale_row(const layout_row& design, const screen_area& area, bool bot
   return row;
 }
 
-std::optional<safe_margins> iphone_safe_margins(double model_number, std::string_view model_text,
-                                                int width, int height) {
-  const int long_side = std::max(width, height);
-  const int short_side = std::min(width, height);
-  const auto screen_is = [&](int a, int b) { return long_side == a && short_side == b; };
-  if (model_number == 11.8 || model_text == "11.8") return safe_margins{88, 68};
-  if (model_number > 11 || model_text == "10.3" || model_text == "10.6")
-    return safe_margins{132, 68};
-  if (screen_is(2436, 1125) || screen_is(2688, 1242)) return safe_margins{132, 68};
-  if (screen_is(1792, 828)) return safe_margins{88, 68};
-  if (long_side > 1920 && short_side > 1080) return safe_margins{132, 68};
-  return std::nullopt;
+int device_pixels(double page_pixels, double pixel_ratio) {
+  if (!(pixel_ratio > 0 && pixel_ratio < 100)) pixel_ratio = 1;
+  // A product a hair above a whole number (3.0000001 from a zoom) still counts as that number.
+  return static_cast<int>(std::ceil(page_pixels * pixel_ratio - 1e-6));
+}
+
+int key_gap_for(double pixel_ratio) {
+  return std::max(2, device_pixels(1, pixel_ratio));
 }
 
 }  // namespace trivelda

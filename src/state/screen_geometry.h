@@ -1,11 +1,9 @@
 // Scaling the layout tables, written for a 410 x 640 portrait and 640 x 410 landscape design,
-// to the usable screen area, and the safe-area margins of notched iPhones.
+// to the usable screen area, and the keypad's gaps.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
 namespace trivelda {
 
@@ -36,6 +34,11 @@ struct screen_area {
   double pixel_ratio = 1;  // device pixels per CSS pixel
 };
 
+// The sides a finger needs, in page pixels: a control this large is easily hit, and none is
+// smaller than the least.
+inline constexpr double kTouchSide = 44;
+inline constexpr double kLeastSide = 24;
+
 // A touch target's side wherever the screen gives room for it, and the least it may shrink to
 // where it does not (then standing apart from its neighbours), in the area's pixels.
 [[nodiscard]] int touch_target(const screen_area& area);
@@ -61,13 +64,13 @@ void scale_table(const layout_table<N>& design, layout_table<N>& scaled, const s
   for (std::size_t i = 0; i < N; ++i) out[i] = scale_row(rows[i], area, bottom_anchor);
 }
 
-struct safe_margins {
-  int top = 0;
-  int bottom = 0;
-};
+// Page pixels (CSS pixels in a browser) as whole device pixels, rounded up, for `pixel_ratio`
+// device pixels per page pixel; a ratio no screen has counts as 1.
+int device_pixels(double page_pixels, double pixel_ratio);
 
-// The safe-area margins of an iPhone by its model and screen size, or none.
-std::optional<safe_margins> iphone_safe_margins(double model_number, std::string_view model_text,
-                                                int width, int height);
+// The gap between two keys of the keypad, in device pixels, for `pixel_ratio` device pixels
+// per page pixel: 2, and never less than one whole page pixel, so that a browser that draws
+// the keys' edges on whole page pixels still leaves a gap between them.
+int key_gap_for(double pixel_ratio);
 
 }  // namespace trivelda

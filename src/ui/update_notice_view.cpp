@@ -2,6 +2,8 @@
 // the reload: the work and the settings are kept in storage.
 #include "ui/update_notice_view.h"
 
+#include <algorithm>
+
 #include "i18n/message_id.h"
 #include "i18n/message_table.h"
 #include "state/main_screen_layout.h"
@@ -27,10 +29,12 @@ void update_notice_view::show(const app_state& state, platform::platform& displa
   const screen_area& area = state.geometry.area;
   const auto scaled = [&](int value, int axis) { return scale_length(value, axis, true, area); };
   const auto text = [&](message_id id) { return message(state.settings.language, id); };
-  // As tall as the toolbar it lies over, with its margins.
-  const layout_row& toolbar =
-      state.geometry.main_rows[static_cast<std::size_t>(area.orientation)][kRowSettings];
-  const int height = toolbar.y - area.top + toolbar.height + scaled(5, 0);
+  // As tall as the toolbar it lies over, with its margins, and clear of the grid under it
+  // (whose field frames stand a pixel out).
+  const auto& rows = state.geometry.main_rows[static_cast<std::size_t>(area.orientation)];
+  const layout_row& toolbar = rows[kRowSettings];
+  const int height = std::min(toolbar.y - area.top + toolbar.height + scaled(5, 0),
+                              rows[kRowField].y - 1 - area.top);
   const int close_width = height;
   const int reload_width = scaled(area.orientation == 0 ? 110 : 130, 1);
   const int gap = scaled(5, 1);

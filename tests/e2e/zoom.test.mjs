@@ -37,8 +37,13 @@ describe('zoom', () => {
 
   it('enlarges the result text at 200 % and keeps the screen as it is laid out', async () => {
     const normal = await solvedSizes(session, e2e.devices.phone);
-    const large = await solvedSizes(session, e2e.zoomed(e2e.devices.phone));
-    assert.deepEqual(large.key, normal.key);
+    const zoomedPhone = e2e.zoomed(e2e.devices.phone);
+    const large = await solvedSizes(session, zoomedPhone);
+    // The same frame but for the keypad's gaps, which are one CSS pixel at the least and so
+    // grow with the zoom: by less than a CSS pixel for each of the keypad's five rows.
+    const grown = 5 * zoomedPhone.options.deviceScaleFactor;
+    large.key.forEach((length, at) => assert.ok(Math.abs(length - normal.key[at]) <= grown,
+      `the Solve key at ${large.key} zoomed, at ${normal.key}`));
     assert.ok(large.text >= 1.9 * normal.text, `${large.text} against ${normal.text}`);
   });
 

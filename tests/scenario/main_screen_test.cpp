@@ -3,11 +3,15 @@
 // equation-count switch, and the way to the settings screen and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/app_fixture.h"
 
@@ -92,8 +96,10 @@ TEST_F(MainScreen, LandscapeStartShowsThreeEquationsAndTheCountSwitch) {
 
 TEST_F(MainScreen, GeometryFollowsTheScaledTable) {
   start(kPhonePortrait);
-  // 365 design units across 410 on a 750-pixel-wide portrait screen.
-  EXPECT_EQ(node("btn_history").where.x, 667);
+  // History ends where its row of the table does, 410 design units across on a 750-pixel-wide
+  // portrait screen, widened leftwards to a finger's width.
+  const platform::frame history = node("btn_history").where;
+  EXPECT_EQ(history.x + history.width, 749);
   // Fonts scale by the mean of the landscape ratios: 16 points become 35 pixels.
   EXPECT_EQ(node("btn_info").style.font_size, 35);
   EXPECT_EQ(text("btn_info"), "Settings ");
@@ -146,19 +152,148 @@ TEST_F(MainScreen, TheMethodListDoesNotShowAboveTheResult) {
   EXPECT_LE(result_view().where.y + result_view().where.height, node("email").where.y);
 }
 
-TEST_F(MainScreen, NotchedIPhoneLaysOutInsideItsSafeArea) {
-  start({828, 1792}, "iPhone OS 13.3 iPhone11,8");
-  EXPECT_EQ(inside::state(*app).geometry.area.top, 88);
-  EXPECT_EQ(inside::state(*app).geometry.area.height, 1792 - 156);
-  EXPECT_EQ(node("top_line").where.y, 88);
-  const platform::frame zero = node(key("0")).where;
-  EXPECT_EQ(zero.y + zero.height, 88 + 1636);
+// The usable area is the surface less the insets the system reports, whatever the device says
+// it is: the top line under the top inset, the keypad's foot on the bottom one, the toolbar
+// and the keys between the side ones. No insets, no margins, an iPhone's included.
+TEST_F(MainScreen, TheLayoutKeepsInsideTheReportedSafeArea) {
+  struct Case {
+    const char* os;
+    platform::size screen;
+    platform::insets safe;
+  };
+  const Case cases[] = {
+      {"iPhone OS 17_5", {1170, 2532}, {141, 0, 102, 0}},
+      {"iPhone OS 17_5", {2532, 1170}, {0, 141, 63, 141}},
+      {"iPhone OS 17_5", {1170, 2532}, {}},
+      {"Headless", {2360, 1640}, {0, 0, 40, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height) +
+                 ", top inset " + std::to_string(c.safe.top));
+    safe_insets = c.safe;
+    start(c.screen, c.os);
+    const screen_area& area = inside::state(*app).geometry.area;
+    EXPECT_EQ(area.left, c.safe.left);
+    EXPECT_EQ(area.top, c.safe.top);
+    EXPECT_EQ(area.width, c.screen.width - c.safe.left - c.safe.right);
+    EXPECT_EQ(area.height, c.screen.height - c.safe.top - c.safe.bottom);
+    EXPECT_EQ(node("top_line").where.y, c.safe.top);
+    const platform::frame zero = node(key("0")).where;
+    EXPECT_EQ(zero.y + zero.height, c.screen.height - c.safe.bottom);
+    for (const platform::headless_node* n : device().nodes()) {
+      if (!n->visible || n->kind != platform::node_kind::button) continue;
+      SCOPED_TRACE(n->name);
+      EXPECT_GE(n->where.x, c.safe.left);
+      EXPECT_LE(n->where.x + n->where.width, c.screen.width - c.safe.right);
+      EXPECT_GE(n->where.y, c.safe.top);
+      EXPECT_LE(n->where.y + n->where.height, c.screen.height - c.safe.bottom);
+    }
+  }
+}
 
-  device().resize({1792, 828});
-  EXPECT_EQ(inside::state(*app).geometry.area.left, 88);
-  EXPECT_EQ(inside::state(*app).geometry.area.width, 1616);
-  EXPECT_EQ(inside::state(*app).geometry.area.height, 786);
-  EXPECT_EQ(node("btn_info").where.x, 88 + 5 * 1616 / 640);
+// Turned by half a circle the notch moves to the other side: the same usable size, laid out
+// again from the other edge.
+TEST_F(MainScreen, ASafeAreaMovedToTheOtherSideLaysOutAgain) {
+  safe_insets = {0, 0, 63, 141};
+  start({2532, 1170});
+  EXPECT_EQ(node(key("7")).where.x, 141);
+  device().set_safe_insets({0, 141, 63, 0});
+  inside::handleResize(*app);
+  device().flush();
+  EXPECT_EQ(inside::state(*app).geometry.area.left, 0);
+  EXPECT_EQ(node(key("7")).where.x, 0);
+}
+
+// On seeded screens and pixel ratios no two neighbouring keys meet: a browser that draws each
+// edge on the nearest whole page pixel (device pixels / ratio, rounded) still leaves at least
+// one page pixel between them, and so at least one device pixel.
+TEST_F(MainScreen, KeypadGapsSurviveEdgesRoundedToPagePixels) {
+  std::mt19937 random(20270102);
+  std::uniform_real_distribution<double> ratios(1.0, 4.0);
+  std::uniform_int_distribution<int> css_short(320, 820);
+  std::uniform_int_distribution<int> css_long(568, 1366);
+  for (int round = 0; round < 24; ++round) {
+    const double ratio = round < 3 ? 1.0 + round : ratios(random);  // 1, 2, 3, then any
+    const bool landscape = round % 2 == 1;
+    const int short_side = static_cast<int>(css_short(random) * ratio);
+    const int long_side = std::max(short_side + 1, static_cast<int>(css_long(random) * ratio));
+    const platform::size screen =
+        landscape ? platform::size{long_side, short_side} : platform::size{short_side, long_side};
+    SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height) +
+                 " at ratio " + std::to_string(ratio));
+    pixel_ratio = ratio;
+    start(screen);
+    std::vector<platform::frame> keys;
+    for (const platform::headless_node* n : device().nodes())
+      if (n->visible && (n->behaviour.keypad_key || n->behaviour.default_action))
+        keys.push_back(n->where);
+    ASSERT_GE(keys.size(), 16U);
+    const auto page_pixel = [&](int device_pixels) { return std::lround(device_pixels / ratio); };
+    for (const platform::frame& a : keys) {
+      for (const platform::frame& b : keys) {
+        const bool side_by_side =
+            b.x >= a.x + a.width && b.y < a.y + a.height && a.y < b.y + b.height;
+        const bool one_above = b.y >= a.y + a.height && b.x < a.x + a.width && a.x < b.x + b.width;
+        if (side_by_side) {
+          EXPECT_LT(page_pixel(a.x + a.width), page_pixel(b.x));
+        }
+        if (one_above) {
+          EXPECT_LT(page_pixel(a.y + a.height), page_pixel(b.y));
+        }
+        const bool overlap = b.x < a.x + a.width && a.x < b.x + b.width && b.y < a.y + a.height &&
+                             a.y < b.y + b.height;
+        EXPECT_FALSE(&a != &b && overlap);
+      }
+    }
+  }
+}
+
+// On seeded phones in portrait, before and after a solve, the toolbar's buttons, the keys and
+// the bottom bar are at least 44 page pixels a side; in landscape every control is 24 at the
+// least; and no two controls touch.
+TEST_F(MainScreen, ControlsAreAFingersSizeAndApart) {
+  std::mt19937 random(44);
+  std::uniform_int_distribution<int> widths(320, 430);
+  std::uniform_int_distribution<int> extra(248, 500);
+  const double ratios[] = {2, 3, 2.625, 3.5};
+  for (int round = 0; round < 12; ++round) {
+    const double ratio = ratios[round % 4];
+    const int short_css = widths(random);
+    const int long_css = short_css + extra(random);
+    const bool landscape = round % 3 == 2;
+    const int across = static_cast<int>((landscape ? long_css : short_css) * ratio);
+    const int down = static_cast<int>((landscape ? short_css : long_css) * ratio);
+    SCOPED_TRACE(std::to_string(across) + " x " + std::to_string(down) + " at ratio " +
+                 std::to_string(ratio));
+    pixel_ratio = ratio;
+    start({across, down});
+    const double least_side = (landscape ? 24 : 44) * ratio - 1e-9;
+    for (const bool solved : {false, true}) {
+      if (solved) tap({"Solve"});
+      std::vector<const platform::headless_node*> controls;
+      for (const platform::headless_node* n : device().nodes()) {
+        const bool control = n->kind == platform::node_kind::button ||
+                             n->kind == platform::node_kind::dropdown || n->behaviour.entry_field;
+        if (n->visible && control) controls.push_back(n);
+      }
+      for (const platform::headless_node* n : controls) {
+        SCOPED_TRACE(n->name);
+        // The portrait grid has sizes of its own.
+        const bool grid = n->name.starts_with("Coeff_") || n->name.starts_with("Sign_");
+        const double side = landscape || !grid ? least_side : 24 * ratio - 1e-9;
+        EXPECT_GE(n->where.width, side);
+        EXPECT_GE(n->where.height, side);
+        for (const platform::headless_node* other : controls) {
+          if (other == n) continue;
+          const platform::frame& a = n->where;
+          const platform::frame& b = other->where;
+          const bool apart = b.x >= a.x + a.width + 1 || a.x >= b.x + b.width + 1 ||
+                             b.y >= a.y + a.height + 1 || a.y >= b.y + b.height + 1;
+          EXPECT_TRUE(apart) << "touches " << other->name;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MainScreen, AndroidLaysOutToItsVisibleArea) {

@@ -24,6 +24,10 @@ class app_fixture : public ::testing::Test {
  protected:
   using inside = document_test_access;
 
+  // What the devices of the next starts report of their safe area and pixel ratio.
+  platform::insets safe_insets;
+  double pixel_ratio = 2;
+
   // Constructs the app on a new device with a screen of `screen` device pixels and empty
   // storage, and starts its main screen.
   document_class& start(platform::size screen = kPhonePortrait, std::string os = "Headless",
@@ -46,6 +50,8 @@ class app_fixture : public ::testing::Test {
     device().set_resolution(screen_);
     device().set_os_string(os_);
     device().set_device_language(language_);
+    device().set_safe_insets(safe_insets);
+    device().set_pixel_ratio(pixel_ratio);
     app.emplace(device());
     app->start_main_screen();
     device().flush();

@@ -2,7 +2,7 @@
 // away, the system's dark mode, another tab's files.
 import { storagePrefix } from '../files.js';
 import { send } from './module_calls.js';
-import { darkMode } from './page_services.js';
+import { darkMode, safeAreaProbe } from './page_services.js';
 
 const resize = () => send('_trivelda_resize');
 const activate = () => {
@@ -14,6 +14,9 @@ const exit = () => send('_trivelda_exit');
 window.addEventListener('resize', resize);
 window.addEventListener('orientationchange', resize);
 window.visualViewport?.addEventListener('resize', resize);
+// The safe area may change without a new window size (a turn by 180 degrees): the probe's
+// padding, and so its size, follows it.
+new ResizeObserver(resize).observe(safeAreaProbe, { box: 'border-box' });
 document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'visible') activate();
   else exit();  // a phone may end a hidden page without another word: save now

@@ -15,6 +15,19 @@ export function deviceSize(which) {
   return [Math.round(width * scale), Math.round(height * scale)];
 }
 
+// The safe area, as the browser says it: the probe's padding is env(safe-area-inset-…) on its
+// four sides (index.html), 0 where the screen has nothing that covers it.
+export const safeAreaProbe = document.getElementById('safe-area');
+
+export function safeInsets() {
+  const scale = ratio();
+  const padding = getComputedStyle(safeAreaProbe);
+  return [padding.paddingTop, padding.paddingRight, padding.paddingBottom, padding.paddingLeft]
+    .map((length) => Math.round((parseFloat(length) || 0) * scale));
+}
+
+export const pixelRatio = ratio;
+
 export const darkMode = window.matchMedia('(prefers-color-scheme: dark)');
 export const darkLook = () => darkMode.matches;
 

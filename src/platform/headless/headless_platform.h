@@ -50,7 +50,8 @@ class headless_platform final : public platform {
   void set_full_size(size s) { full_ = s; }
   void set_visible_area(size s) { visible_ = s; }
   void set_resolution(size s) { resolution_ = s; }
-  void set_pixel_ratio(double ratio) { pixel_ratio_ = ratio; }
+  void set_safe_insets(insets s) { insets_ = s; }
+  void set_pixel_ratio(double ratio) { ratio_ = ratio; }
   void set_os_string(std::string s) { os_ = std::move(s); }
   void set_manufacturer(std::string s) { manufacturer_ = std::move(s); }
   void set_device_language(std::string s) { language_ = std::move(s); }
@@ -122,7 +123,8 @@ class headless_platform final : public platform {
   size full_size() override { return full_; }
   size visible_area() override { return visible_; }
   size resolution() override { return resolution_; }
-  double pixel_ratio() override { return pixel_ratio_; }
+  insets safe_insets() override { return insets_; }
+  double pixel_ratio() override { return ratio_; }
   std::string os_string() override { return os_; }
   std::string manufacturer() override { return manufacturer_; }
   std::string device_language() override { return language_; }
@@ -171,7 +173,8 @@ class headless_platform final : public platform {
   size full_{640, 1136};
   size visible_{640, 1136};
   size resolution_{640, 1136};
-  double pixel_ratio_ = 2;  // the phones the tests lay out on are drawn at twice CSS pixels
+  insets insets_;
+  double ratio_ = 2;  // the phones the tests lay out on are drawn at twice CSS pixels
   std::string os_ = "Headless";
   std::string manufacturer_ = "Trivelda";
   std::string language_ = "en";

@@ -72,7 +72,9 @@ EM_JS(int, js_surface_ready, (), { return Module.shell.surfaceReady() ? 1 : 0; }
 EM_JS(int, js_device_size, (int which, int axis), {
   return Module.shell.deviceSize(which)[axis];
 });
-EM_JS(double, js_pixel_ratio, (), { return window.devicePixelRatio || 1; });
+// side: 0 top, 1 right, 2 bottom, 3 left.
+EM_JS(int, js_safe_inset, (int side), { return Module.shell.safeInsets()[side]; });
+EM_JS(double, js_pixel_ratio, (), { return Module.shell.pixelRatio(); });
 // which: 0 the OS string, 1 the manufacturer, 2 the language.
 EM_JS(char*, js_device_text, (int which), {
   const text = Module.shell.deviceText(which);
@@ -328,6 +330,10 @@ size web_platform::visible_area() {
 
 size web_platform::resolution() {
   return device_size(2);
+}
+
+insets web_platform::safe_insets() {
+  return {js_safe_inset(0), js_safe_inset(1), js_safe_inset(2), js_safe_inset(3)};
 }
 
 double web_platform::pixel_ratio() {

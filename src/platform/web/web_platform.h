@@ -44,6 +44,7 @@ class web_platform final : public platform {
   size full_size() override;
   size visible_area() override;
   size resolution() override;
+  insets safe_insets() override;
   double pixel_ratio() override;
   std::string os_string() override;
   std::string manufacturer() override;

@@ -64,6 +64,11 @@ int field_font(const main_screen_metrics& m, int length) {
   return base - mean(8);
 }
 
+// The selected field's frame: 3 design units, and 2 device pixels at the least.
+int selected_frame_width(const main_screen_metrics& m) {
+  return std::max(2, m.scaled(3, 2, false));
+}
+
 node_style field_style(const main_screen_metrics& m, int length) {
   node_style style;
   style.font_size = field_font(m, length);
@@ -72,6 +77,8 @@ node_style field_style(const main_screen_metrics& m, int length) {
       m.readable("textcolor3", tint(m.colour("btnovercolor"), m.colour("btncolor"), kSelectedTint));
   style.align = platform::text_align::right;
   style.fit_label = true;  // the longest entries fit their field on the narrowest phones
+  // The text keeps clear of the frame, the selected one's included, by a little room more.
+  style.label_inset = selected_frame_width(m) + m.scaled(2, 1, true);
   return style;
 }
 
@@ -188,7 +195,7 @@ void main_screen_view::show_grid(const app_state& state) const {
   node_style selected;
   selected.fill = tint(accent, face, kSelectedTint);
   selected.border_color = readable_shade(accent, face, kTextContrast);
-  selected.border_width = std::max(2, m.scaled(3, 2, false));
+  selected.border_width = selected_frame_width(m);
   const int n = state.grid.equations;
   const bool seen = !covered_by_result(state, m_grid_frame);
   for (auto* nodes : {&ma_textFields, &ma_Rect, &ma_TextX})

@@ -65,6 +65,7 @@ void main_screen_view::build_keypad(const app_state& state) {
   const screen_geometry& geometry = state.geometry;
   const int unit = geometry.key_width;
   const int unit_height = geometry.key_height;
+  const int gap = geometry.key_gap;
   const keypad_table& table = keys(state);
   for (int j = 0; j < geometry.key_rows; ++j) {
     for (int i = 0; i < geometry.key_columns; ++i) {
@@ -75,15 +76,15 @@ void main_screen_view::build_keypad(const app_state& state) {
       if (w <= 0 || h <= 0) continue;
       int width = unit;
       if (i == geometry.key_columns - 1 || (i == geometry.key_columns - 2 && w > unit + 10)) {
-        width = geometry.area.width - (unit + 2) * i;  // the last keys reach the right edge
+        width = geometry.area.width - (unit + gap) * i;  // the last keys reach the right edge
       } else if (const int span = w / unit; span > 1) {
-        width = span * unit + 2 * (span - 1);
+        width = span * unit + gap * (span - 1);
       } else if (w > unit + 10) {
-        width = 2 * unit + 2;
+        width = 2 * unit + gap;
       }
-      const int height = h > unit_height + 10 ? 2 * unit_height + 2 : unit_height;
-      const platform::frame where{geometry.area.left + (unit + 2) * i,
-                                  m.keypad_top() + (unit_height + 2) * j, width, height};
+      const int height = h > unit_height + 10 ? 2 * unit_height + gap : unit_height;
+      const platform::frame where{geometry.area.left + (unit + gap) * i,
+                                  m.keypad_top() + (unit_height + gap) * j, width, height};
       node_style style;
       style.align = platform::text_align::center;
       style.pressed_opacity = 0.9;

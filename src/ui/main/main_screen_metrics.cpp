@@ -33,8 +33,9 @@ std::string_view main_screen_metrics::text(message_id id) const {
 }
 
 int main_screen_metrics::keypad_top() const {
-  return state.geometry.area.top + state.geometry.area.height -
-         (state.geometry.key_height + 2) * state.geometry.key_rows + 2;
+  const screen_geometry& geometry = state.geometry;
+  return geometry.area.top + geometry.area.height -
+         (geometry.key_height + geometry.key_gap) * geometry.key_rows + geometry.key_gap;
 }
 
 int main_screen_metrics::safe_foot() const {

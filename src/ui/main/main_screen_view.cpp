@@ -58,10 +58,12 @@ void main_screen_view::build_plates(const app_state& state) {
   node_style black;
   black.fill = kBlack;
   const int keys_top = m.keypad_top();
-  m_plate_keypad = add_node(m_platform, node_kind::rectangle, "plate_keypad",
-                            {-2, keys_top - 2, full_width + 4, full_height - keys_top + 2}, black);
+  const int gap = state.geometry.key_gap;
+  m_plate_keypad =
+      add_node(m_platform, node_kind::rectangle, "plate_keypad",
+               {-2, keys_top - gap, full_width + 4, full_height - keys_top + gap}, black);
   const int line_y = state.geometry.area.orientation == 0
-                         ? m.safe_foot() - (static_cast<int>((state.geometry.key_height + 2) *
+                         ? m.safe_foot() - (static_cast<int>((state.geometry.key_height + gap) *
                                                              (state.geometry.key_rows + 0.7)) +
                                             1)
                          : m.row(kRowField).y - (m.scaled(2, 0, true) + 2);

@@ -137,8 +137,8 @@ frame main_screen_view::result_frame(const app_state& state) const {
   const int bar_height = m.row(kRowBottomBar).height;
   frame where{area.left, 0, area.width, 0};
   if (area.orientation == 0) {
-    const int span =
-        static_cast<int>((state.geometry.key_height + 2) * (state.geometry.key_rows + 0.9));
+    const int span = static_cast<int>((state.geometry.key_height + state.geometry.key_gap) *
+                                      (state.geometry.key_rows + 0.9));
     where.y = m.safe_foot() - (span - 1);
     where.height = span - bar_height - m.scaled(2, 0, true);
     // On tall phones the method list below the grid would show a strip above the view: the

@@ -16,6 +16,55 @@ using platform::frame;
 using platform::node_kind;
 using platform::node_style;
 
+// The toolbar's buttons: the glyph buttons as wide as a finger needs at the least, history at
+// the right edge and undo a spacing before it, upright the count switch a spacing before undo,
+// back and forward about their designed middles unless that would bring them onto what stands
+// right of them, the settings button ending a spacing before back.
+struct toolbar_frames {
+  frame settings;
+  frame history;
+  frame back;
+  frame forward;
+  frame count;  // upright: the one count switch, as high as a finger needs
+  frame undo;
+};
+
+toolbar_frames toolbar_layout(const main_screen_metrics& m) {
+  const touch_sizes sizes = touch_sizes_for(m.state.geometry.area.pixel_ratio);
+  const auto widened = [&](const layout_row& row, int middle) {
+    const int width = std::max(row.width, sizes.touch);
+    return frame{middle - width / 2, row.y, width, row.height};
+  };
+  const auto ending_at = [&](const layout_row& row, int right) {
+    const int width = std::max(row.width, sizes.touch);
+    return frame{right - width, row.y, width, row.height};
+  };
+  toolbar_frames frames;
+  const layout_row& history = m.row(kRowHistory);
+  frames.history = ending_at(history, history.x + history.width);
+  const layout_row& undo = m.row(kRowUndo);
+  frames.undo = ending_at(undo, std::min(undo.x + undo.width, frames.history.x - sizes.spacing));
+  int right_of_arrows = frames.undo.x;
+  if (m.state.geometry.area.orientation == 0) {
+    const layout_row& count = m.row(kRowCountButtons);
+    frames.count = frame_of(count);
+    frames.count.height = std::max(count.height, sizes.touch);
+    frames.count.x = std::min(count.x, frames.undo.x - sizes.spacing - count.width);
+    right_of_arrows = frames.count.x;
+  }
+  const layout_row& arrows = m.row(kRowBackForward);
+  const int back_middle = arrows.x + arrows.width / 2;
+  frames.back = widened(arrows, back_middle);
+  frames.forward = widened(arrows, back_middle + 2 * arrows.width);  // two widths further right
+  frames.forward.x =
+      std::min(frames.forward.x, right_of_arrows - sizes.spacing - frames.forward.width);
+  frames.back.x = std::min(frames.back.x, frames.forward.x - sizes.spacing - frames.back.width);
+  frames.settings = frame_of(m.row(kRowSettings));
+  frames.settings.width =
+      std::min(frames.settings.width, frames.back.x - sizes.spacing - frames.settings.x);
+  return frames;
+}
+
 }  // namespace
 
 void main_screen_view::build_toolbar(const app_state& state) {
@@ -24,11 +73,11 @@ void main_screen_view::build_toolbar(const app_state& state) {
   flat.fill = m.colour("screencolor");
   flat.text_color = m.readable("textcolor", m.colour("screencolor"));
 
-  const layout_row& settings = m.row(kRowSettings);
+  const toolbar_frames frames = toolbar_layout(m);
   node_style label = flat;
-  label.font_size = settings.font;
+  label.font_size = m.row(kRowSettings).font;
   label.text_top = m.scaled(10, 0, true);
-  btn_info = add_node(m_platform, node_kind::button, "btn_info", frame_of(settings), label,
+  btn_info = add_node(m_platform, node_kind::button, "btn_info", frames.settings, label,
                       m.text(message_id::settings));
 
   node_style glyph = flat;
@@ -37,19 +86,14 @@ void main_screen_view::build_toolbar(const app_state& state) {
   const layout_row& history_row = m.row(kRowHistory);
   glyph.font = "MS Reference Specialty";
   glyph.font_size = history_row.font;
-  btn_history =
-      add_node(m_platform, node_kind::button, "btn_history", frame_of(history_row), glyph, ":");
+  btn_history = add_node(m_platform, node_kind::button, "btn_history", frames.history, glyph, ":");
 
-  const layout_row& arrows = m.row(kRowBackForward);
   glyph.font = "Webdings";
-  glyph.font_size = arrows.font;
-  btn_back = add_node(m_platform, node_kind::button, "btn_back", frame_of(arrows), glyph, "3");
-  frame forward = frame_of(arrows);
-  forward.x += 2 * arrows.width;
-  btn_forward = add_node(m_platform, node_kind::button, "btn_forward", forward, glyph, "4");
+  glyph.font_size = m.row(kRowBackForward).font;
+  btn_back = add_node(m_platform, node_kind::button, "btn_back", frames.back, glyph, "3");
+  btn_forward = add_node(m_platform, node_kind::button, "btn_forward", frames.forward, glyph, "4");
   glyph.font = "Wingdings 3";
-  btn_undo =
-      add_node(m_platform, node_kind::button, "btn_undo", frame_of(m.row(kRowUndo)), glyph, "O");
+  btn_undo = add_node(m_platform, node_kind::button, "btn_undo", frames.undo, glyph, "O");
   for (platform::node_id button : {btn_history, btn_back, btn_forward, btn_undo})
     m_platform.set_enabled(button, false);
   // Read as the toolbar stands, left to right: Settings, back, forward, the equation count
@@ -75,11 +119,10 @@ void main_screen_view::build_toolbar(const app_state& state) {
   face.align = platform::text_align::center;
   frame two = frame_of(count);
   frame three = two;
-  if (state.geometry.area.orientation == 1) {
+  if (state.geometry.area.orientation == 1)
     three.x += count.width + m.scaled(20, 1, true);
-  } else {
-    two.height = three.height = std::max(count.height, touch_target(state.geometry.area));
-  }
+  else
+    two = three = frames.count;
   btn_format2_1 = add_node(m_platform, node_kind::button, "btn_2x2", two, face, "2 x 2");
   btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
   m_platform.set_behaviour(btn_format2_1, spoken_as({}, reading_order(reading_part::toolbar, 3)));
@@ -129,10 +172,26 @@ void main_screen_view::build_method_list(const app_state& state) {
   frame where{row.x, m.method_list_top(), row.width, row.height};
   const layout_row& arrow = m.row(kRowMethodTriangles);
   frame arrow_frame{arrow.x, arrow.y, m.scaled(8, 1, true), m.scaled(6, 0, true)};
-  if (state.grid.equations == 3) {
+  const touch_sizes sizes = touch_sizes_for(state.geometry.area.pixel_ratio);
+  if (state.grid.equations == 2) {
+    // As tall as a finger needs, where the keys leave room: it grows downwards, its top (where
+    // the result view begins) staying.
+    const int room = m.keypad_top() - sizes.spacing - where.y;
+    where.height = std::max(where.height, std::min(sizes.touch, room));
+    face.item_height = where.height;
+    arrow_frame.y += (where.height - row.height) / 2;
+  } else {
     // Between the grid of three (set closer for it) and the keypad, as high as there is room.
+    const int grid_foot = where.y - m.grid_row_gap();
     const int room = m.keypad_top() - where.y - m.grid_row_gap();
     where.height = std::min(room, row.height);
+    // Never lower than a finger's least: then it takes some of the gaps, halved alike, and
+    // keeps a spacing from the grid and the keys.
+    const int between = m.keypad_top() - grid_foot;
+    if (where.height < sizes.least) {
+      where.height = std::min(sizes.least, between - 2 * sizes.spacing);
+      where.y = grid_foot + (between - where.height) / 2;
+    }
     face.item_height = where.height;
     arrow_frame.y = where.y + (where.height - arrow_frame.height) / 2;
   }

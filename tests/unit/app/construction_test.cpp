@@ -42,13 +42,12 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     const char* os;
     const char* language;
     int device_kind;
-    double model;
     int language_index;
   };
   const Case cases[] = {
-      {"iPhone OS 13.3 iPhone11,8", "de-DE", 0, 11.8, 3},
-      {"Android 14", "pt-BR", 3, 0, 6},
-      {"iPad OS 17", "nb-NO", 2, 0, 15},
+      {"iPhone OS 13.3 iPhone11,8", "de-DE", 0, 3},
+      {"Android 14", "pt-BR", 3, 6},
+      {"iPad OS 17", "nb-NO", 2, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.os);
@@ -58,7 +57,6 @@ TEST(Construction, DetectsDeviceAndLanguage) {
     device.set_device_language(c.language);
     const document_class app(device);
     EXPECT_EQ(inside::state(app).device.kind, c.device_kind);
-    EXPECT_DOUBLE_EQ(inside::state(app).device.model_number, c.model);
     EXPECT_EQ(inside::state(app).settings.language, c.language_index);
   }
 }

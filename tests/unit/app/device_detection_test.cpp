@@ -1,4 +1,4 @@
-// Device kind and iPhone model from the OS string.
+// Device kind from the OS string.
 #include "app/device_detection.h"
 
 #include <gtest/gtest.h>
@@ -6,30 +6,22 @@
 namespace trivelda {
 namespace {
 
-TEST(DeviceDetection, KindAndModelFromTheOsString) {
+TEST(DeviceDetection, KindFromTheOsString) {
   struct Case {
     const char* os;
     int kind;
-    const char* model_text;
-    double model_number;
   };
   const Case cases[] = {
-      {"iPhone OS 13.3 iPhone11,8", 0, "11.8", 11.8},
-      {"iPhone OS 12.1 iPhone10,3", 0, "10.3", 10.3},
-      // Only the leading "iPhone" of the OS name: the model stays unknown.
-      {"iPhone OS 13.3", 0, "iPhone OS 13.3", 0},
-      {"iPhone OS 13.3 iPhoneX", 0, "X", 0},
-      {"iPad iPhone11,8", 2, "", 0},  // iPad wins over iPhone
-      {"iPod touch", 1, "", 0},
-      {"Android 14", 3, "", 0},
-      {"", 3, "", 0},
+      {"iPhone OS 13.3 iPhone11,8", kDeviceIPhone},
+      {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X)", kDeviceIPhone},
+      {"iPad iPhone11,8", kDeviceIPad},  // iPad wins over iPhone
+      {"iPod touch", kDeviceIPod},
+      {"Android 14", kDeviceOther},
+      {"", kDeviceOther},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.os);
-    const device_facts facts = detect_device(c.os);
-    EXPECT_EQ(facts.kind, c.kind);
-    EXPECT_EQ(facts.model_text, c.model_text);
-    EXPECT_DOUBLE_EQ(facts.model_number, c.model_number);
+    EXPECT_EQ(detect_device(c.os).kind, c.kind);
   }
 }
 
