@@ -44,9 +44,15 @@ int main_screen_metrics::safe_foot() const {
 
 int main_screen_metrics::grid_field_height() const {
   const int designed = row(kRowField).height;
-  return state.geometry.area.orientation == 0
-             ? std::max(designed, touch_target(state.geometry.area))
-             : designed;
+  if (state.geometry.area.orientation == 1) return designed;
+  // Upright a field is as tall as a finger needs where its rows still fit: two above the
+  // method list, with their designed gap between them; three above the list and the keypad.
+  // Never lower than designed.
+  const int rows = state.grid.equations;
+  const int top = row(kRowField).y;
+  const int room = rows < 3 ? row(kRowMethod).y + scaled(25, 0, true) - scaled(35, 0, true) - top
+                            : keypad_top() - top - row(kRowMethod).height;
+  return std::max(designed, std::min(touch_target(state.geometry.area), (room - 2) / rows));
 }
 
 int main_screen_metrics::method_list_top() const {

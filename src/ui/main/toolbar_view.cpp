@@ -29,14 +29,14 @@ struct toolbar_frames {
   frame undo;
 };
 
-toolbar_frames toolbar_layout(const main_screen_metrics& m) {
-  const touch_sizes sizes = touch_sizes_for(m.state.geometry.area.pixel_ratio);
+// The toolbar with glyph buttons at least `side` wide.
+toolbar_frames toolbar_layout(const main_screen_metrics& m, const touch_sizes& sizes, int side) {
   const auto widened = [&](const layout_row& row, int middle) {
-    const int width = std::max(row.width, sizes.touch);
+    const int width = std::max(row.width, side);
     return frame{middle - width / 2, row.y, width, row.height};
   };
   const auto ending_at = [&](const layout_row& row, int right) {
-    const int width = std::max(row.width, sizes.touch);
+    const int width = std::max(row.width, side);
     return frame{right - width, row.y, width, row.height};
   };
   toolbar_frames frames;
@@ -48,7 +48,7 @@ toolbar_frames toolbar_layout(const main_screen_metrics& m) {
   if (m.state.geometry.area.orientation == 0) {
     const layout_row& count = m.row(kRowCountButtons);
     frames.count = frame_of(count);
-    frames.count.height = std::max(count.height, sizes.touch);
+    frames.count.height = std::max(count.height, side);
     frames.count.x = std::min(count.x, frames.undo.x - sizes.spacing - count.width);
     right_of_arrows = frames.count.x;
   }
@@ -63,6 +63,15 @@ toolbar_frames toolbar_layout(const main_screen_metrics& m) {
   frames.settings.width =
       std::min(frames.settings.width, frames.back.x - sizes.spacing - frames.settings.x);
   return frames;
+}
+
+// The buttons a finger's width where the toolbar has room for them beside Settings, else as
+// narrow as they may be (a very narrow screen, or a page zoomed far).
+toolbar_frames toolbar_layout(const main_screen_metrics& m) {
+  const touch_sizes sizes = touch_sizes_for(m.state.geometry.area.pixel_ratio);
+  const toolbar_frames roomy = toolbar_layout(m, sizes, sizes.touch);
+  if (roomy.settings.width >= sizes.touch) return roomy;
+  return toolbar_layout(m, sizes, sizes.least);
 }
 
 }  // namespace
