@@ -2,6 +2,7 @@
 // result-format table, messages from the message table, everything else as written.
 #include "render/piece_html.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "i18n/message_table.h"
@@ -45,6 +46,11 @@ void append_fraction(std::string& out, const piece& p, int format, writing in) {
 constexpr std::string_view kErrorOpening = "<font color='#E51B16'>";
 constexpr std::string_view kNoticeOpening = "<font color='#00688B'>";
 constexpr std::string_view kColourClosing = "</font>";
+
+// The boxes of the lines of a result (result_document.cpp styles them).
+constexpr std::string_view kRowOpening = "<span class=\"row\">";
+constexpr std::string_view kSentenceOpening = "<span class=\"sentence\">";
+constexpr std::string_view kBoxClosing = "</span>";
 
 void append_piece(std::string& out, const piece& p, int format, writing in) {
   switch (p.kind) {
@@ -136,12 +142,21 @@ std::string line_html(const line& pieces, int format, writing in) {
   return out;
 }
 
+void append_line_box_html(std::string& out, const line& pieces, int format, writing in) {
+  if (pieces.empty()) return;
+  const bool sentence = std::any_of(pieces.begin(), pieces.end(),
+                                    [](const piece& p) { return p.kind == piece_kind::message; });
+  out += sentence ? kSentenceOpening : kRowOpening;
+  append_html(out, pieces, format, in);
+  out += kBoxClosing;
+}
+
 void append_html(std::string& out, const step_lines& lines, int format, writing in) {
   bool first = true;
   for (const line& pieces : lines.lines()) {
     if (!first) out += "<br>";
     first = false;
-    append_html(out, pieces, format, in);
+    append_line_box_html(out, pieces, format, in);
   }
 }
 

@@ -17,7 +17,11 @@ std::string message_html(int language, message_id id);
 // The markup of a line of pieces, written for `in`: its messages and decimal sign.
 void append_html(std::string& out, const line& pieces, int format, writing in);
 std::string line_html(const line& pieces, int format, writing in);
-// The lines joined by "<br>".
+// A line of the result in its box: a sentence (a line that holds a message) wraps at the
+// view's edge; a row of working keeps to one line and scrolls alone where it is wider than
+// the view. An empty line has no box.
+void append_line_box_html(std::string& out, const line& pieces, int format, writing in);
+// The lines in their boxes, joined by "<br>".
 void append_html(std::string& out, const step_lines& lines, int format, writing in);
 std::string lines_html(const step_lines& lines, int format, writing in);
 

@@ -183,11 +183,9 @@ document_frame build_document_frame(int format, int orientation) {
        "text-align: left;}";
   h += "sub {display: inline-block; position: relative; font-weight: normal; font-size: 0.8em; "
        "text-align: left;}";
-  // In portrait the answer block is as wide as its longest line, and at least as the view: its
-  // grey goes on under a long line as it scrolls, and a short answer does not scroll at all.
-  h += "div.font1 {position: relative; display: block; ";
-  if (orientation == 0) h += "box-sizing: border-box; width: max-content; min-width: 100%; ";
-  h += "margin: 0px; padding-left: 5px; padding-right: 0px; font-size: 1.0em; color: #111111; "
+  // The answer block is as wide as the view: a line wider than it scrolls in its own box.
+  h += "div.font1 {position: relative; display: block; "
+       "margin: 0px; padding-left: 5px; padding-right: 0px; font-size: 1.0em; color: #111111; "
        "background: #f0f0f0; line-height: ";
   h += answer_line_height;
   h += "; vertical-align: middle; top: 0px; left: 0px;}";
@@ -196,6 +194,15 @@ document_frame build_document_frame(int format, int orientation) {
   // Errors and notices are sentences: they wrap at the view's edge, a word too long for it
   // too, where rows of working keep to one line.
   h += "font[color]{white-space: normal; overflow-wrap: anywhere;}";
+  // Every line of a result stands in a box. A sentence wraps like the messages; a row of
+  // working (an equation, a row of fractions, a determinant) keeps to one line and, where it
+  // is wider than the view, scrolls sideways in its box alone, the rest of the result still.
+  h += "span.sentence{white-space: normal; overflow-wrap: anywhere;}";
+  // The box keeps the baseline of its line, so that rows stand as they would without it; on
+  // paper a row is as wide as it is.
+  h += "span.row{display: inline-block; max-width: 100%; overflow-x: auto; overflow-y: hidden; "
+       "vertical-align: baseline; baseline-source: first; white-space: nowrap;}";
+  h += "@media print{span.row{max-width: none; overflow: visible;}}";
   // The titles of the parts are headings that look like the text around them; a part the
   // layout sets off without a title has a heading that is only read.
   h += "h2, h3{display: inline; margin: 0; font: inherit;}";

@@ -48,7 +48,7 @@ void append_check_html(std::string& out, const solution& solved) {
   bool first = true;
   for (const line& pieces : solved.check.lines()) {
     out += first ? "<h3>" : "<br>";
-    append_html(out, pieces, solved.format, written_in(solved));
+    append_line_box_html(out, pieces, solved.format, written_in(solved));
     if (first) out += "</h3>";
     first = false;
   }

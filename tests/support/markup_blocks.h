@@ -3,8 +3,11 @@
 // the markup of written pieces and lines.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/piece_html.h"
 #include "solution/pieces.h"
@@ -31,6 +34,44 @@ inline std::string html(const line& pieces, int format = kBlockFormat) {
 
 inline std::string html(const step_lines& lines) {
   return lines_html(lines, kBlockFormat, kEnglishLanguage);
+}
+
+// A line of a result in its box: a row of working, which keeps to one line, or a sentence,
+// which wraps.
+inline std::string ROW(std::string_view markup) {
+  return "<span class=\"row\">" + std::string(markup) + "</span>";
+}
+inline std::string SENTENCE(std::string_view markup) {
+  return "<span class=\"sentence\">" + std::string(markup) + "</span>";
+}
+
+// The lines of a result text between its "<br>"s, each read out of its box: "<span
+// class=\"row\">a</span><br><br>" gives "a", "", "". A line that is not one box, a row or a
+// sentence, fails the test that reads it; which lines are sentences piece_html_test.cpp shows.
+inline std::vector<std::string> break_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  constexpr std::string_view kBreak = "<br>";
+  constexpr std::string_view kClosing = "</span>";
+  auto unboxed = [&](std::string_view line) {
+    if (line.empty()) return std::string();
+    for (const std::string_view opening : {"<span class=\"row\">", "<span class=\"sentence\">"}) {
+      if (line.starts_with(opening) && line.ends_with(kClosing)) {
+        line.remove_prefix(opening.size());
+        line.remove_suffix(kClosing.size());
+        if (line.find(opening) == std::string_view::npos) return std::string(line);
+      }
+    }
+    ADD_FAILURE() << "a line outside its box: " << line;
+    return std::string(line);
+  };
+  std::size_t start = 0;
+  for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
+       at = text.find(kBreak, start)) {
+    lines.push_back(unboxed(text.substr(start, at - start)));
+    start = at + kBreak.size();
+  }
+  lines.push_back(unboxed(text.substr(start)));
+  return lines;
 }
 
 }  // namespace trivelda::testing

@@ -34,20 +34,6 @@ struct grid_row {
   std::vector<int> signs = {};
 };
 
-// The pieces of a text between its "<br>"s: "a<br>b<br>" gives "a", "b", "".
-inline std::vector<std::string> break_lines(std::string_view text) {
-  std::vector<std::string> lines;
-  constexpr std::string_view kBreak = "<br>";
-  std::size_t start = 0;
-  for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
-       at = text.find(kBreak, start)) {
-    lines.emplace_back(text.substr(start, at - start));
-    start = at + kBreak.size();
-  }
-  lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 class solve_fixture : public ::testing::Test {
  protected:
   using inside = document_test_access;
@@ -112,7 +98,7 @@ class solve_fixture : public ::testing::Test {
       if (rest.ends_with(ml_font2e)) rest.resize(rest.size() - ml_font2e.size());
       // The check stands after the steps (solution_check_test.cpp).
       const std::size_t check =
-          rest.find("<br><h3>" + std::string(message_markup(message_id::check_heading)));
+          rest.find("<br><h3>" + SENTENCE(message_markup(message_id::check_heading)));
       if (check != std::string::npos) rest.resize(check);
       return rest;
     }

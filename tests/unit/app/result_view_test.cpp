@@ -43,10 +43,11 @@ TEST_F(ResultView, EmptyTextGivesAnEmptyBody) {
 
 TEST_F(ResultView, OrientationReachesTheStyleSheetAtTheNextDisplay) {
   inside::show_results(app, kShowAgain);
-  EXPECT_NE(inside::m_result_frame(app).header.find("width: max-content; "), std::string::npos);
+  EXPECT_NE(inside::m_result_frame(app).header.find("max(1rem, 3vw)"), std::string::npos);
   inside::state(app).geometry.area.orientation = 1;
   inside::show_results(app, kShowAgain);
-  EXPECT_EQ(view().document.find("width: max-content; "), std::string::npos);
+  EXPECT_EQ(view().document.find("max(1rem, 3vw)"), std::string::npos);
+  EXPECT_NE(view().document.find("max(1rem, 2vw)"), std::string::npos);
 }
 
 TEST_F(ResultView, OnlyNewResultsOnTheMainScreenHideTheKeypad) {

@@ -19,6 +19,8 @@ namespace trivelda {
 namespace {
 
 using testing::FR;
+using testing::ROW;
+using testing::SENTENCE;
 using testing::WH;
 
 using testing::grid_row;
@@ -72,7 +74,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   EXPECT_EQ(incorrect, "<font color='#E51B16'>Incorrect coefficients!</font>");
   // An unreadable entry is named under the message and selected.
   const auto incorrect_at = [&](std::string_view entry) {
-    return incorrect + "<br>" + std::string(entry);
+    return SENTENCE(incorrect) + "<br>" + ROW(entry);
   };
   struct error_case {
     const char* name;
@@ -83,7 +85,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
   const std::vector<error_case> cases = {
       {"entry above the range",
        {{{testing::beyond_whole_text(), "1", "1"}}, {{"1", "1", "1"}}},
-       std::string(message_markup(message_id::value_out_of_range)),
+       SENTENCE(message_markup(message_id::value_out_of_range)),
        std::nullopt},
       {"lone point",
        {{{"1", ".", "1"}}, {{"1", "1", "1"}}},
@@ -107,7 +109,7 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
        field_place{0, 1}},
       {"first failing cell decides: out of range before malformed",
        {{{"1", "1", testing::beyond_whole_text()}}, {{"1/0", "1", "1"}}},
-       std::string(message_markup(message_id::value_out_of_range)),
+       SENTENCE(message_markup(message_id::value_out_of_range)),
        std::nullopt},
       {"a third row is read too",
        {{{"1", "1", "1", "1"}}, {{"1", "1", "1", "1"}}, {{"1", "1", "1", "2_"}}},
@@ -118,12 +120,12 @@ TEST_F(SolveCommand, BadEntriesEndTheSolveWithAMessage) {
        {{{"1/" + testing::power_of_two_text(2048), "1/" + testing::power_of_two_text(2048, 1),
           "1"}},
         {{"1", "1", "1"}}},
-       std::string(kValueOutOfRange),
+       SENTENCE(kValueOutOfRange),
        std::nullopt},
       // The common denominator 2 is fine, (2^4096 - 1) * 2 is not.
       {"an entry leaves the range when multiplied by its common denominator",
        {{{testing::largest_whole_text(), "1/2", "1"}}, {{"1", "1", "1"}}},
-       std::string(kValueOutOfRange),
+       SENTENCE(kValueOutOfRange),
        std::nullopt},
   };
   for (const error_case& c : cases) {
@@ -168,12 +170,12 @@ TEST_F(SolveCommand, CompositionAndHistoryEntryLayout) {
     return "<h2 class=\"spoken\">" + std::string(message_markup(id)) + "</h2>";
   };
   EXPECT_EQ(inside::shown_result_html(app),
-            grey + spoken(message_id::system_heading) + "E<br></div>" + answer +
-                spoken(message_id::answer_heading) + "S<br></div><br>" + grey + "<h2>" +
-                std::string(message_markup(message_id::solution_heading)) +
-                "</h2><br>steps<br></div>");
-  EXPECT_EQ(inside::mg_history(app),
-            grey + "E<br></div>" + answer + "S<br></div>" + std::string(kHistorySeparator));
+            grey + spoken(message_id::system_heading) + ROW("E") + "<br></div>" + answer +
+                spoken(message_id::answer_heading) + ROW("S") + "<br></div><br>" + grey + "<h2>" +
+                std::string(message_markup(message_id::solution_heading)) + "</h2><br>" +
+                ROW("steps") + "<br></div>");
+  EXPECT_EQ(inside::mg_history(app), grey + ROW("E") + "<br></div>" + answer + ROW("S") +
+                                         "<br></div>" + std::string(kHistorySeparator));
   EXPECT_EQ(std::string(kHistorySeparator), "<br>" + std::string(26, '-'));
 
   ASSERT_EQ(inside::state(app).solve_history.records.size(), 1u);
@@ -195,16 +197,18 @@ TEST_F(SolveCommand, CramerEntriesEndWithoutTheDelimiter) {
   solve({{{"1", "1", "3"}}, {{"1", "1", "1"}, {1}}}, kCramer);
   solve({{{"1", "1", "5"}}, {{"1", "1", "1"}, {1}}}, kCramer);
   EXPECT_EQ(inside::mg_history(app).find(std::string(kHistorySeparator)), std::string::npos);
-  const std::string newest = std::string(ml_font2) + "x + y = 5<br>x - y = 1<br></div>" +
-                             std::string(ml_font1) + "x = 3<br>y = 2<br></div>";
+  const std::string newest = std::string(ml_font2) + ROW("x + y = 5") + "<br>" + ROW("x - y = 1") +
+                             "<br></div>" + std::string(ml_font1) + ROW("x = 3") + "<br>" +
+                             ROW("y = 2") + "<br></div>";
   // Each entry: the system, the answer, the check and the graph.
   EXPECT_TRUE(inside::mg_history(app).starts_with(
       newest + "<br>" + std::string(ml_font2) +
-      std::string(message_markup(message_id::check_heading)) + "<br>"));
-  EXPECT_NE(
-      inside::mg_history(app).find("</svg><br><br>" + std::string(ml_font2) + "x + y = 3<br>"),
-      std::string::npos);
-  EXPECT_NE(inside::mg_history(app).find("x = 2<br>y = 1<br></div>"), std::string::npos);
+      SENTENCE(message_markup(message_id::check_heading)) + "<br>"));
+  EXPECT_NE(inside::mg_history(app).find("</svg><br><br>" + std::string(ml_font2) +
+                                         ROW("x + y = 3") + "<br>"),
+            std::string::npos);
+  EXPECT_NE(inside::mg_history(app).find(ROW("x = 2") + "<br>" + ROW("y = 1") + "<br></div>"),
+            std::string::npos);
   EXPECT_TRUE(inside::mg_history(app).ends_with("</svg>"));
 }
 
@@ -236,7 +240,7 @@ TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
   // Solve k: x + y = k, x - y = 0, so every entry is told apart by its first line.
   const auto solve_number = [&](int k) {
     solve({{{"1", "1", std::to_string(k)}}, {{"1", "1", "0"}, {1}}}, kCramer);
-    return std::string(ml_font2) + "x + y = " + std::to_string(k) + "<br>";
+    return std::string(ml_font2) + ROW("x + y = " + std::to_string(k)) + "<br>";
   };
   EXPECT_EQ(inside::state(app).solve_history.position, -1);
   std::vector<std::string> openings;

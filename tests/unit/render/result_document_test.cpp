@@ -72,18 +72,21 @@ TEST(DocumentFrame, TextSizeFollowsTheScreenAndTheLookTheSystem) {
   EXPECT_TRUE(header.ends_with("}</style></head>"));
 }
 
-// In portrait the answer block is as wide as its longest line, but never narrower than the
-// view: no wider (a fixed 150 % scrolled every answer sideways, however short).
-TEST(DocumentFrame, AnswerBlockIsAsWideAsItsLinesOnlyInPortrait) {
-  const std::string portrait = build_document_frame(2, 0).header;
-  const std::string landscape = build_document_frame(2, 1).header;
-  EXPECT_TRUE(holds(portrait,
-                    "div.font1 {position: relative; display: block; box-sizing: border-box; "
-                    "width: max-content; min-width: 100%; margin: 0px; padding-left: 5px; "
-                    "padding-right: 0px; font-size: 1.0em; color: #111111; background: #f0f0f0; "
-                    "line-height: 1.2; vertical-align: middle; top: 0px; left: 0px;}div.font2 {"));
-  EXPECT_TRUE(holds(landscape, "div.font1 {position: relative; display: block; margin: 0px; "));
-  EXPECT_FALSE(holds(landscape, "max-content"));
+// The answer block is as wide as the view in both orientations: a row of working wider than
+// the view scrolls in its own box, on its baseline, and is whole on paper; a sentence wraps.
+TEST(DocumentFrame, RowsScrollInTheirBoxesAndSentencesWrap) {
+  for (const int orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    const std::string header = build_document_frame(2, orientation).header;
+    EXPECT_TRUE(holds(header, "div.font1 {position: relative; display: block; margin: 0px; "));
+    EXPECT_FALSE(holds(header, "max-content"));
+    EXPECT_TRUE(holds(header,
+                      "span.row{display: inline-block; max-width: 100%; overflow-x: auto; "
+                      "overflow-y: hidden; vertical-align: baseline; baseline-source: first; "
+                      "white-space: nowrap;}@media print{span.row{max-width: none; "
+                      "overflow: visible;}}"));
+    EXPECT_TRUE(holds(header, "span.sentence{white-space: normal; overflow-wrap: anywhere;}"));
+  }
 }
 
 TEST(DocumentFrame, LineHeightsAndWholePartsPerFormat) {
