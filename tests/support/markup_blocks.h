@@ -45,33 +45,51 @@ inline std::string SENTENCE(std::string_view markup) {
   return "<span class=\"sentence\">" + std::string(markup) + "</span>";
 }
 
+// The pieces of a text between its "<br>"s: "a<br>b<br>" gives "a", "b", "".
+inline std::vector<std::string> split_at_breaks(std::string_view text) {
+  std::vector<std::string> pieces;
+  constexpr std::string_view kBreak = "<br>";
+  std::size_t start = 0;
+  for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
+       at = text.find(kBreak, start)) {
+    pieces.emplace_back(text.substr(start, at - start));
+    start = at + kBreak.size();
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
 // The lines of a result text between its "<br>"s, each read out of its box: "<span
 // class=\"row\">a</span><br><br>" gives "a", "", "". A line that is not one box, a row or a
 // sentence, fails the test that reads it; which lines are sentences piece_html_test.cpp shows.
 inline std::vector<std::string> break_lines(std::string_view text) {
-  std::vector<std::string> lines;
-  constexpr std::string_view kBreak = "<br>";
   constexpr std::string_view kClosing = "</span>";
-  auto unboxed = [&](std::string_view line) {
-    if (line.empty()) return std::string();
+  std::vector<std::string> lines = split_at_breaks(text);
+  for (std::string& line : lines) {
+    if (line.empty()) continue;
+    bool boxed = false;
     for (const std::string_view opening : {"<span class=\"row\">", "<span class=\"sentence\">"}) {
-      if (line.starts_with(opening) && line.ends_with(kClosing)) {
-        line.remove_prefix(opening.size());
-        line.remove_suffix(kClosing.size());
-        if (line.find(opening) == std::string_view::npos) return std::string(line);
+      if (!boxed && line.starts_with(opening) && line.ends_with(kClosing) &&
+          line.find(opening, opening.size()) == std::string::npos) {
+        line = line.substr(opening.size(), line.size() - opening.size() - kClosing.size());
+        boxed = true;
       }
     }
-    ADD_FAILURE() << "a line outside its box: " << line;
-    return std::string(line);
-  };
-  std::size_t start = 0;
-  for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
-       at = text.find(kBreak, start)) {
-    lines.push_back(unboxed(text.substr(start, at - start)));
-    start = at + kBreak.size();
+    if (!boxed) ADD_FAILURE() << "a line outside its box: " << line;
   }
-  lines.push_back(unboxed(text.substr(start)));
   return lines;
+}
+
+// A result text with every line read out of its box, the lines joined by "<br>" again.
+inline std::string unboxed_lines(std::string_view text) {
+  std::string out;
+  bool first = true;
+  for (const std::string& line : break_lines(text)) {
+    if (!first) out += "<br>";
+    first = false;
+    out += line;
+  }
+  return out;
 }
 
 }  // namespace trivelda::testing

@@ -74,13 +74,16 @@ class solve_fixture : public ::testing::Test {
     return inside::shown_result_html(app);
   }
 
-  // The answer block of the last solve, as the result shows it.
-  std::string answer() const { return html(library.answer); }
+  // The answer block of the last solve, as the result shows it, its lines out of their boxes.
+  std::string answer() const { return unboxed_lines(html(library.answer)); }
 
   // A message as the result writes it, in the language of the run.
   std::string message_markup(message_id id) const {
     return message_html(inside::state(app).settings.language, id);
   }
+
+  // The result of a solve that ends with a message alone: the message on its line.
+  std::string message_result(message_id id) const { return SENTENCE(message_markup(id)); }
 
   // The steps of the shown result: the text after the "Solution:" heading (or after the
   // zero-determinant message) without the check, the closing of its block and the graph; the

@@ -259,7 +259,7 @@ TEST_F(SolveCommand, HistoryKeepsTheNewest25) {
   ASSERT_NE(last, std::string::npos);
   EXPECT_TRUE(inside::mg_history(app).substr(last + 8).starts_with(openings[1]));
   // 2/2, the answer of solve 2, then its check and its graph.
-  EXPECT_NE(inside::mg_history(app).find("y = 1<br></div>", last), std::string::npos);
+  EXPECT_NE(inside::mg_history(app).find(ROW("y = 1") + "<br></div>", last), std::string::npos);
   EXPECT_TRUE(inside::mg_history(app).ends_with("</svg>"));
 }
 

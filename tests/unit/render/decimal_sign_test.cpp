@@ -53,7 +53,7 @@ TEST(DecimalSign, GermanWritesTheCommaAndEnglishThePoint) {
     SCOPED_TRACE(c.language);
     const solution value =
         solved_in(c.language, solve_method::cramer, {{"2", "3", "7"}, {"4", "-1", "5"}});
-    EXPECT_NE(render_html(value).find("</div> ≈ " + c.rounded + "<br>"), std::string::npos)
+    EXPECT_NE(render_html(value).find("</div> ≈ " + c.rounded + "</span><br>"), std::string::npos)
         << render_html(value);
     EXPECT_NE(render_text(value).find("\r\nx = 11/7 = 1 4/7 ≈ " + c.rounded + "\r\n"),
               std::string::npos);

@@ -16,6 +16,7 @@ namespace trivelda {
 namespace {
 
 using testing::FR;
+using testing::ROW;
 using testing::WH;
 
 using testing::grid_row;
@@ -153,13 +154,14 @@ TEST_F(Cramer, ThreeEquationsAnswerLinesAndValues) {
 
 TEST_F(Cramer, ZeroDeterminantShowsTheMessageAndTheStepsAndIsNotRecorded) {
   solve({{{"1", "2", "3"}}, {{"2", "4", "5"}}}, kCramer);
-  const std::string entered = "x + 2y = 3<br>2x + 4y = 5<br>";
+  const std::string entered = ROW("x + 2y = 3") + "<br>" + ROW("2x + 4y = 5") + "<br>";
   // The steps go on with the elimination (singular_system_test.cpp).
   const std::string expected =
       "<h2 class=\"spoken\">" + std::string(message_markup(message_id::system_heading)) + "</h2>" +
       entered + "<br><br>" + std::string(ml_font2) + "<h2>" +
       std::string(message_markup(message_id::zero_determinant)) + "</h2><br>" + entered + "<br>" +
-      D("") + " = 1 · 4 - 2 · 2<br>∆ = 4 - 4 = 0<br><br>(1) x + 2y = 3<br>";
+      ROW(D("") + " = 1 · 4 - 2 · 2") + "<br>" + ROW("∆ = 4 - 4 = 0") + "<br><br>" +
+      ROW("(1) x + 2y = 3") + "<br>";
   EXPECT_TRUE(inside::shown_result_html(app).starts_with(expected))
       << inside::shown_result_html(app);
   EXPECT_TRUE(history_empty());
@@ -185,7 +187,7 @@ TEST_F(Cramer, DeterminantBeyondTheRangeIsRefused) {
   for (const range_case& c : cases) {
     SCOPED_TRACE(c.name);
     solve(c.rows, kCramer);
-    EXPECT_EQ(inside::shown_result_html(app), message_markup(message_id::value_out_of_range));
+    EXPECT_EQ(inside::shown_result_html(app), message_result(message_id::value_out_of_range));
     EXPECT_NE(shown_document().find(message_markup(message_id::value_out_of_range)),
               std::string::npos);
     EXPECT_TRUE(history_empty());

@@ -332,7 +332,7 @@ TEST_F(Differential, SystemsAtTheRangeLimitAreSolvedExactlyOrRefused) {
     }
     clear_history();
     solve(rows, kCramer);
-    if (inside::shown_result_html(app) == message_markup(message_id::value_out_of_range)) {
+    if (inside::shown_result_html(app) == message_result(message_id::value_out_of_range)) {
       EXPECT_FALSE(c.solved) << "refused";
       EXPECT_TRUE(history_empty());
       continue;

@@ -35,7 +35,7 @@ struct engine_run {
   engine_run(bool expression_only, std::string_view text, std::string_view variable,
              std::string_view before = {}) {
     // The steps written before the engine's, "a<br>" as the line "a" and a break.
-    const std::vector<std::string> earlier = break_lines(before);
+    const std::vector<std::string> earlier = testing::split_at_breaks(before);
     for (std::size_t i = 0; i < earlier.size(); ++i) {
       if (i > 0) steps.end_line();
       steps.append_text(earlier[i]);
@@ -213,14 +213,25 @@ TEST(ExpressionEngine, ErrorsReplaceTheResultOrFollowTheSteps) {
       {kEquation, "x * x = 1", "ERROR: NOT A LINEAR EQUATION", false},
       {kExpression, "x ^ 2", "ERROR: NOT A LINEAR EQUATION", false},
   };
+  // The error stands on its own line, in its box: a message as a sentence, the engine's own
+  // text (which may hold breaks) as a row.
+  const auto in_box = [](const std::string& error) {
+    return std::vector<std::string>{testing::ROW(error), testing::SENTENCE(error)};
+  };
+  const auto ends_with_boxed = [&](const std::string& result, const std::string& error) {
+    for (const std::string& boxed : in_box(error))
+      if (result.ends_with(boxed)) return true;
+    return false;
+  };
   for (const error_case& c : cases) {
     SCOPED_TRACE(c.text);
     const engine_run run(c.expression_only, c.text, "x", "earlier<br>");
     if (c.replaces) {
-      EXPECT_EQ(run.result, c.error);
+      const std::vector<std::string> boxed = in_box(c.error);
+      EXPECT_TRUE(run.result == boxed[0] || run.result == boxed[1]) << run.result;
     } else {
-      EXPECT_TRUE(run.result.starts_with("earlier<br>")) << run.result;
-      EXPECT_TRUE(run.result.ends_with(c.error)) << run.result;
+      EXPECT_TRUE(run.result.starts_with(testing::ROW("earlier") + "<br>")) << run.result;
+      EXPECT_TRUE(ends_with_boxed(run.result, c.error)) << run.result;
       EXPECT_EQ(html(run.engine.m_solution), c.error);
     }
   }
@@ -250,12 +261,13 @@ TEST(ExpressionEngine, NonLinearEquationShowsTheMovedPolynomialFirst) {
 TEST(ExpressionEngine, CancelledVariableLeavesNoValueOrEveryValue) {
   // The powers cancel and so does the variable.
   const engine_run none(kEquation, "x ^ 2 + 1 = x ^ 2", "x");
-  EXPECT_TRUE(none.result.ends_with("1 = 0<br><font color='#E51B16'>No solutions</font>"))
+  EXPECT_TRUE(testing::unboxed_lines(none.result)
+                  .ends_with("1 = 0<br><font color='#E51B16'>No solutions</font>"))
       << none.result;
   EXPECT_FALSE(none.engine.x1.is_valid());
 
   const engine_run every(kEquation, "x ^ 2 = x ^ 2", "x");
-  EXPECT_TRUE(every.result.ends_with("0 = 0<br>")) << every.result;
+  EXPECT_TRUE(testing::unboxed_lines(every.result).ends_with("0 = 0<br>")) << every.result;
   expect_value(every.engine.x1, 0, 1);
 }
 

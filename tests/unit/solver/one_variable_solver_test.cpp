@@ -24,6 +24,7 @@ using testing::WH;
 
 using testing::break_lines;
 using testing::html;
+using testing::unboxed_lines;
 
 TEST(OneVariableSolver, Outcomes) {
   const std::string no_solutions = message_html(kEnglish, message_id::no_solutions);
@@ -224,7 +225,7 @@ TEST(OneVariableSolver, FailuresLeaveNoValue) {
     result.append_text("earlier");
     result.end_line();
     EXPECT_EQ(engine.line_exact(c.a, c.b, c.c, c.d, result), 0);
-    EXPECT_EQ(html(result), c.result);
+    EXPECT_EQ(unboxed_lines(html(result)), c.result);
     EXPECT_FALSE(engine.x1.is_valid());
     EXPECT_EQ(engine.m_error, kValueOutOfRange);
   }
@@ -237,7 +238,7 @@ TEST(OneVariableSolver, TrimmingOfTheResult) {
     text.append(text_piece(written));
   }
   text.trim();
-  EXPECT_EQ(html(text), "a <br><br>b <br>c d");  // white space before a break stays
+  EXPECT_EQ(unboxed_lines(html(text)), "a <br><br>b <br>c d");  // white space before a break stays
 }
 
 }  // namespace

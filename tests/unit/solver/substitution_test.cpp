@@ -199,7 +199,8 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
     EXPECT_EQ(record_count(inside::state(app).solve_history), recorded + 1);
     EXPECT_TRUE(inside::mg_history(app).starts_with(ml_font2));
     // The answer, its check and its graph, then the delimiter.
-    const std::size_t answer_at = inside::mg_history(app).find(c.answer + std::string(ml_font1e));
+    const std::size_t answer_at =
+        inside::mg_history(app).find(testing::html(library.answer) + std::string(ml_font1e));
     ASSERT_NE(answer_at, std::string::npos);
     EXPECT_NE(inside::mg_history(app).find("</svg>" + std::string(kHistorySeparator), answer_at),
               std::string::npos);
@@ -238,7 +239,7 @@ TEST_F(Substitution, RefusedSystemsShowOneMessageAndAreNotRecorded) {
       {"a product just outside the range",
        {{{testing::power_of_two_text(2048), "1", "1"}},
         {{"1", testing::power_of_two_text(2048, 1), "2"}}},
-       std::string(message_markup(message_id::value_out_of_range))},
+       message_result(message_id::value_out_of_range)},
   };
   for (const refused_case& c : cases) {
     SCOPED_TRACE(c.name);
