@@ -19,10 +19,12 @@ async function solvedSizes(session, device) {
   const text = await page.evaluate((view) => parseFloat(getComputedStyle(
     document.querySelector(view).shadowRoot.querySelector('div.font1')).fontSize),
   assistive.resultView);
+  // A grid the result view reaches into is still there to see and use above it.
+  const gridShown = await e2e.isShown(page, 'Coeff_0_0');
   await e2e.screenshot(page, `zoom/${device.name}-solved`);
   await context.close();
   return { key: [key.x, key.y, key.width, key.height].map((v) => Math.round(v * ratio)),
-    text: text * ratio };
+    text: text * ratio, gridShown };
 }
 
 describe('zoom', () => {
@@ -39,6 +41,7 @@ describe('zoom', () => {
     const normal = await solvedSizes(session, e2e.devices.phone);
     const zoomedPhone = e2e.zoomed(e2e.devices.phone);
     const large = await solvedSizes(session, zoomedPhone);
+    assert.equal(large.gridShown, true, 'the grid above the result');
     // The same frame but for the keypad's gaps, which are one CSS pixel at the least and so
     // grow with the zoom: by less than a CSS pixel for each of the keypad's five rows.
     const grown = 5 * zoomedPhone.options.deviceScaleFactor;

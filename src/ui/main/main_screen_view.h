@@ -83,8 +83,8 @@ class main_screen_view {
   void show_result_view(const app_state& state) const;
   // Where the result view stands while the keypad is hidden.
   [[nodiscard]] platform::frame result_frame(const app_state& state) const;
-  // Whether the shown result lies over `where`: what it covers is hidden with it, so that
-  // neither Tab nor a screen reader reaches what cannot be seen.
+  // Whether the shown result lies over the middle of `where`: what it covers is hidden with it, so
+  // that neither Tab nor a screen reader reaches what cannot be seen.
   [[nodiscard]] bool covered_by_result(const app_state& state, const platform::frame& where) const;
   void clear_bottom_bar();
 
