@@ -126,9 +126,7 @@ void main_screen_view::show_result_view(const app_state& state) const {
 bool main_screen_view::covered_by_result(const app_state& state,
                                          const platform::frame& where) const {
   if (m_result_view == 0 || state.screen.keypad_shown) return false;
-  const frame view = result_frame(state);
-  return where.x < view.x + view.width && view.x < where.x + where.width &&
-         where.y < view.y + view.height && view.y < where.y + where.height;
+  return overlaps(where, result_frame(state));
 }
 
 frame main_screen_view::result_frame(const app_state& state) const {
