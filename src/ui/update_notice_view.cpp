@@ -27,7 +27,7 @@ std::optional<platform::frame> update_notice_band(const app_state& state) {
     return std::nullopt;
   const screen_area& area = state.geometry.area;
   // As tall as the toolbar it lies over, with its margins, and clear of the grid under it
-  // (whose field frames stand a pixel out) and of the result view, which begins two pixels
+  // (whose field frames stand a pixel out) and of the result view, which begins a little
   // above the grid in landscape.
   const auto& rows = state.geometry.main_rows[static_cast<std::size_t>(area.orientation)];
   const layout_row& toolbar = rows[kRowSettings];
