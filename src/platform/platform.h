@@ -38,6 +38,11 @@ struct frame {
   bool operator==(const frame&) const = default;
 };
 
+// Whether two frames share some of their area (frames that only touch do not).
+inline bool overlaps(const frame& a, const frame& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // Colours are 0xrrggbb values.
 struct node_style {
   std::optional<std::uint32_t> fill;  // none: transparent
