@@ -100,8 +100,9 @@ TEST_F(MainScreen, GeometryFollowsTheScaledTable) {
   // portrait screen, widened leftwards to a finger's width.
   const platform::frame history = node("btn_history").where;
   EXPECT_EQ(history.x + history.width, 749);
-  // Fonts scale by the mean of the landscape ratios: 16 points become 35 pixels.
-  EXPECT_EQ(node("btn_info").style.font_size, 35);
+  // Fonts scale by the mean of the landscape ratios: 16 points become 35 pixels; at two pixels
+  // a page pixel that is raised to what a 390-page-pixel phone shows, 21 page pixels: 42.
+  EXPECT_EQ(node("btn_info").style.font_size, 42);
   EXPECT_EQ(text("btn_info"), "Settings ");
   // The keypad fills the foot: 5 rows of 70 / 640 * 1334 = 145-pixel keys with 2-pixel gaps.
   const platform::frame zero = node(key("0")).where;
