@@ -47,7 +47,7 @@ export function drawLabel(node) {
 // their box. Widths come from a canvas, which costs no layout of the page.
 const measure = document.createElement('canvas').getContext('2d');
 let measureFont = '';
-export const smallestLabel = 0.6;
+const smallestLabel = 0.6;
 const labelLineHeight = 1.15;  // .node's line-height
 
 // How much smaller than `fontSize` the lines must be drawn to fit `room` (1: they fit).
