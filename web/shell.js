@@ -33,8 +33,8 @@ import { connectModule, send } from './shell/module_calls.js';
 import { instantiateWasm } from './shell/module_download.js';
 import './shell/node_records.js';
 import {
-  announce, canShare, copyText, darkLook, deviceSize, deviceText, openUrl, pixelRatio, safeInsets,
-  setLanguage, shareText,
+  announce, canShare, copyText, darkLook, deviceSize, deviceText, fontScale, openUrl, pixelRatio,
+  safeInsets, setLanguage, shareText,
 } from './shell/page_services.js';
 import { attach, loadHtml } from './shell/result_view.js';
 import createApp from './trivelda.js';
@@ -43,7 +43,7 @@ const shell = {
   create, place, readsStyleFields, setStyle, setBehaviour, setText, setVisible, setEnabled,
   clearItems, addItem, setSelected, setOpen, focus, remove, attach, loadHtml,
   surfaceReady: () => window.innerWidth > 0 && window.innerHeight > 0,
-  deviceSize, safeInsets, pixelRatio, deviceText, darkLook, readFile, writeFile, openUrl, setLanguage, announce,
+  deviceSize, safeInsets, pixelRatio, fontScale, deviceText, darkLook, readFile, writeFile, openUrl, setLanguage, announce,
   setBackSteps, copyText, canShare, shareText, reload: () => window.location.reload(),
 };
 

@@ -101,8 +101,10 @@ void document_class::on_file_changed(std::string_view name) {
 
 void document_class::on_update_ready() {
   note_update_ready(m_state.screen);
-  if (m_state.screen.shown == screen::main && m_state.screen.built)
+  if (m_state.screen.shown == screen::main && m_state.screen.built) {
     m_update_notice.show(m_state, m_platform);
+    m_main_view.show(m_state);  // the toolbar's buttons under the notice hidden with it
+  }
 }
 
 // After each event of the user: the work kept when it changed, the system's Back told the

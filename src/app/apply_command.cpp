@@ -136,7 +136,7 @@ void document_class::apply(command what, std::string_view name, int chosen) {
     case close_update_notice:
       dismiss_update_notice(m_state.screen);
       m_update_notice.show(m_state, m_platform);
-      return;
+      break;  // the toolbar's buttons under it come back
   }
   // The keypad's and the toolbar's commands leave the fields, the keys and the toolbar as they
   // now stand.

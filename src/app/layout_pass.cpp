@@ -48,17 +48,20 @@ void document_class::processResize() {
     return;
   }
   // A screen of the same size may still be another one: its safe area moved to the other side
-  // (a turn by half a circle), or its pixels changed size (a zoom).
+  // (a turn by half a circle), its pixels changed size (a zoom) or the reader's font did.
   screen_geometry& geometry = m_state.geometry;
   const double ratio = m_platform.pixel_ratio();
+  const double font_scale = m_platform.font_scale();
   const bool new_size = width != geometry.area.width || height != geometry.area.height ||
                         safe.left != geometry.area.left || safe.top != geometry.area.top ||
-                        ratio != geometry.area.pixel_ratio;
+                        ratio != geometry.area.pixel_ratio ||
+                        font_scale != geometry.area.font_scale;
   geometry.area.orientation = orientation;
   geometry.area.full_width = full.width;
   geometry.area.left = safe.left;
   geometry.area.top = safe.top;
   geometry.area.pixel_ratio = ratio;
+  geometry.area.font_scale = font_scale;
   geometry.key_gap = key_gap_for(ratio);
   if (m_state.screen.shown == screen::main && (!m_state.screen.built || new_size)) {
     const bool first_build = !m_state.screen.built;

@@ -38,6 +38,11 @@ struct frame {
   bool operator==(const frame&) const = default;
 };
 
+// Whether two frames share some of their area (frames that only touch do not).
+inline bool overlaps(const frame& a, const frame& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 // Colours are 0xrrggbb values.
 struct node_style {
   std::optional<std::uint32_t> fill;  // none: transparent
@@ -209,6 +214,8 @@ class platform {
   // Device pixels per pixel of the page the platform draws on (1 where it draws in device
   // pixels itself): an edge is drawn on a whole page pixel at the least.
   virtual double pixel_ratio() = 0;
+  // The reader's default font size over the usual 16 page pixels (1 where the reader set none).
+  virtual double font_scale() = 0;
   virtual std::string os_string() = 0;
   virtual std::string manufacturer() = 0;
   virtual std::string device_language() = 0;

@@ -12,20 +12,24 @@ namespace trivelda {
 
 namespace {
 
-// The line that stands for the graph of two equations: its point, or the note of parallel
-// lines where the steps shown do not say it.
+// The line that stands for the graph of two equations: its point, the note of parallel lines
+// where the steps shown do not say it, or the note of one line always, as under the graph.
 void append_graph_line(std::string& out, const solution& solved, bool graph_line,
                        bool steps_shown) {
   if (!graph_line || solved.equations != 2) return;
+  std::string text;
   if (solved.outcome == solve_outcome::solved) {
-    out += kCrLf;
-    out += "(x, y) = (" + exact_text(solved.values[0]) + ", " + exact_text(solved.values[1]) + ")";
-    out += kCrLf;
+    text = "(x, y) = (" + exact_text(solved.values[0]) + ", " + exact_text(solved.values[1]) + ")";
   } else if (graph_notes_parallel_lines(solved, steps_shown)) {
-    out += kCrLf;
-    out += message_text(solved.language, message_id::parallel_lines_note);
-    out += kCrLf;
+    text = message_text(solved.language, message_id::parallel_lines_note);
+  } else if (graph_lines_of(solved).coincident) {
+    text = message_text(solved.language, message_id::coincident_lines_note);
+  } else {
+    return;
   }
+  out += kCrLf;
+  out += text;
+  out += kCrLf;
 }
 
 }  // namespace

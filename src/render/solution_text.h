@@ -12,7 +12,7 @@ namespace trivelda {
 
 // The result as plain text: an empty line, then the result's lines; with `graph_line`, for
 // two equations, the line that stands for the graph: "(x, y) = (11/7, 9/7)", or the note of
-// parallel lines.
+// parallel lines or of lines that coincide.
 std::string render_text(const solution& solved, bool graph_line = false);
 
 // The history entry of a solved system as plain text (without the empty lines that open a

@@ -11,7 +11,8 @@ enum class focus_move {
   stay,                  // the focus stays where the user put it
   onto_result,           // a result came in place of the keypad: its view
   onto_settings,         // the settings screen opened: its first control
-  onto_settings_opener,  // the settings screen closed: the control that opened it
+  onto_settings_opener,  // the settings screen or the update notice closed: Settings, which
+                         // opens the one and stands first under the other
   onto_selected_field,   // the result gave way to the keypad: the field the keys type into
 };
 

@@ -13,6 +13,14 @@ int scaled(int value, std::int64_t numerator, std::int64_t denominator) {
   return static_cast<int>(static_cast<std::int64_t>(value) * numerator / denominator);
 }
 
+// The phone a design font is measured on: 390 x 844 page pixels, three device pixels each.
+constexpr double kReadingPhoneRatio = 3;
+constexpr screen_area kReadingPhone{
+    .width = 1170, .height = 2532, .full_width = 1170, .pixel_ratio = kReadingPhoneRatio};
+
+// A line of text takes its font size times this in height (the shell's line height).
+constexpr int kLineHeightPercent = 115;
+
 }  // namespace
 
 int scale_length(int value, int axis, bool portrait_ratios, const screen_area& area) {
@@ -43,6 +51,16 @@ int scale_font(int size, const screen_area& area) {
   return scale_length(size, 2, false, area);
 }
 
+int readable_font(int designed, int design_size, int box, const screen_area& area) {
+  const double ratio = area.pixel_ratio > 0 && area.pixel_ratio < 100 ? area.pixel_ratio : 1;
+  const double font_scale = area.font_scale > 0 && area.font_scale < 10 ? area.font_scale : 1;
+  const double page_pixels = scale_font(design_size, kReadingPhone) / kReadingPhoneRatio;
+  // A floor a hair above a whole number from the products' rounding still counts as that number.
+  const int floor = static_cast<int>(std::floor(page_pixels * ratio * font_scale + 1e-6));
+  const int fitting = box * 100 / kLineHeightPercent;
+  return std::max(designed, std::min(floor, fitting));
+}
+
 layout_row scale_row(const layout_row& design, const screen_area& area, bool bottom_anchor) {
   layout_row row;
   row.x = area.left + scale_length(design.x, 1, true, area);
@@ -51,7 +69,7 @@ layout_row scale_row(const layout_row& design, const screen_area& area, bool bot
       design.width == -1 ? area.full_width - 2 * row.x : scale_length(design.width, 1, true, area);
   row.height = scale_length(design.height, 0, true, area);
   if (bottom_anchor && design.y == -1) row.y = area.height - row.height;
-  row.font = scale_font(design.font, area);
+  row.font = readable_font(scale_font(design.font, area), design.font, row.height, area);
   return row;
 }
 

@@ -32,6 +32,7 @@ struct screen_area {
   int top = 0;             // and from its top edge
   int orientation = 0;     // 0 portrait, 1 landscape
   double pixel_ratio = 1;  // device pixels per CSS pixel
+  double font_scale = 1;   // the reader's default font size over the browsers' 16 px
 };
 
 // The sides a finger needs, in page pixels: a control this large is easily hit, and none is
@@ -52,8 +53,15 @@ int scale_length(int value, int axis, bool portrait_ratios, const screen_area& a
 // A font size scaled by the mean of the landscape ratios, in either orientation.
 int scale_font(int size, const screen_area& area);
 
-// One table row scaled to the area, offsets included. A design width of -1 stretches across
-// the full surface; with `bottom_anchor` a design y of -1 puts the row at the bottom.
+// A text of `designed` pixels, drawn from a design font of `design_size`, made no smaller than
+// that design font on a phone of 390 x 844 page pixels at its own size, in page pixels grown by
+// the reader's font scale, so that a zoom and a larger default font enlarge it; as far as a
+// single line of it still fits `box` pixels high (a text larger than its box stays as it is).
+[[nodiscard]] int readable_font(int designed, int design_size, int box, const screen_area& area);
+
+// One table row scaled to the area, offsets included, its font readable in its height. A design
+// width of -1 stretches across the full surface; with `bottom_anchor` a design y of -1 puts the row
+// at the bottom.
 layout_row scale_row(const layout_row& design, const screen_area& area, bool bottom_anchor);
 
 template <std::size_t N>

@@ -1,6 +1,8 @@
 // The settings screen's design table. Portrait stacks the About page's version line and
-// buttons in one column above the footer band; landscape centres that column, and puts the
-// language controls at the left with the result's switches beside them at the right.
+// buttons in one column above the footer band, and the Settings page's three parts (language,
+// appearance, the result's switches) with even gaps between them and OK; landscape centres the
+// About column, and puts the language controls at the left with the result's switches beside
+// them at the right.
 #include "state/settings_screen_layout.h"
 
 namespace trivelda {
@@ -13,12 +15,12 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {105, 270, 200, 44, 18},  // Help
           {0, 0, 200, 44, 18},      // OK
           {55, 75, 300, 40, 18},    // language heading and list
-          {0, 260, 50, 50, 0},      // colour swatches
+          {0, 240, 50, 50, 0},      // colour swatches
           {0, 0, 0, 40, 18},        // tab bar
           {105, 210, 200, 44, 18},  // Our Apps
-          {55, 400, 300, 40, 18},   // the check's switch
-          {55, 480, 300, 40, 18},   // the graph's switch
-          {55, 375, 300, 25, 18},   // the heading of the two switches
+          {55, 390, 300, 40, 18},   // the check's switch
+          {55, 470, 300, 40, 18},   // the graph's switch
+          {55, 365, 300, 25, 18},   // the heading of the two switches
           {55, 80, 300, 90, 22},    // version line
           {335, 117, 0, 0, 0},      // language list arrow
       }},

@@ -21,20 +21,33 @@ constexpr std::uint32_t kOnBand = 0xffffff;
 
 }  // namespace
 
-void update_notice_view::show(const app_state& state, platform::platform& display) {
-  clear(display);
+std::optional<platform::frame> update_notice_band(const app_state& state) {
   if (state.screen.shown != screen::main || !state.screen.update_ready ||
       state.screen.notice_closed)
-    return;
+    return std::nullopt;
+  const screen_area& area = state.geometry.area;
+  // As tall as the toolbar it lies over, with its margins, and clear of the grid under it
+  // (whose field frames stand a pixel out) and of the result view, which begins a little
+  // above the grid in landscape.
+  const auto& rows = state.geometry.main_rows[static_cast<std::size_t>(area.orientation)];
+  const layout_row& toolbar = rows[kRowSettings];
+  const int clear_of_grid = std::max(1, scale_length(2, 0, true, area));
+  const int height =
+      std::min(toolbar.y - area.top + toolbar.height + scale_length(5, 0, true, area),
+               rows[kRowField].y - clear_of_grid - area.top);
+  return platform::frame{0, area.top, area.full_width, height};
+}
+
+void update_notice_view::show(const app_state& state, platform::platform& display) {
+  clear(display);
+  const std::optional<platform::frame> band_frame = update_notice_band(state);
+  if (!band_frame) return;
   const screen_area& area = state.geometry.area;
   const auto scaled = [&](int value, int axis) { return scale_length(value, axis, true, area); };
   const auto text = [&](message_id id) { return message(state.settings.language, id); };
-  // As tall as the toolbar it lies over, with its margins, and clear of the grid under it
-  // (whose field frames stand a pixel out).
-  const auto& rows = state.geometry.main_rows[static_cast<std::size_t>(area.orientation)];
-  const layout_row& toolbar = rows[kRowSettings];
-  const int height = std::min(toolbar.y - area.top + toolbar.height + scaled(5, 0),
-                              rows[kRowField].y - 1 - area.top);
+  const layout_row& toolbar =
+      state.geometry.main_rows[static_cast<std::size_t>(area.orientation)][kRowSettings];
+  const int height = band_frame->height;
   const int close_width = height;
   const int reload_width = scaled(area.orientation == 0 ? 110 : 130, 1);
   const int gap = scaled(5, 1);
@@ -43,8 +56,7 @@ void update_notice_view::show(const app_state& state, platform::platform& displa
 
   node_style band;
   band.fill = kBand;
-  m_notice_nodes[0] = add_node(display, node_kind::rectangle, "notice_band",
-                               {0, top, area.full_width, height}, band);
+  m_notice_nodes[0] = add_node(display, node_kind::rectangle, "notice_band", *band_frame, band);
   node_style words;
   words.text_color = kOnBand;
   words.font_size = toolbar.font;

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/platform.h"
 #include "state/app_state.h"
 
 namespace trivelda {
+
+// The notice's band while the notice is shown: over the main screen's toolbar, from the left
+// edge of the display to its right, as tall as the toolbar with its margins.
+std::optional<platform::frame> update_notice_band(const app_state& state);
 
 class update_notice_view {
  public:

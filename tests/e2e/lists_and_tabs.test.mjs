@@ -1,6 +1,6 @@
 // The settings screen's tabs, switches and swatches and the open lists, as assistive technology
-// and the keyboard meet them in Chromium: their roles, names and states, the arrow keys on the
-// tabs and the swatches, the lists' entries as touch targets, and axe-core finding nothing on
+// and the keyboard meet them in Chromium: their roles, names and states, the arrow keys, Home
+// and End on the tabs and the swatches, the lists' entries as touch targets, and axe-core finding nothing on
 // the settings screen's two pages or with a list open, on phones either way up, the smallest
 // phones and a tablet; a screenshot of the Settings page and of the open lists on each.
 import assert from 'node:assert/strict';
@@ -47,7 +47,8 @@ describe('the settings screen and the lists to assistive technology', () => {
     ({ page } = await e2e.openApp(session.browser, e2e.devices.phone, session.served.url));
   });
 
-  it('opens on the Settings tab of a tab list, and the arrow keys turn the tabs', async () => {
+  it('opens on the Settings tab of a tab list, and the arrow keys, Home and End turn the tabs',
+    async () => {
     await e2e.tap(page, 'btn_info');
     const settings = await semantics(page, 'btn_settings');
     const about = await semantics(page, 'btn_about');
@@ -70,6 +71,14 @@ describe('the settings screen and the lists to assistive technology', () => {
     await page.keyboard.press('ArrowRight');
     await e2e.settles(() => e2e.isShown(page, 'btn_language'), true, 'the Settings page');
     assert.equal(await focusedName(page), 'btn_settings');
+    // Home turns to the first tab, About, End to the last, Settings.
+    for (const [key, tab, shown] of [['Home', 'btn_about', 'btn_terms'],
+      ['End', 'btn_settings', 'btn_language']]) {
+      await page.keyboard.press(key);
+      await e2e.settles(() => e2e.isShown(page, shown), true, `${key}: ${tab}'s page`);
+      assert.equal(await focusedName(page), tab, key);
+      assert.equal((await semantics(page, tab)).selected, 'true', key);
+    }
   });
 
   it('shows the check and the graph as switches named without their box', async () => {
@@ -100,6 +109,13 @@ describe('the settings screen and the lists to assistive technology', () => {
     assert.equal(await focusedName(page), 'btncolor_2_0');
     await page.keyboard.press('ArrowLeft');
     await e2e.settles(async () => (await semantics(page, 'btncolor_1_0')).checked, 'true');
+    // End chooses the last colour, Home the first; the arrow then goes on from there.
+    for (const [key, swatch] of [['End', 'btncolor_6_0'], ['Home', 'btncolor_0_0'],
+      ['ArrowRight', 'btncolor_1_0']]) {
+      await page.keyboard.press(key);
+      await e2e.settles(async () => (await semantics(page, swatch)).checked, 'true', key);
+      assert.equal(await focusedName(page), swatch, key);
+    }
     // The tabs and the swatches come before OK in the reading order.
     const order = await page.evaluate(() => [...document.querySelectorAll('.node[data-name]')]
       .map((element) => element.dataset.name));

@@ -2,8 +2,8 @@
 // the screen shows them, top to bottom and left to right, on a phone in portrait and in
 // landscape, the smallest phone and a tablet, fresh and after a change of the equation count
 // (by touch and by keyboard), a rotation and a return from the settings screen; Tab follows
-// that order and reaches nothing a result covers; the focus goes onto what opens and back to
-// what opened what closes, with a visible ring.
+// that order and reaches nothing a result or the update notice covers; the focus goes onto
+// what opens and back to what opened what closes, with a visible ring.
 import assert from 'node:assert/strict';
 import { before, describe, it } from 'node:test';
 import { misplaced, readNodes } from './reading_order.mjs';
@@ -110,6 +110,55 @@ describe('a shown result covers what it lies over', () => {
         node.y < view.y + view.height && view.y < node.y + node.height);
       assert.deepEqual(under.map((node) => node.name), [], `${label}: read under the result`);
       assert.equal(read.at(-1).name !== 'result_view', true, 'the bar is read after the result');
+      await context.close();
+    });
+  }
+});
+
+describe('the update notice covers the toolbar it lies over', () => {
+  const session = e2e.browserSession();
+  const toolbar = ['btn_info', 'btn_back', 'btn_forward', 'btn_2x2', 'btn_3x3', 'btn_undo',
+    'btn_history'];
+
+  for (const { device, turn } of screens) {
+    const label = `${device.name}${turn ? ' turned' : ''}`;
+    it(`on the ${label}`, async () => {
+      const { page, context } = await e2e.openApp(session.browser, device, session.served.url);
+      if (turn) {
+        await page.setViewportSize(turned(device.options.viewport));
+        await e2e.mainScreen(page);
+      }
+      // A worker of a new version takes over a page that started under one.
+      await e2e.offlineReady(page);
+      await page.reload();
+      await e2e.mainScreen(page);
+      await e2e.offlineReady(page);
+      const readBefore = await expectScreenOrder(page, `${label} before the notice`);
+      await page.evaluate(() =>
+        navigator.serviceWorker.dispatchEvent(new Event('controllerchange')));
+      await page.locator('.node[data-name="notice_close"]:not([hidden])').waitFor();
+      const read = await expectScreenOrder(page, `${label} notice`);
+      const band = await page.locator('.node[data-name="notice_band"]').evaluate((element) => {
+        const { x, y, width, height } = element.getBoundingClientRect();
+        return { x, y, width, height };
+      });
+      const under = read.filter((node) => !node.name.startsWith('notice_') &&
+        node.x < band.x + band.width && band.x < node.x + node.width &&
+        node.y < band.y + band.height && band.y < node.y + node.height);
+      assert.deepEqual(under.map((node) => node.name), [], `${label}: read under the notice`);
+      // Tab goes from the notice's buttons on to the grid, past the covered toolbar.
+      const stops = read.filter((node) => node.tab).map((node) => node.name);
+      assert.deepEqual(stops.slice(0, 2), ['notice_reload', 'notice_close'], label);
+      assert.deepEqual(stops.filter((name) => toolbar.includes(name)), [], label);
+      await expectTabFollows(page, read, `${label} notice`);
+      // Closed, it gives the toolbar back, the focus on Settings.
+      await page.focus('.node[data-name="notice_close"]:not([hidden])');
+      await page.keyboard.press('Enter');
+      await e2e.settles(() => e2e.isShown(page, 'notice_close'), false, `${label} closed`);
+      await e2e.settles(() => focusedName(page), 'btn_info', `${label} focus after closing`);
+      const readAfter = await expectScreenOrder(page, `${label} notice closed`);
+      assert.deepEqual(readAfter.map((node) => node.name), readBefore.map((node) => node.name),
+        `${label}: read as before the notice`);
       await context.close();
     });
   }

@@ -44,5 +44,16 @@ TEST_F(FocusAfter, EachCommandPutsTheFocusWhereTheUserLooksNext) {
   }
 }
 
+// The notice's Close goes with the notice: the focus moves onto Settings, the first of the
+// toolbar's buttons that come back from under it.
+TEST_F(FocusAfter, ClosingTheUpdateNoticePutsTheFocusOnSettings) {
+  for (platform::size screen : {testing::kPhonePortrait, testing::kPhoneLandscape}) {
+    start(screen);
+    device().update_ready();
+    tap({"notice_close"});
+    EXPECT_EQ(focused_name(), "btn_info");
+  }
+}
+
 }  // namespace
 }  // namespace trivelda

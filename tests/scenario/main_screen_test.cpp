@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/app_fixture.h"
@@ -100,14 +101,41 @@ TEST_F(MainScreen, GeometryFollowsTheScaledTable) {
   // portrait screen, widened leftwards to a finger's width.
   const platform::frame history = node("btn_history").where;
   EXPECT_EQ(history.x + history.width, 749);
-  // Fonts scale by the mean of the landscape ratios: 16 points become 35 pixels.
-  EXPECT_EQ(node("btn_info").style.font_size, 35);
+  // Fonts scale by the mean of the landscape ratios: 16 points become 35 pixels; at two pixels
+  // a page pixel that is raised to what a 390-page-pixel phone shows, 21 page pixels: 42.
+  EXPECT_EQ(node("btn_info").style.font_size, 42);
   EXPECT_EQ(text("btn_info"), "Settings ");
   // The keypad fills the foot: 5 rows of 70 / 640 * 1334 = 145-pixel keys with 2-pixel gaps.
   const platform::frame zero = node(key("0")).where;
   EXPECT_EQ(zero.height, 145);
   EXPECT_EQ(zero.y + zero.height, 1334);
   EXPECT_EQ(node(key("/")).where.x + node(key("/")).where.width, 750);
+}
+
+// A larger default font, reported with the next resize, lays both screens out anew with their
+// texts larger, each in the same box as before.
+TEST_F(MainScreen, LargerDefaultFontEnlargesTheScreensTexts) {
+  start(kPhonePortrait);
+  const auto looks = [this](std::initializer_list<std::string_view> names) {
+    std::vector<std::pair<int, platform::frame>> seen;
+    for (std::string_view name : names)
+      seen.emplace_back(node(name).style.font_size, node(name).where);
+    return seen;
+  };
+  const auto grown = [](const auto& before, const auto& after) {
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_GT(after[i].first, before[i].first) << "text " << i;
+      EXPECT_EQ(after[i].second, before[i].second) << "box " << i;
+    }
+  };
+  const auto main_before = looks({"btn_info", key("7"), "Solve", "Coeff_0_0"});
+  tap({"btn_info"});
+  const auto settings_before = looks({"btn_about", "btn_ok", "btn_language"});
+  device().set_font_scale(1.5);
+  device().resize(kPhonePortrait);
+  grown(settings_before, looks({"btn_about", "btn_ok", "btn_language"}));
+  tap({"btn_ok"});
+  grown(main_before, looks({"btn_info", key("7"), "Solve", "Coeff_0_0"}));
 }
 
 // Every field and sign of the grid lies on the screen, in order along its row, each letter

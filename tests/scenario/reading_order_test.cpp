@@ -36,6 +36,11 @@ class ReadingOrder : public testing::app_fixture {
     std::erase_if(all, [](const headless_node* n) { return !read(*n); });
     return all;
   }
+  std::vector<std::string> names_read() const {
+    std::vector<std::string> names;
+    for (const headless_node* n : sequence()) names.push_back(n->name);
+    return names;
+  }
   // No node is read before one that stands wholly above it, or wholly left of it beside it.
   void expect_order_follows_the_screen(const std::string& where) const {
     SCOPED_TRACE(where);
@@ -62,19 +67,20 @@ class ReadingOrder : public testing::app_fixture {
       expect_order_follows_the_screen(where + ", count switched " + std::to_string(turn + 1));
     }
   }
-  // Nothing read lies under the shown result view.
-  void expect_nothing_read_under_the_result(const std::string& where) const {
+  // Nothing read lies under `cover` but the nodes whose names begin with `own`, its own, and
+  // the headings that only screen readers find, which stand nowhere.
+  void expect_nothing_read_under(const headless_node& cover, std::string_view own,
+                                 const std::string& where) const {
     SCOPED_TRACE(where);
-    const headless_node& view = result_view();
-    ASSERT_TRUE(view.attached);
-    const platform::frame& v = view.where;
     for (const headless_node* n : sequence()) {
-      if (n == &view) continue;
-      const platform::frame& f = n->where;
-      const bool under = f.x < v.x + v.width && v.x < f.x + f.width && f.y < v.y + v.height &&
-                         v.y < f.y + f.height;
-      EXPECT_FALSE(under) << n->name << " is read under the result";
+      if (n->name.starts_with(own) || n->behaviour.heading_level != 0) continue;
+      EXPECT_FALSE(platform::overlaps(n->where, cover.where))
+          << n->name << " is read under " << cover.name;
     }
+  }
+  void expect_nothing_read_under_the_result(const std::string& where) const {
+    ASSERT_TRUE(result_view().attached) << where;
+    expect_nothing_read_under(result_view(), "result_view", where);
   }
 };
 
@@ -100,6 +106,30 @@ TEST_F(ReadingOrder, TheMainScreenIsReadAsItStandsAfterEveryChange) {
     expect_nothing_read_under_the_result(size + " solved and turned");
     tap({"btn_history"});
     expect_order_follows_the_screen(size + " history");
+  }
+}
+
+// The notice of a new version lies over the toolbar: what it covers is neither read nor
+// reached by Tab, through a rotation and a solve, and all of the toolbar is read
+// again once it closes.
+TEST_F(ReadingOrder, NothingUnderTheUpdateNoticeIsReadUntilItCloses) {
+  for (platform::size screen :
+       {testing::kPhonePortrait, testing::kPhoneLandscape, kSmallPhone, kTablet}) {
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    start(screen);
+    const std::vector<std::string> before = names_read();
+    device().update_ready();
+    ASSERT_TRUE(shown("notice_close"));
+    expect_order_follows_the_screen(size + " notice");
+    expect_nothing_read_under(node("notice_band"), "notice_", size + " notice");
+    device().resize({screen.height, screen.width});
+    expect_nothing_read_under(node("notice_band"), "notice_", size + " notice turned");
+    device().resize(screen);
+    tap({"Solve"});
+    expect_nothing_read_under(node("notice_band"), "notice_", size + " notice, solved");
+    tap({"show_hide", "notice_close"});
+    expect_order_follows_the_screen(size + " notice closed");
+    EXPECT_EQ(names_read(), before) << "the toolbar is read again as before the notice";
   }
 }
 

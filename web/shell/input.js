@@ -5,7 +5,7 @@ import {border} from './drawing_units.js';
 import {chooseItem, dismissList, listKey, openDropdown, openList} from './lists.js';
 import {send} from './module_calls.js';
 import {
-  arrowKeyInGroup, controls, kind, live, nodeAt, nodes, screen, tappable, usable,
+  controls, keyInGroup, kind, live, nodeAt, nodes, screen, tappable, usable,
 } from './node_records.js';
 import {scrollResult} from './result_view.js';
 
@@ -128,7 +128,7 @@ function pressKey(event) {
     return;
   }
   const focused = nodeAt(document.activeElement);
-  const neighbour = arrowKeyInGroup(focused, event.key);
+  const neighbour = keyInGroup(focused, event.key);
   let handled = true;
   if (event.key === 'Escape') {
     if (!goBack()) handled = sendKey(focused, event.key);
@@ -142,8 +142,11 @@ function pressKey(event) {
     const solve = defaultAction();
     if (live(solve)) press(solve);
   } else if (neighbour) {
-    neighbour.element.focus({preventScroll: true});
-    press(neighbour);
+    // Home on the first, End on the last: it stays as it is.
+    if (neighbour !== focused) {
+      neighbour.element.focus({preventScroll: true});
+      press(neighbour);
+    }
   } else {
     handled = sendKey(focused, event.key);
   }

@@ -41,13 +41,13 @@ export function drawLabel(node) {
 }
 
 // A label too wide for its button, link or list face, or for a text whose style says so (an
-// entry field), is drawn smaller until it fits, down to 60 % of its size; one that is still too
-// wide there, and holds a blank, is broken into two lines at the blank nearest its middle where
-// that draws it larger. Other texts (the grid's letters) keep their size and may reach past
+// entry field), is drawn smaller until it fits; one that would be drawn below 60 % of its size,
+// and holds a blank, is broken into two lines at the blank nearest its middle where that draws
+// it larger. Other texts (the grid's letters) keep their size and may reach past
 // their box. Widths come from a canvas, which costs no layout of the page.
 const measure = document.createElement('canvas').getContext('2d');
 let measureFont = '';
-export const smallestLabel = 0.6;
+const smallestLabel = 0.6;
 const labelLineHeight = 1.15;  // .node's line-height
 
 // How much smaller than `fontSize` the lines must be drawn to fit `room` (1: they fit).
@@ -91,7 +91,9 @@ export function fitLabel(node) {
       scale = brokenScale;
     }
   }
-  if (scale < 1) node.label.style.fontSize = `${Math.max(smallestLabel, scale)}em`;
+  // A label with no blank to break at that is still too wide at the least size (a text made
+  // larger for the reader, in a button narrowed to a finger's least) is drawn as small as fits.
+  if (scale < 1) node.label.style.fontSize = `${scale}em`;
 }
 
 // A node is read aloud by the name its behaviour gives, else a control by its label; a glyph

@@ -2,7 +2,7 @@
 // away, the system's dark mode, another tab's files.
 import { storagePrefix } from '../files.js';
 import { send } from './module_calls.js';
-import { darkMode, safeAreaProbe } from './page_services.js';
+import { darkMode, fontProbe, safeAreaProbe } from './page_services.js';
 
 const resize = () => send('_trivelda_resize');
 const activate = () => {
@@ -17,6 +17,8 @@ window.visualViewport?.addEventListener('resize', resize);
 // The safe area may change without a new window size (a turn by 180 degrees): the probe's
 // padding, and so its size, follows it.
 new ResizeObserver(resize).observe(safeAreaProbe, { box: 'border-box' });
+// The reader's default font changes no window size: the probe, one root font size wide, does.
+new ResizeObserver(resize).observe(fontProbe);
 document.addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'visible') activate();
   else exit();  // a phone may end a hidden page without another word: save now

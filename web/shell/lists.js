@@ -4,7 +4,7 @@
 // reader's activation or Enter chooses one, and the arrow keys move between them. An open list
 // is a step back of its own (back.js).
 import { colour, px, ratio, textFonts } from './drawing_units.js';
-import { drawLabel, fittingScale, plainLines, smallestLabel } from './labels.js';
+import { drawLabel, fittingScale, plainLines } from './labels.js';
 import { send } from './module_calls.js';
 import { nodes, screen, usable } from './node_records.js';
 
@@ -92,14 +92,14 @@ export function openList(node) {
   openedOrClosed();  // Back closes the list
 }
 
-// An entry of an open list too wide for it is drawn smaller until it fits, down to the size a
-// face's label may shrink to; the selected entry is bold. The list's border is 1 px and an
+// An entry of an open list too wide for it is drawn smaller until it fits; the selected entry
+// is bold. The list's border is 1 px and an
 // entry's padding 0.4 em on either side (index.html).
 function fitItem(item, style, width, bold) {
   if (!(style.fontSize > 0)) return;
   const room = (width - 2 * ratio() - 0.8 * style.fontSize) * 0.94;
   const scale = fittingScale(item.textContent.split('\n'), style.fontSize, bold, room);
-  if (scale < 1) item.style.fontSize = `${Math.max(smallestLabel, scale)}em`;
+  if (scale < 1) item.style.fontSize = `${scale}em`;
 }
 
 export function closeList(node) {

@@ -38,7 +38,7 @@ export function putInReadingOrder(node) {
 }
 
 // The tabs of a tab list and the radios of a radio group are one stop of Tab: the one in force
-// (the arrow keys move among them, arrowKeyInGroup).
+// (the arrow keys, Home and End move among them, keyInGroup).
 export const oneStopRoles = new Set(['tab', 'radio']);
 
 // Tab reaches the controls and the entry fields that can be used now.
@@ -48,15 +48,20 @@ export function focusable(node) {
   node.element.tabIndex = node.enabled && (!oneStop || node.behaviour.current) ? 0 : -1;
 }
 
-// The arrow keys on a tab or a radio move to the previous or next one of its group, which is
-// pressed (a tab shows its page, a radio is chosen); null for another key or node.
-export function arrowKeyInGroup(node, key) {
+// The arrow keys on a tab or a radio move to the previous or next one of its group, round
+// from the last to the first, Home and End to its first and last: that one is pressed (a tab
+// shows its page, a radio is chosen). Null for another key or node.
+export function keyInGroup(node, key) {
   const step = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[key];
-  if (!step || !node || !oneStopRoles.has(node.element.getAttribute('role'))) return null;
+  const end = { Home: 'first', End: 'last' }[key];
+  if ((!step && !end) || !node || !oneStopRoles.has(node.element.getAttribute('role'))) {
+    return null;
+  }
   const members = [...node.element.parentElement.children]
     .map((element) => element.nodeRecord)
     .filter((member) => member && member.element.getAttribute('role') ===
       node.element.getAttribute('role') && usable(member));
+  if (end) return (end === 'first' ? members[0] : members.at(-1)) ?? null;
   const at = members.indexOf(node);
   return members[(at + step + members.length) % members.length] ?? null;
 }

@@ -28,6 +28,14 @@ export function safeInsets() {
 
 export const pixelRatio = ratio;
 
+// The reader's default font size over the browsers' usual 16 px: the root element's font size.
+export const fontProbe = document.getElementById('font-probe');
+const usualFontSize = 16;
+export function fontScale() {
+  const size = parseFloat(getComputedStyle(document.documentElement).fontSize);
+  return size > 0 ? size / usualFontSize : 1;
+}
+
 export const darkMode = window.matchMedia('(prefers-color-scheme: dark)');
 export const darkLook = () => darkMode.matches;
 

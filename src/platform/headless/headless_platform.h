@@ -52,6 +52,7 @@ class headless_platform final : public platform {
   void set_resolution(size s) { resolution_ = s; }
   void set_safe_insets(insets s) { insets_ = s; }
   void set_pixel_ratio(double ratio) { ratio_ = ratio; }
+  void set_font_scale(double scale) { font_scale_ = scale; }
   void set_os_string(std::string s) { os_ = std::move(s); }
   void set_manufacturer(std::string s) { manufacturer_ = std::move(s); }
   void set_device_language(std::string s) { language_ = std::move(s); }
@@ -125,6 +126,7 @@ class headless_platform final : public platform {
   size resolution() override { return resolution_; }
   insets safe_insets() override { return insets_; }
   double pixel_ratio() override { return ratio_; }
+  double font_scale() override { return font_scale_; }
   std::string os_string() override { return os_; }
   std::string manufacturer() override { return manufacturer_; }
   std::string device_language() override { return language_; }
@@ -175,6 +177,7 @@ class headless_platform final : public platform {
   size resolution_{640, 1136};
   insets insets_;
   double ratio_ = 2;  // the phones the tests lay out on are drawn at twice CSS pixels
+  double font_scale_ = 1;
   std::string os_ = "Headless";
   std::string manufacturer_ = "Trivelda";
   std::string language_ = "en";

@@ -75,6 +75,7 @@ EM_JS(int, js_device_size, (int which, int axis), {
 // side: 0 top, 1 right, 2 bottom, 3 left.
 EM_JS(int, js_safe_inset, (int side), { return Module.shell.safeInsets()[side]; });
 EM_JS(double, js_pixel_ratio, (), { return Module.shell.pixelRatio(); });
+EM_JS(double, js_font_scale, (), { return Module.shell.fontScale(); });
 // which: 0 the OS string, 1 the manufacturer, 2 the language.
 EM_JS(char*, js_device_text, (int which), {
   const text = Module.shell.deviceText(which);
@@ -338,6 +339,10 @@ insets web_platform::safe_insets() {
 
 double web_platform::pixel_ratio() {
   return js_pixel_ratio();
+}
+
+double web_platform::font_scale() {
+  return js_font_scale();
 }
 
 std::string web_platform::os_string() {

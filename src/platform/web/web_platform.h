@@ -46,6 +46,7 @@ class web_platform final : public platform {
   size resolution() override;
   insets safe_insets() override;
   double pixel_ratio() override;
+  double font_scale() override;
   std::string os_string() override;
   std::string manufacturer() override;
   std::string device_language() override;

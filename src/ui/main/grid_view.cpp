@@ -119,9 +119,13 @@ void main_screen_view::build_grid(const app_state& state) {
   const int label_width = fitted.label;
   const int sign_width = fitted.sign;
   // The letters' font narrows with the letters, so that "z =" keeps clear of the right-hand
-  // side; the signs' with the row as a whole.
+  // side; the signs' with the row as a whole. The letters are not drawn smaller to fit their
+  // box, so they keep the designed size that fits it, whatever the reader's zoom and font.
   const int narrowed = row_width(fitted, n);
-  const int label_font = label.font * fitted.label / std::max(1, designed.label);
+  const auto orientation = static_cast<std::size_t>(state.geometry.area.orientation);
+  const int letters =
+      scale_font(main_screen_design()[orientation][kRowLabel].font, state.geometry.area);
+  const int label_font = letters * fitted.label / std::max(1, designed.label);
   const int sign_font = sign.font * narrowed / std::max(1, row_width(designed, n));
 
   node_style label_style;

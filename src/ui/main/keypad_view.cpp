@@ -89,7 +89,8 @@ void main_screen_view::build_keypad(const app_state& state) {
       style.align = platform::text_align::center;
       style.pressed_opacity = 0.9;
       style.disabled_text_color = m.neutral().disabled_key;
-      style.font_size = geometry.key_font;
+      style.font_size =
+          readable_font(geometry.key_font, kKeyFont, std::min(width, height), geometry.area);
       std::string_view label = key.what == command::decimal_point
                                    ? decimal_key_label(state.settings.language)
                                    : label_of(key.what);
@@ -105,7 +106,7 @@ void main_screen_view::build_keypad(const app_state& state) {
         case key_style::solve:
           style.fill = m.readable("bgcolor", m.neutral().on_accent);
           style.text_color = m.neutral().on_accent;
-          style.font_size = m.scaled(24, 2, false);
+          style.font_size = readable_font(m.scaled(24, 2, false), 24, height, geometry.area);
           label = m.text(message_id::solve_key);
           break;
       }

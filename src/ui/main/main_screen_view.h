@@ -61,6 +61,8 @@ class main_screen_view {
   // --- Toolbar and method list (toolbar_view.cpp) ---
   void build_toolbar(const app_state& state);
   void show_toolbar(const app_state& state) const;
+  // The toolbar's buttons in their reading order, as `m_toolbar_frames` holds their frames.
+  [[nodiscard]] std::array<platform::node_id, 7> toolbar_buttons() const;
   void build_method_list(const app_state& state);
   void show_method_list(const app_state& state) const;
   void clear_toolbar();
@@ -83,8 +85,8 @@ class main_screen_view {
   void show_result_view(const app_state& state) const;
   // Where the result view stands while the keypad is hidden.
   [[nodiscard]] platform::frame result_frame(const app_state& state) const;
-  // Whether the shown result lies over `where`: what it covers is hidden with it, so that
-  // neither Tab nor a screen reader reaches what cannot be seen.
+  // Whether the shown result lies over the middle of `where`: what it covers is hidden with it, so
+  // that neither Tab nor a screen reader reaches what cannot be seen.
   [[nodiscard]] bool covered_by_result(const app_state& state, const platform::frame& where) const;
   void clear_bottom_bar();
 
@@ -98,6 +100,8 @@ class main_screen_view {
   // --- Toolbar and method list ---
   platform::node_id btn_info = 0, btn_history = 0, btn_back = 0, btn_forward = 0, btn_undo = 0;
   platform::node_id btn_format2_1 = 0, btn_format2_2 = 0;
+  // Where the toolbar's buttons stand: those the update notice lies over are hidden under it.
+  std::array<platform::frame, 7> m_toolbar_frames{};
   platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
   platform::frame m_method_frame{};
 

@@ -126,9 +126,13 @@ void main_screen_view::show_result_view(const app_state& state) const {
 bool main_screen_view::covered_by_result(const app_state& state,
                                          const platform::frame& where) const {
   if (m_result_view == 0 || state.screen.keypad_shown) return false;
+  // What the view hides the middle of: a grid the view only reaches into (a page zoomed far on
+  // a small phone) is still seen and used above it.
   const frame view = result_frame(state);
-  return where.x < view.x + view.width && view.x < where.x + where.width &&
-         where.y < view.y + view.height && view.y < where.y + where.height;
+  const int middle_x = where.x + where.width / 2;
+  const int middle_y = where.y + where.height / 2;
+  return middle_x >= view.x && middle_x < view.x + view.width && middle_y >= view.y &&
+         middle_y < view.y + view.height;
 }
 
 frame main_screen_view::result_frame(const app_state& state) const {

@@ -2,12 +2,14 @@
 // equation count), enabled as the history and the undo snapshot allow, and the method list:
 // the methods that serve the equation count (solver/methods.h).
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
+#include "ui/update_notice_view.h"
 
 namespace trivelda {
 namespace {
@@ -136,6 +138,12 @@ void main_screen_view::build_toolbar(const app_state& state) {
   btn_format2_2 = add_node(m_platform, node_kind::button, "btn_3x3", three, face, "3 x 3");
   m_platform.set_behaviour(btn_format2_1, spoken_as({}, reading_order(reading_part::toolbar, 3)));
   m_platform.set_behaviour(btn_format2_2, spoken_as({}, reading_order(reading_part::toolbar, 4)));
+  m_toolbar_frames = {frames.settings, frames.back, frames.forward, two,
+                      three,           frames.undo, frames.history};
+}
+
+std::array<platform::node_id, 7> main_screen_view::toolbar_buttons() const {
+  return {btn_info, btn_back, btn_forward, btn_format2_1, btn_format2_2, btn_undo, btn_history};
 }
 
 void main_screen_view::show_toolbar(const app_state& state) const {
@@ -149,9 +157,16 @@ void main_screen_view::show_toolbar(const app_state& state) const {
   m_platform.set_enabled(btn_undo, undo_held(solves));
   m_platform.set_enabled(btn_format2_1, state.grid.equations != 2);
   m_platform.set_enabled(btn_format2_2, state.grid.equations == 2);
-  if (state.geometry.area.orientation == 0) {
-    m_platform.set_visible(btn_format2_1, state.grid.equations != 2);
-    m_platform.set_visible(btn_format2_2, state.grid.equations == 2);
+  // Upright only the count switch to the other count stands; what the update notice lies over
+  // is hidden with it, so that neither Tab nor a screen reader reaches what cannot be seen.
+  const bool upright = state.geometry.area.orientation == 0;
+  const std::optional<frame> notice = update_notice_band(state);
+  const std::array<platform::node_id, 7> buttons = toolbar_buttons();
+  for (std::size_t place = 0; place < buttons.size(); ++place) {
+    bool seen = !notice || !overlaps(*notice, m_toolbar_frames[place]);
+    if (upright && buttons[place] == btn_format2_1) seen = seen && state.grid.equations != 2;
+    if (upright && buttons[place] == btn_format2_2) seen = seen && state.grid.equations == 2;
+    m_platform.set_visible(buttons[place], seen);
   }
 }
 

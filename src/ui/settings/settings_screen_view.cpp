@@ -332,12 +332,12 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
   m_settings_page.push_back(btn_show_check);
   m_settings_page.push_back(btn_show_graph);
 
-  // Appearance heading, sitting on the swatches.
+  // Appearance heading, sitting on the swatches as the other headings sit on their controls.
   const layout_row& swatches = row(kRowSwatches);
   node_style appearance = heading;
   appearance.text_color = colours.accent_text;
   m_colors = titled(add(display, node_kind::text, "m_colors",
-                        {area.left, swatches.y - language.height, area.width, language.height},
+                        {area.left, swatches.y - heading_height, area.width, heading_height},
                         appearance, text(message_id::appearance_heading)));
 
   // Version line (About).

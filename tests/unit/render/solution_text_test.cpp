@@ -90,35 +90,42 @@ TEST(SolutionText, OpensWithAnEmptyLineAndEndsMessagesWithoutMarkup) {
                                       "Solution:\r\n"));
 }
 
-// The line that stands for the graph: the point, or the note of parallel lines only where
-// the graph draws two lines that never meet and the steps shown have not said so.
-TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelLines) {
+// The line that stands for the graph: the point, the note of parallel lines only where the
+// graph draws two lines that never meet and the steps shown have not said so, and the note
+// of one line wherever the two equations are one line, as under the drawn graph.
+TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelOrCoincidentLines) {
+  constexpr const char* kParallel = "The lines are parallel: they never meet.";
+  constexpr const char* kCoincident = "The lines coincide: every point of the line is a solution.";
   struct graph_line_case {
     const char* name;
     std::vector<std::vector<std::string>> rows;
-    std::string line;  // empty: none
+    std::string result_line;  // after the result's steps; empty: none
+    std::string entry_line;   // after the history entry, which has no steps; empty: none
   };
   const std::vector<graph_line_case> cases = {
-      {"a point", {{"2", "3", "7"}, {"4", "-1", "5"}}, "(x, y) = (11/7, 9/7)"},
-      // The steps say it already.
-      {"parallel lines", {{"1", "1", "3"}, {"2", "2", "7"}}, ""},
-      {"a row that is no line", {{"0", "0", "3"}, {"2", "1", "5"}}, ""},
-      {"one line twice", {{"1", "1", "3"}, {"2", "2", "6"}}, ""},
+      {"crossing lines",
+       {{"2", "3", "7"}, {"4", "-1", "5"}},
+       "(x, y) = (11/7, 9/7)",
+       "(x, y) = (11/7, 9/7)"},
+      // The steps say it already; the entry has none.
+      {"parallel lines", {{"1", "1", "3"}, {"2", "2", "7"}}, "", kParallel},
+      {"a row that is no line", {{"0", "0", "3"}, {"2", "1", "5"}}, "", ""},
+      {"coincident lines", {{"1", "1", "3"}, {"2", "2", "6"}}, kCoincident, kCoincident},
   };
+  // What `with` adds after `without`: nothing, or the line on a line of its own.
+  auto added = [](const std::string& without, const std::string& with) {
+    EXPECT_TRUE(with.starts_with(without));
+    return with.substr(std::min(without.size(), with.size()));
+  };
+  auto as_line = [](const std::string& line) { return line.empty() ? "" : "\r\n" + line + "\r\n"; };
   for (const graph_line_case& c : cases) {
     SCOPED_TRACE(c.name);
     const solution solved = solve_system(input_of(solve_method::substitution, c.rows));
-    const std::string without = render_text(solved);
-    const std::string with = render_text(solved, true);
-    ASSERT_TRUE(with.starts_with(without));
-    EXPECT_EQ(with.substr(without.size()), c.line.empty() ? "" : "\r\n" + c.line + "\r\n");
+    EXPECT_EQ(added(render_text(solved), render_text(solved, true)), as_line(c.result_line));
+    EXPECT_EQ(
+        added(render_history_entry_text(solved, ""), render_history_entry_text(solved, "", true)),
+        as_line(c.entry_line));
   }
-  // The history entry has no steps: there the note says it.
-  const solution parallel =
-      solve_system(input_of(solve_method::substitution, {{"1", "1", "3"}, {"2", "2", "7"}}));
-  EXPECT_NE(render_history_entry_text(parallel, "", true)
-                .find("\r\nThe lines are parallel: they never meet.\r\n"),
-            std::string::npos);
 }
 
 // A line is not written again right after a line that says the same, and a whole value is
