@@ -210,11 +210,15 @@ class report:
         if is_message_end(old) and not is_message_end(new):
             self.count("ended with a message before, solved now", system, new[-1])
             return
-        # The headings only a screen reader reads pair with nothing; the tick labels of the graph
-        # are compared as a whole, as a label a line crosses is left out.
-        for line in new:
-            if line.startswith("[heading]"):
-                self.count("heading only a screen reader reads added", system, line)
+        # The headings only a screen reader reads are compared as a whole, as are the tick labels
+        # of the graph, as a label a line crosses is left out.
+        headings_of = lambda lines: Counter(l for l in lines if l.startswith("[heading]"))
+        old_headings, new_headings = headings_of(old), headings_of(new)
+        for line in (new_headings - old_headings).elements():
+            self.count("heading only a screen reader reads added", system, line)
+        for line in (old_headings - new_headings).elements():
+            self.unexplained.append((system, [line], []))
+        old = [line for line in old if not line.startswith("[heading]")]
         new = [line for line in new if not line.startswith("[heading]")]
         ticks_of = lambda lines: Counter(l for l in lines if re.fullmatch(r"\[graph\] -?[\d.,]+", l))
         old_ticks, new_ticks = ticks_of(old), ticks_of(new)
