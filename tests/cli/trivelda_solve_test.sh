@@ -40,7 +40,7 @@ capture() {
 
 # --- html and text, as the app shows and mails a result ---
 out=$("$solve" 2,3,8 1,-1,-1); check "html" 0 $? "$out" '<!DOCTYPE HTML><head>'
-check "answer" 0 0 "$out" '<div class="font1"><h2 class="spoken">Answer</h2>x = 1<br>y = 2'
+check "answer" 0 0 "$out" '<div class="font1"><h2 class="spoken">Answer</h2><span class="row">x = 1</span><br><span class="row">y = 2</span>'
 out=$("$solve" --format text 2,3,8 1,-1,-1); check "text" 0 $? "$out" $'^y = 2\r$'
 out=$("$solve" --method cramer --format text 2,3,8 1,-1,-1); check "cramer" 0 $? "$out" '∆'
 out=$("$solve" --lang de 2,3,8 1,-1,-1); check "german" 0 $? "$out" 'Lösung'
