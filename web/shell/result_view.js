@@ -12,7 +12,20 @@ export function prepareView(element) {
   element.attachShadow({ mode: 'open' });
   element.tabIndex = 0;
   element.setAttribute('role', 'document');
+  rowsObserver.observe(element);
 }
+
+// A row of working wider than the view scrolls sideways in its own box: while it does, it is a
+// stop of Tab, so that the arrow keys scroll it too.
+function markScrollingRows(element) {
+  for (const row of element.shadowRoot.querySelectorAll('span.row')) {
+    if (row.scrollWidth > row.clientWidth + 1) row.tabIndex = 0;
+    else row.removeAttribute('tabindex');
+  }
+}
+const rowsObserver = new ResizeObserver((entries) => {
+  for (const entry of entries) markScrollingRows(entry.target);
+});
 
 export function attach(id, attached) {
   const node = nodes.get(id);
@@ -100,6 +113,7 @@ function show(element, html) {
   // new document is in, that is the layout its frame needs anyway, not one of the document it
   // replaces.
   element.scrollTo(0, 0);
+  markScrollingRows(element);
 }
 
 // A print of the page gives the whole document of the shown view whose behaviour says so, not
