@@ -39,9 +39,8 @@ export async function accessibleText(page) {
 }
 
 // What keeps the shown result from reflowing to the view's width, as texts: the page scrolling
-// sideways, and a run of an error's or a notice's text (the sentences of a result) reaching
-// past the view's right edge. A row of working keeps to one line: wider than the view, it
-// scrolls the view sideways.
+// sideways, a run of text reaching past the view's right edge, and a row of working (which
+// keeps to one line) whose box does, or that scrolls in its box out of the keyboard's reach.
 export function reflowFaults(page) {
   return page.evaluate((selector) => {
     const view = document.querySelector(selector);
@@ -51,9 +50,18 @@ export function reflowFaults(page) {
     if (page.scrollWidth > page.clientWidth) {
       faults.push(`the page scrolls: ${page.scrollWidth} > ${page.clientWidth}`);
     }
+    // A row of working may be wider than the view inside its own box, which then scrolls and
+    // is a stop of Tab; every other text stays inside the view.
+    for (const row of view.shadowRoot.querySelectorAll('span.row')) {
+      const right = row.getBoundingClientRect().right;
+      if (right > edge) faults.push(`a row's box past the edge: ${row.textContent}`);
+      if (row.scrollWidth > row.clientWidth + 1 && row.tabIndex !== 0) {
+        faults.push(`a row scrolls out of the keyboard's reach: ${row.textContent}`);
+      }
+    }
     const walker = document.createTreeWalker(view.shadowRoot, NodeFilter.SHOW_TEXT);
     for (let text = walker.nextNode(); text; text = walker.nextNode()) {
-      if (!text.parentElement.closest('font[color]')) continue;
+      if (text.parentElement.closest('span.row, svg') || !text.textContent.trim()) continue;
       const range = document.createRange();
       range.selectNodeContents(text);
       const right = Math.max(...[...range.getClientRects()].map((rect) => rect.right));
