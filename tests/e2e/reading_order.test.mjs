@@ -34,6 +34,16 @@ async function expectTabFollows(page, read, where) {
 
 const turned = ({ width, height }) => ({ width: height, height: width });
 
+// The app's main screen on `device`, turned a quarter from its own orientation if `turn`.
+async function openScreen(session, device, turn) {
+  const opened = await e2e.openApp(session.browser, device, session.served.url);
+  if (turn) {
+    await opened.page.setViewportSize(turned(device.options.viewport));
+    await e2e.mainScreen(opened.page);
+  }
+  return opened;
+}
+
 const screens = [
   { device: e2e.devices.phone, turn: false },
   { device: e2e.devices.phone, turn: true },
@@ -47,12 +57,7 @@ describe('the reading order follows the screen', () => {
   for (const { device, turn } of screens) {
     const label = `${device.name}${turn ? ' turned' : ''}`;
     it(`on the ${label}`, async () => {
-      const { page, context } = await e2e.openApp(session.browser, device, session.served.url);
-      const size = device.options.viewport;
-      if (turn) {
-        await page.setViewportSize(turned(size));
-        await e2e.mainScreen(page);
-      }
+      const { page, context } = await openScreen(session, device, turn);
       const read = await expectScreenOrder(page, `${label} fresh`);
       await expectTabFollows(page, read, `${label} fresh`);
       // The count switch offers the count not shown: wide both counts stand side by side, the
@@ -95,11 +100,7 @@ describe('a shown result covers what it lies over', () => {
   for (const { device, turn } of screens) {
     const label = `${device.name}${turn ? ' turned' : ''}`;
     it(`on the ${label}`, async () => {
-      const { page, context } = await e2e.openApp(session.browser, device, session.served.url);
-      if (turn) {
-        await page.setViewportSize(turned(device.options.viewport));
-        await e2e.mainScreen(page);
-      }
+      const { page, context } = await openScreen(session, device, turn);
       await e2e.tap(page, 'Solve');
       await page.locator('.node[data-name="result_view"]:not([hidden])').waitFor();
       const read = await expectScreenOrder(page, label);
@@ -123,11 +124,7 @@ describe('the update notice covers the toolbar it lies over', () => {
   for (const { device, turn } of screens) {
     const label = `${device.name}${turn ? ' turned' : ''}`;
     it(`on the ${label}`, async () => {
-      const { page, context } = await e2e.openApp(session.browser, device, session.served.url);
-      if (turn) {
-        await page.setViewportSize(turned(device.options.viewport));
-        await e2e.mainScreen(page);
-      }
+      const { page, context } = await openScreen(session, device, turn);
       // A worker of a new version takes over a page that started under one.
       await e2e.offlineReady(page);
       await page.reload();
