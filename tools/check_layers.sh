@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ form layers without a loop: a file includes only its own
-# folder and the folders below it. From the bottom up: core, i18n and platform, solution (the
-# solution value and its pieces), solver, render, state (the app's state and its values), ui
-# (the screens as views of the state) and app (the owner that applies the commands to the
-# state and has the views draw it).
+# folder and the folders below it. From the bottom up: core, i18n and platform, algebra (typed
+# equations and their standard form), solution (the solution value and its pieces), solver,
+# render, state (the app's state and its values), ui (the screens as views of the state) and
+# app (the owner that applies the commands to the state and has the views draw it).
 # Prints every include that reaches upwards and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,12 +12,13 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
   [core]=""
   [i18n]=""
+  [algebra]="core"
   [solution]="core i18n"
-  [solver]="core i18n solution"
-  [render]="core i18n solution solver"
+  [solver]="core i18n algebra solution"
+  [render]="core i18n algebra solution solver"
   [platform]=""
-  [state]="core i18n solution solver render"
-  [ui]="core i18n solution solver render state platform"
+  [state]="core i18n algebra solution solver render"
+  [ui]="core i18n algebra solution solver render state platform"
 )
 
 status=0

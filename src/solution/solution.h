@@ -48,14 +48,21 @@ struct general_solution {
   std::array<affine_value, kMaxEquations> variables{};  // x, y, z
 };
 
+// How the system was entered: as the coefficients of the grid, or as equations typed as they
+// stand ("y = 2x − 1"), which the solver first brings into standard form.
+enum class entry_mode { coefficients, equations };
+
 struct system_input {
   int equations = 2;  // 2 or 3
+  entry_mode mode = entry_mode::coefficients;
   // The chosen method; one that does not serve the count gives way to its default (methods.h).
   solve_method method = solve_method::substitution;
   // The grid's texts [row][column]: the coefficients, then the right-hand side.
   std::array<std::array<std::string, kMaxEquations + 1>, kMaxEquations> entries;
   // The sign choice [row][gap] between columns gap and gap + 1: 0 "+", 1 "-".
   std::array<std::array<int, kMaxEquations - 1>, kMaxEquations> signs{};
+  // The equations as typed, in the equation mode: the first `equations` of them.
+  std::array<std::string, kMaxEquations> typed;
   int language = 1;   // index into the message table
   int format = 2;     // output format of the result-format table
   bool check = true;  // the values put back into the equations at the end of the steps
@@ -80,7 +87,12 @@ struct solution {
   // The plain text of the message that ended the solve, an unreadable entry's name on a line
   // under it; empty if solved.
   std::string message;
-  std::optional<entry_cell> unreadable_entry;    // the first in reading order, when one ended it
+  std::optional<entry_cell> unreadable_entry;  // the first in reading order, when one ended it
+  entry_mode mode = entry_mode::coefficients;
+  std::array<std::string, kMaxEquations> typed;  // the equations as typed, in the equation mode
+  std::optional<int> unreadable_equation;        // the row of the typed equation that ended it
+  // The typed equations in standard form (a, b[, c] | d), exact and reduced, once all were read.
+  std::array<std::array<fraction, kMaxEquations + 1>, kMaxEquations> standard_form{};
   std::array<fraction, kMaxEquations> values{};  // x, y, z exact and reduced, when solved
   general_solution general;                      // when infinitely many
   // The system after normalisation (whole numbers), once the entries could be read.

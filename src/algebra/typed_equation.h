@@ -1,0 +1,83 @@
+// A typed equation read into a tree: "3(x − 2) + y/2 = 7" as its two sides, each an expression
+// of numbers, unknowns, sums, products, quotients and negations, every node with the place of
+// the text it was read from. Reading checks the whole grammar and that the equation is linear;
+// a fault is a value that names what is wrong and where. Knows nothing of the app.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fraction.h"
+
+namespace trivelda {
+
+// The unknowns a typed equation may use, in their order: x, y, z.
+inline constexpr int kTypedUnknowns = 3;
+
+// Where a node or a fault lies in the typed text: byte offsets [begin, end).
+struct text_place {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool operator==(const text_place&) const = default;
+};
+
+enum class expression_kind {
+  number,    // value, as typed in `written` ("12", "0.5", "2/3" typed as one number)
+  unknown,   // unknown: 0 x, 1 y, 2 z
+  sum,       // operands: the terms in order; a subtracted term is a negation
+  product,   // operands: the factors in order
+  quotient,  // operands: the dividend, then the divisor
+  negation,  // operands: the one negated expression ("−(x − y)", the "− 6" of "x − 6")
+};
+
+struct expression {
+  expression_kind kind = expression_kind::number;
+  fraction value;           // number
+  std::string written;      // number: its text as typed, with a decimal point as "."
+  int unknown = 0;          // unknown
+  bool bracketed = false;   // typed inside its own brackets
+  bool times_sign = false;  // product: a times sign ("·", "*", "×") stands between the factors
+  std::vector<expression> operands;
+  text_place place;
+};
+
+struct typed_equation {
+  expression left;
+  expression right;
+  int unknowns_used = 0;  // the highest unknown used, plus one (2 for an equation in x and y)
+};
+
+// What can be wrong with a typed equation.
+enum class equation_fault {
+  empty,              // nothing but blanks
+  not_linear,         // a product of unknowns, a power, a division by an unknown
+  unknown_letter,     // a letter that is not an unknown
+  unknown_character,  // a character that belongs to no equation
+  unclosed_bracket,   // a "(" without its ")"
+  unopened_bracket,   // a ")" without its "("
+  no_equals_sign,
+  two_equals_signs,
+  missing_operand,   // an operator with nothing after it (or nothing before a binary one)
+  empty_side,        // nothing on one side of "="
+  division_by_zero,  // "x/0"
+  out_of_range,      // a number, or a value on the way, beyond the exact arithmetic's range
+};
+
+struct equation_fault_at {
+  equation_fault fault = equation_fault::empty;
+  text_place place;     // the offending text
+  std::string excerpt;  // that text as typed ("x·y", "(", "x^2")
+};
+
+// The equation, or the first fault of the text in reading order.
+struct equation_reading {
+  std::optional<typed_equation> equation;
+  equation_fault_at fault;  // when there is no equation
+};
+
+[[nodiscard]] equation_reading read_equation(std::string_view text);
+
+}  // namespace trivelda
