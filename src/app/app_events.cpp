@@ -64,6 +64,9 @@ void document_class::on_focus(std::string_view name) {
 
 // The arrow keys move the selection from the focused field; the keys that press a key of the
 // keypad (state/command.h) press it while it is enabled, also while the result hides the keys.
+// A pasted text goes to the typed equations; the grid's fields take no paste.
+void document_class::on_paste(std::string_view, std::string_view) {}
+
 bool document_class::on_key(std::string_view name, std::string_view key) {
   if (m_state.screen.shown != screen::main || !m_state.screen.built) return false;
   bool handled = false;

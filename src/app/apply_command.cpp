@@ -14,6 +14,19 @@ void document_class::apply(command what, std::string_view name, int chosen) {
   using enum command;
   switch (what) {
     case none:
+    // The equation mode's commands take effect once it is built.
+    case type_x:
+    case type_y:
+    case type_z:
+    case plus_key:
+    case minus_key:
+    case times_key:
+    case open_bracket:
+    case close_bracket:
+    case equals_key:
+    case coefficient_mode:
+    case equation_mode:
+    case select_equation:
       return;
     case digit_0:
     case digit_1:

@@ -66,6 +66,7 @@ class document_class final : public platform::listener {
   void on_exit() override;
   void on_focus(std::string_view name) override;
   bool on_key(std::string_view name, std::string_view key) override;
+  void on_paste(std::string_view name, std::string_view text) override;
   bool on_back() override;
   void on_look_changed() override;
   void on_file_changed(std::string_view name) override;

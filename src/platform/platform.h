@@ -171,6 +171,8 @@ class listener {
   // "ArrowLeft", "7", "Backspace", ...), pressed while the node `name` has the focus (empty
   // for none). True when the app took it, so that the key does nothing else.
   virtual bool on_key(std::string_view name, std::string_view key) = 0;
+  // A text pasted while the node `name` had the focus (the clipboard's plain text).
+  virtual void on_paste(std::string_view name, std::string_view text) = 0;
   // Escape or the system's Back: one step back, if there is one to take. False when there is
   // none, so that the key or the Back button can do what it does otherwise.
   virtual bool on_back() = 0;

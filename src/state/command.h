@@ -32,6 +32,19 @@ enum class command {
   clear_entry,
   clear_all,
   solve,
+  // The equation keypad's own keys (it shares the digits, ".", "/", "←", CE, C and Solve).
+  type_x,
+  type_y,
+  type_z,
+  plus_key,
+  minus_key,
+  times_key,
+  open_bracket,
+  close_bracket,
+  equals_key,
+  // The switch between the coefficient grid and the typed equations.
+  coefficient_mode,
+  equation_mode,
   // The toolbar.
   open_settings,
   show_history,
@@ -47,8 +60,10 @@ enum class command {
   share_result,
   clear_history,
   // The grid: a field (Coeff_<row>_<column>) and the sign lists between its terms
-  // (Sign_<row>_<gap>); choosing in a sign list changes the sign.
+  // (Sign_<row>_<gap>); choosing in a sign list changes the sign. In the equation mode, the
+  // field of a typed equation (Equation_<row>).
   select_field,
+  select_equation,
   sign_list,
   // The method list and the arrow that opens it.
   method_list,

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "solution/solution.h"
 #include "state/command.h"
 #include "state/history_record.h"
 
@@ -30,7 +31,10 @@ struct entry_grid {
   // [row][gap]: the sign between the terms of columns gap and gap + 1; 0 "+", 1 "-".
   std::array<std::array<int, 2>, 3> signs{};
   int equations = 3;     // 2 or 3; as many unknowns, and one field more per row
-  field_place selected;  // the field the keypad types into
+  field_place selected;  // the field the keypad types into; in the equation mode its row
+  entry_mode mode = entry_mode::coefficients;
+  // The typed equations, a row each ("3(x - 2) + y/2 = 7"), kept while the grid is shown too.
+  std::array<std::string, 3> typed;
   bool operator==(const entry_grid&) const = default;
 };
 
