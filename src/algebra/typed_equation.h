@@ -17,6 +17,10 @@ namespace trivelda {
 // The unknowns a typed equation may use, in their order: x, y, z.
 inline constexpr int kTypedUnknowns = 3;
 
+// The longest text read as an equation, in bytes: far more than a worksheet's equation, and
+// a bound on the depth of its brackets.
+inline constexpr std::size_t kMaxTypedLength = 200;
+
 // Where a node or a fault lies in the typed text: byte offsets [begin, end).
 struct text_place {
   std::size_t begin = 0;
