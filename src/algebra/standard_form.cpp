@@ -89,7 +89,11 @@ bool needs_moving(const linear_side& left, const linear_side& right) {
   return false;
 }
 
+// A side that is nothing but 0 takes the moved terms in place of its 0: "x + 3 = 0" becomes
+// "x = −3", not "x = 0 − 3".
 void move_terms(linear_side& left, linear_side& right) {
+  if (is_zero_number(left)) left.clear();
+  if (is_zero_number(right)) right.clear();
   linear_side unknowns, numbers;
   for (const linear_term& term : left)
     if (term.unknown >= 0) unknowns.push_back(term);
