@@ -59,7 +59,7 @@ class equation_maker {
 
   // An expression linear in the unknowns, `depth` levels of operations deep at most.
   made linear(int depth) {
-    const int choice = pick(0, depth > 0 ? 7 : 2);
+    const int choice = pick(0, depth > 0 ? 8 : 3);
     switch (choice) {
       case 0:
         return number();
@@ -67,8 +67,15 @@ class equation_maker {
         return unknown();
       case 2:
         return coefficient_and_unknown();
-      case 3:
-      case 4: {
+      case 3: {  // a term with a minus of its own: "−3x", "−y"
+        made node;
+        node.kind = made_kind::negation;
+        node.parts.push_back(pick(0, 1) == 0 ? unknown() : coefficient_and_unknown());
+        node.text = "\u2212" + blank() + node.parts[0].text;
+        return node;
+      }
+      case 4:
+      case 5: {
         const bool minus = pick(0, 1) == 1;
         made right = linear(depth - 1);
         // What follows a minus is a sum in brackets: "a − (b + c)" is not "a − b + c".
@@ -78,7 +85,7 @@ class equation_maker {
         return combined(minus ? made_kind::difference : made_kind::sum, linear(depth - 1),
                         minus ? signs[pick(0, 2)] : "+", std::move(right));
       }
-      case 5: {  // a number times a bracket, in one of the ways a pupil types it
+      case 6: {  // a number times a bracket, in one of the ways a pupil types it
         made factor = number();
         if (factor.text.find('/') != std::string::npos) factor = bracketed(std::move(factor));
         made inner = bracketed(linear(depth - 1));
@@ -93,7 +100,7 @@ class equation_maker {
             return combined(made_kind::product, std::move(inner), "", bracketed(std::move(factor)));
         }
       }
-      case 6: {  // over a number that is not 0
+      case 7: {  // over a number that is not 0
         made divisor = whole_or_decimal();
         while (divisor.value.n == 0) divisor = whole_or_decimal();
         const char* bars[] = {"/", "\u00F7", ":"};
