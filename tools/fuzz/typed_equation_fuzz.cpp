@@ -96,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     typed.push_back(
         trivelda::subtraction(value_at(equation.left, at), value_at(equation.right, at), true));
   const trivelda::standard_form_working working = trivelda::bring_to_standard_form(equation);
+  // An unknown beyond the highest one used has no coefficient.
+  if (equation.unknowns_used < 0 || equation.unknowns_used > trivelda::kTypedUnknowns) std::abort();
+  for (int u = equation.unknowns_used; u < trivelda::kTypedUnknowns; ++u)
+    if (working.result.coefficients[u].numerator != 0) std::abort();
   for (const trivelda::form_step& step : working.steps) {
     std::vector<fraction> line;
     for (const point& at : kPoints)
