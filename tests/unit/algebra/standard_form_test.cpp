@@ -96,6 +96,7 @@ TEST(StandardForm, BringsEachTypedEquationIntoStandardFormWithThePupilsLines) {
       {"0.5x/3 = 1", {"clear 6: x = 6"}, "1, 0, 0 | 6"},
       {"X + Y \u2212 Z = 1", {}, "1, 1, -1 | 1"},
       {"3x \u2013 4y = 2", {}, "3, -4, 0 | 2"},
+      {"2x\u00A0+\u20093y\t=\n7", {}, "2, 3, 0 | 7"},
       {"3(x \u2212 2) + y/2 = 7",
        {"expand: 3x - 6 + 1/2y = 7", "clear 2: 6x - 12 + y = 14", "move: 6x + y = 14 + 12",
         "collect: 6x + y = 26"},

@@ -68,6 +68,8 @@ TEST(TypedEquation, NamesTheFirstFaultOfABadEquationWithItsPlace) {
       {"x + W = 1", f::unknown_letter, "W", 4},
       {"x + y = 3 \u20AC", f::unknown_character, "\u20AC", 10},
       {"x + y # 3", f::unknown_character, "#", 6},
+      {"x = 3,y", f::unknown_character, ",", 5},
+      {"x = 2.", f::unknown_character, ".", 5},
       {"x + \xFF = 1", f::unknown_character, "\uFFFD", 4},
       {"(x + 1 = 3", f::unclosed_bracket, "(", 0},
       {"x + (y = 3", f::unclosed_bracket, "(", 4},
