@@ -2,7 +2,8 @@
 // evaluates itself on exact rationals (none of the reader's or the working's code): every line
 // of the working and the standard form keep the typed equation's solutions. Two affine
 // functions have the same zeros when one is a fixed non-zero multiple of the other; that is
-// checked at random rational points.
+// checked at random rational points. The same equations, spoilt in one known way, give that
+// fault at its place.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -269,6 +270,52 @@ TEST(StandardFormProperty, EveryLineOfTheWorkingKeepsTheTypedEquationsSolutions)
       standard.push_back(value);
     }
     EXPECT_TRUE(same_solutions(typed, standard, field));
+  }
+}
+
+struct spoilt_case {
+  std::string text;
+  equation_fault fault;
+  std::size_t begin;
+};
+
+TEST(StandardFormProperty, AGoodEquationSpoiltInOneWayGivesThatFaultAtItsPlace) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    equation_maker maker(seed);
+    const std::string left = maker.linear(3).text;
+    const std::string right = maker.linear(3).text;
+    if (left.size() + right.size() + 10 > kMaxTypedLength) continue;
+    std::vector<spoilt_case> spoilt = {
+        {left + " + " + right, equation_fault::no_equals_sign, 0},
+        {left + " = " + right + " = 1", equation_fault::two_equals_signs,
+         left.size() + 3 + right.size() + 1},
+        {"(" + left + " = " + right, equation_fault::unclosed_bracket, 0},
+        {left + " = " + right + ")", equation_fault::unopened_bracket,
+         left.size() + 3 + right.size()},
+        {left + " = ", equation_fault::empty_side, left.size() + 1},
+        {left + " = " + right + " +", equation_fault::missing_operand,
+         left.size() + 3 + right.size() + 1},
+    };
+    // The first unknown of the right side as a letter that is no unknown.
+    const std::size_t unknown = right.find_first_of("xyzXYZ");
+    if (unknown != std::string::npos) {
+      std::string lettered = right;
+      lettered[unknown] = 'a';
+      spoilt.push_back(
+          {left + " = " + lettered, equation_fault::unknown_letter, left.size() + 3 + unknown});
+      // and as the unknown times itself, in brackets: the fault is the product inside them
+      std::string squared = right;
+      squared.replace(unknown, 1, "(x\u00B7x)");
+      spoilt.push_back(
+          {left + " = " + squared, equation_fault::not_linear, left.size() + 4 + unknown});
+    }
+    for (const spoilt_case& c : spoilt) {
+      SCOPED_TRACE(c.text);
+      const equation_reading reading = read_equation(c.text);
+      ASSERT_FALSE(reading.equation);
+      EXPECT_EQ(reading.fault.fault, c.fault);
+      EXPECT_EQ(reading.fault.place.begin, c.begin);
+    }
   }
 }
 
