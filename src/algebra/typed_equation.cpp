@@ -156,8 +156,10 @@ class equation_reader {
       const equation_token& sign = take();
       expression factor = read_factor(&sign, false, may_take_fraction);
       if (fault_) return factor;
-      return sign.kind == token_kind::minus ? negation_of(std::move(factor), sign)
-                                            : std::move(factor);
+      if (sign.kind != token_kind::minus) return factor;
+      expression negation = negation_of(std::move(factor), sign);
+      negation.own_sign = true;
+      return negation;
     }
     expression factor = read_primary(before, may_take_fraction);
     if (fault_ || at_end()) return factor;

@@ -44,6 +44,8 @@ struct expression {
   int unknown = 0;          // unknown
   bool bracketed = false;   // typed inside its own brackets
   bool times_sign = false;  // product: a times sign ("·", "*", "×") stands between the factors
+  bool own_sign = false;    // negation: an operand's own sign after an operator ("x + −3",
+                            // "2·−3"), not the minus of a subtracted term or of a side
   std::vector<expression> operands;
   text_place place;
 };

@@ -40,6 +40,15 @@ TEST(TypedEquation, ReadsTheTreeOfAnEquationAsTyped) {
   ASSERT_TRUE(times.equation);
   EXPECT_TRUE(times.equation->left.times_sign);
   EXPECT_EQ(times.equation->right.written, "1.5");
+
+  // A subtracted term, and a term with a minus of its own after a plus.
+  const equation_reading signs = read_equation("x \u2212 3 = y + \u22123");
+  ASSERT_TRUE(signs.equation);
+  ASSERT_EQ(signs.equation->left.operands.size(), 2u);
+  EXPECT_FALSE(signs.equation->left.operands[1].own_sign);
+  ASSERT_EQ(signs.equation->right.operands.size(), 2u);
+  EXPECT_EQ(signs.equation->right.operands[1].kind, expression_kind::negation);
+  EXPECT_TRUE(signs.equation->right.operands[1].own_sign);
 }
 
 struct bad_case {
