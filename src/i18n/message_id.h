@@ -65,6 +65,8 @@ enum class message_id : std::uint8_t {
   equation_empty_side,        // nothing on one side of "="
   equation_division_by_zero,  // "x/0"
   equation_unknown_beyond,    // z in a system of two equations
+  equation_missing_operator,  // two numbers side by side, "2 3", "x2"
+  equation_too_long,
 
   // What a screen reader hears for the graph, "{1}" and "{2}" the equations, "{p}" the
   // point, and the visually hidden headings of the parts of a result.
@@ -146,6 +148,8 @@ constexpr message_kind kind_of(message_id id) {
     case message_id::equation_empty_side:
     case message_id::equation_division_by_zero:
     case message_id::equation_unknown_beyond:
+    case message_id::equation_missing_operator:
+    case message_id::equation_too_long:
       return message_kind::error;
     case message_id::solution_heading:
     case message_id::infinitely_many_solutions:

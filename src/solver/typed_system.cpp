@@ -43,6 +43,10 @@ message_id message_of(equation_fault fault) {
       return message_id::equation_two_equals_signs;
     case equation_fault::missing_operand:
       return message_id::equation_missing_operand;
+    case equation_fault::missing_operator:
+      return message_id::equation_missing_operator;
+    case equation_fault::too_long:
+      return message_id::equation_too_long;
     case equation_fault::empty_side:
       return message_id::equation_empty_side;
     case equation_fault::division_by_zero:
