@@ -477,7 +477,7 @@ constexpr language_texts kFrenchTexts = {{
     {equation_empty, "L’équation ({n}) est vide."},
     {equation_not_linear, "L’équation ({n}) n’est pas linéaire\u00A0: {v}"},
     {equation_unknown_letter,
-     "Équation ({n})\u00A0: {v} n’est pas une inconnue\u00A0; les inconnues sont x, y et z."},
+     "Équation ({n})\u00A0: {v} n’est pas une inconnue\u202F; les inconnues sont x, y et z."},
     {equation_unknown_character,
      "Équation ({n})\u00A0: le signe {v} n’a pas sa place dans une équation."},
     {equation_unclosed_bracket, "Équation ({n})\u00A0: une parenthèse n’est pas fermée\u00A0: {v}"},
