@@ -109,9 +109,10 @@ bool written_as_decimal(const standard_form_working& working, std::string_view t
 
 // The lines from the typed equation to its standard form: the equation as typed, then a line
 // for each step; the factor that clears the denominators at the end of the line before it.
-step_lines form_lines(const typed_equation& equation, const standard_form_working& working) {
+step_lines form_lines(const typed_equation& equation, std::string_view typed,
+                      const standard_form_working& working) {
   step_lines lines;
-  lines.append(typed_equation_line(equation));
+  lines.append(typed_equation_line(equation, typed));
   for (const form_step& step : working.steps) {
     if (step.kind == form_step_kind::clear_denominators) {
       lines.append(text_piece("   | · "));
@@ -164,10 +165,10 @@ solution solve_typed_system(const system_input& input) {
       grid.entries[r][c] =
           entry_text(value, written_as_decimal(working, input.typed[r], c < n ? c : -1));
     }
-    typed_lines.append(typed_equation_line(*equations[r]));
+    typed_lines.append(typed_equation_line(*equations[r], input.typed[r]));
     typed_lines.end_line();
     if (r > 0) form_steps.end_line();
-    form_steps.append(form_lines(*equations[r], working));
+    form_steps.append(form_lines(*equations[r], input.typed[r], working));
     any_step = any_step || !working.steps.empty();
   }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/entry_parsing.h"
@@ -104,6 +105,27 @@ TEST(TypedSystem, GoesOnFromItsStandardFormAsTheGridDoes) {
               c.form_lines);
     EXPECT_EQ(std::vector<std::string>(steps.begin() + c.form_lines.size(), steps.end()),
               grid_steps);
+  }
+}
+
+// The system as typed is written back from its tree: a times sign only where one was typed,
+// a quotient as a fraction whose bar groups its parts, the signs as the result writes them.
+TEST(TypedSystem, WritesTheSystemAsTyped) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"y = 2x − 1", "y = 2x - 1"},
+      {"2·3x = y", "2 · 3x = y"},
+      {"2 * (x + 1) × 3 = y", "2 · (x + 1) · 3 = y"},
+      {"(x + 1)(2) = y", "(x + 1)(2) = y"},
+      {"2/3x = y", "(2/3)x = y"},
+      {"(2x – y)/3 = 1", "(2x - y)/3 = 1"},
+      {"((x + 1)/2)/3 = y", "((x + 1)/2)/3 = y"},
+      {"x:2 + X÷4 = y", "x/2 + x/4 = y"},
+      {"−(x − y) = 0.5", "- (x - y) = 0.5"},
+  };
+  for (const auto& [typed, written] : cases) {
+    const solution solved = solve_system(typed_input({typed, "x + y = 1"}));
+    ASSERT_EQ(solved.outcome, solve_outcome::solved) << typed << ": " << solved.message;
+    EXPECT_EQ(texts_of(solved.entered, solved).front(), written) << typed;
   }
 }
 
