@@ -89,7 +89,11 @@ bool needs_moving(const linear_side& left, const linear_side& right) {
   return false;
 }
 
+// A side that is nothing but 0 takes the moved terms in place of its 0: "x + 3 = 0" becomes
+// "x = −3", not "x = 0 − 3".
 void move_terms(linear_side& left, linear_side& right) {
+  if (is_zero_number(left)) left.clear();
+  if (is_zero_number(right)) right.clear();
   linear_side unknowns, numbers;
   for (const linear_term& term : left)
     if (term.unknown >= 0) unknowns.push_back(term);
@@ -142,12 +146,14 @@ standard_form_working bring_to_standard_form(const typed_equation& equation) {
   for (int unknown = 0; unknown < kTypedUnknowns; ++unknown) {
     linear_term term = collected(left, unknown);
     working.result.coefficients[unknown] = term.coefficient;
+    working.result.coefficient_decimal[unknown] = term.decimal;
     if (!term.coefficient.is_valid() || term.coefficient.numerator != 0)
       collected_left.push_back(std::move(term));
   }
   if (collected_left.empty()) collected_left.push_back(kZero);
   const linear_term constant = collected(right, -1);
   working.result.constant = constant.coefficient;
+  working.result.constant_decimal = constant.decimal;
   if (collected_left != left || right != linear_side{constant})
     working.steps.push_back({form_step_kind::collect_terms, collected_left, {constant}, 1});
   return working;

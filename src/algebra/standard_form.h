@@ -44,9 +44,12 @@ struct form_step {
 };
 
 // Σ coefficients[i] · unknown i = constant, exact and reduced.
+// Each value is marked as a term of the working marks it: written as a decimal or not.
 struct standard_form {
   std::array<fraction, kTypedUnknowns> coefficients{};
   fraction constant;
+  std::array<bool, kTypedUnknowns> coefficient_decimal{};
+  bool constant_decimal = false;
 };
 
 struct standard_form_working {

@@ -167,7 +167,7 @@ class equation_reader {
       power_fault(factor, next.place.end, next);
     } else if (next.kind == token_kind::power) {
       const equation_token& power = take();
-      const expression exponent = read_primary(&power, false);
+      const expression exponent = read_factor(&power, true, false);
       if (!fault_) power_fault(factor, exponent.place.end, power);
     }
     return factor;

@@ -84,6 +84,14 @@ struct equation_reading {
   equation_fault_at fault;  // when there is no equation
 };
 
+// What is read: numbers ("12", "0.5", ".5", "2,5"; a whole number over a whole number such as
+// "2/3" is one number, so "2/3x" is (2/3)·x), the unknowns x, y and z in either case, "+" and
+// "−" (also "-" and "–"), a product by juxtaposition ("2x", "3(x − 1)", "(x + 1)(2)") or by
+// "·", "*" or "×", a division by "/", "÷" or ":" that goes from left to right ("x/2/3" is
+// (x/2)/3), brackets to any depth and exactly one "=". A side may open with a sign, and every
+// operand after an operator may carry one sign of its own ("x + −3", "2·−3"); two signs in a row
+// are one too many. A number may not follow a number or an unknown directly ("2 3", "x2").
+// Blanks (also the no-break and the thin space) are ignored.
 [[nodiscard]] equation_reading read_equation(std::string_view text);
 
 }  // namespace trivelda

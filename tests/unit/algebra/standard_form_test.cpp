@@ -79,18 +79,21 @@ std::string labelled(const form_step& step) {
 
 std::string standard_text(const standard_form& form) {
   std::string text;
-  for (const fraction& coefficient : form.coefficients)
-    text += (text.empty() ? "" : ", ") + number_text(coefficient, false);
-  return text + " | " + number_text(form.constant, false);
+  for (int u = 0; u < kTypedUnknowns; ++u)
+    text +=
+        (text.empty() ? "" : ", ") + number_text(form.coefficients[u], form.coefficient_decimal[u]);
+  return text + " | " + number_text(form.constant, form.constant_decimal);
 }
 
 TEST(StandardForm, BringsEachTypedEquationIntoStandardFormWithThePupilsLines) {
   const working_case cases[] = {
       {"2x + 3y = 7", {}, "2, 3, 0 | 7"},
       {"y = 5", {}, "0, 1, 0 | 5"},
-      {"0.5x + 1.25y = 3", {}, "1/2, 5/4, 0 | 3"},
-      {".5x = 1", {}, "1/2, 0, 0 | 1"},
-      {"3,5x = 7", {}, "7/2, 0, 0 | 7"},
+      {"0.5x + 1.25y = 3", {}, "0.5, 1.25, 0 | 3"},
+      {".5x = 1", {}, "0.5, 0, 0 | 1"},
+      {"3,5x = 7", {}, "3.5, 0, 0 | 7"},
+      {"0.5x + y/3 = 0.25", {"clear 3: 1.5x + y = 0.75"}, "1.5, 1, 0 | 0.75"},
+      {"0.5x/3 = 1", {"clear 6: x = 6"}, "1, 0, 0 | 6"},
       {"X + Y \u2212 Z = 1", {}, "1, 1, -1 | 1"},
       {"3x \u2013 4y = 2", {}, "3, -4, 0 | 2"},
       {"3(x \u2212 2) + y/2 = 7",
@@ -112,12 +115,15 @@ TEST(StandardForm, BringsEachTypedEquationIntoStandardFormWithThePupilsLines) {
       {"(2x \u2212 y)/3 = 1", {"expand: 2/3x - 1/3y = 1", "clear 3: 2x - y = 3"}, "2, -1, 0 | 3"},
       {"x/2/3 = 1", {"expand: 1/6x = 1", "clear 6: x = 6"}, "1, 0, 0 | 6"},
       {"x = 2y", {"move: x - 2y = 0"}, "1, -2, 0 | 0"},
+      {"x + 3 = 0", {"move: x = -3"}, "1, 0, 0 | -3"},
+      {"0 = x + 3", {"move: -x = 3"}, "-1, 0, 0 | 3"},
+      {"0 = 5", {}, "0, 0, 0 | 5"},
       {"5 = x", {"move: -x = -5"}, "-1, 0, 0 | -5"},
       {"x - x + 2 = 2", {"move: x - x = 2 - 2", "collect: 0 = 0"}, "0, 0, 0 | 0"},
       {"y + x = 3", {"collect: x + y = 3"}, "1, 1, 0 | 3"},
       {"2\u00B7\u22123x = 6", {"expand: -6x = 6"}, "-6, 0, 0 | 6"},
       {"x + \u22123 = y", {"move: x - y = 3"}, "1, -1, 0 | 3"},
-      {"0.1x + 0.2x = 0.3", {"collect: 0.3x = 0.3"}, "3/10, 0, 0 | 3/10"},
+      {"0.1x + 0.2x = 0.3", {"collect: 0.3x = 0.3"}, "0.3, 0, 0 | 0.3"},
       {"((x)) = 4", {"expand: x = 4"}, "1, 0, 0 | 4"},
   };
   for (const working_case& c : cases) {

@@ -55,6 +55,8 @@ TEST(TypedEquation, NamesTheFirstFaultOfABadEquationWithItsPlace) {
       {"x\u00B7y = 3", f::not_linear, "x\u00B7y", 0},
       {"x\u00B2 + y = 1", f::not_linear, "x\u00B2", 0},
       {"2 + x^2 = 4", f::not_linear, "x^2", 4},
+      {"x^\u22121 = 2", f::not_linear, "x^\u22121", 0},
+      {"(x + 1)\u00B3 = 2", f::not_linear, "(x + 1)\u00B3", 0},
       {"y = 3/(x + 1)", f::not_linear, "3/(x + 1)", 4},
       {"(x + 1)(x \u2212 1) = 0", f::not_linear, "(x + 1)(x \u2212 1)", 0},
       {"x/y = 2", f::not_linear, "x/y", 0},
