@@ -92,21 +92,6 @@ std::string entry_text(const fraction& value, bool decimal) {
   return whole_text(value.numerator) + "/" + whole_text(value.denominator);
 }
 
-// Whether unknown `unknown` (-1 the number) is written as a decimal in the equation's
-// standard form: as its last step wrote it, or, typed already in standard form, as typed.
-bool written_as_decimal(const standard_form_working& working, std::string_view typed, int unknown) {
-  if (working.steps.empty()) {
-    return typed.find('.') != std::string_view::npos && typed.find('/') == std::string_view::npos;
-  }
-  const form_step& last = working.steps.back();
-  for (const linear_side* side : {&last.left, &last.right}) {
-    for (const linear_term& term : *side) {
-      if (term.unknown == unknown) return term.decimal;
-    }
-  }
-  return false;
-}
-
 // The lines from the typed equation to its standard form: the equation as typed, then a line
 // for each step; the factor that clears the denominators at the end of the line before it.
 step_lines form_lines(const typed_equation& equation, std::string_view typed,
@@ -163,7 +148,7 @@ solution solve_typed_system(const system_input& input) {
       }
       standard[r][c] = value;
       grid.entries[r][c] =
-          entry_text(value, written_as_decimal(working, input.typed[r], c < n ? c : -1));
+          entry_text(value, c < n ? form.coefficient_decimal[c] : form.constant_decimal);
     }
     typed_lines.append(typed_equation_line(*equations[r], input.typed[r]));
     typed_lines.end_line();
