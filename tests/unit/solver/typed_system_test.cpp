@@ -3,6 +3,8 @@
 // them, and the one message a bad equation ends the solve with.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "solution/plain_text.h"
 #include "solution/solution.h"
 #include "solver/solve_system.h"
+#include "support/exact_reference.h"
 #include "support/system_input_of.h"
 
 namespace trivelda {
@@ -230,6 +233,90 @@ TEST(TypedSystem, TypedMarkupReachesTheResultOnlyEscaped) {
     }
     EXPECT_NE(html.find(escaped), std::string::npos) << html;
   }
+}
+
+// Seeded systems of small fractions and decimals, each term typed on a side of its own
+// choosing in one of the ways a pupil writes it: the typed system has the values an exact
+// elimination of the system (support/exact_reference.h) gives, and its standard form is
+// solved by them.
+TEST(TypedSystem, SeededTypedSystemsHaveTheExactSolution) {
+  std::mt19937 random(25);
+  testing::exact_field field;
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  int solved_count = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int n = pick(2, 3);
+    testing::matrix m(n, std::vector<testing::rational>(n + 1));
+    std::vector<std::string> typed;
+    for (int r = 0; r < n; ++r) {
+      std::string left;
+      std::string right;
+      for (int c = 0; c <= n; ++c) {
+        const int numerator = pick(-9, 9);
+        const bool decimal = pick(0, 3) == 0;
+        const int denominator = decimal ? 10 : pick(1, 6);
+        m[r][c] = field.make(numerator, denominator);
+        if (numerator == 0) continue;
+        // The constant is the right-hand side's; a term on the other side changes its sign.
+        const bool on_left = pick(0, 1) == 0;
+        const bool negated = on_left == (c == n);
+        const int shown = negated ? -numerator : numerator;
+        std::string& side = on_left ? left : right;
+        const std::string unknown = c < n ? std::string(1, "xyz"[c]) : "";
+        std::string term;
+        const std::string magnitude = std::to_string(shown < 0 ? -shown : shown);
+        if (decimal) {  // tenths, |numerator| < 10
+          term = "0." + magnitude + unknown;
+        } else if (denominator == 1) {
+          term = magnitude + unknown;
+        } else if (unknown.empty()) {
+          term = magnitude + "/" + std::to_string(denominator);
+        } else {
+          switch (pick(0, 2)) {
+            case 0:
+              term = magnitude + "/" + std::to_string(denominator) + unknown;
+              break;
+            case 1:
+              term = "(" + magnitude + "/" + std::to_string(denominator) + ")·" + unknown;
+              break;
+            default:
+              term = magnitude + unknown + "/" + std::to_string(denominator);
+          }
+        }
+        side += side.empty() ? (shown < 0 ? "−" : "") : (shown < 0 ? " − " : " + ");
+        side += term;
+      }
+      typed.push_back((left.empty() ? "0" : left) + " = " + (right.empty() ? "0" : right));
+    }
+    SCOPED_TRACE(typed[0] + " ; " + typed[1] + (n == 3 ? " ; " + typed[2] : ""));
+    const std::optional<std::vector<testing::rational>> expected =
+        testing::exact_solution(m, field);
+    const solution solved = solve_system(typed_input(typed));
+    if (!expected) {
+      EXPECT_NE(solved.outcome, solve_outcome::solved);
+      continue;
+    }
+    ASSERT_EQ(solved.outcome, solve_outcome::solved) << solved.message;
+    ++solved_count;
+    testing::matrix standard(n, std::vector<testing::rational>(n + 1));
+    for (int k = 0; k < n; ++k) {
+      const testing::rational& value = (*expected)[k];
+      const testing::rational found =
+          field.make(testing::exact_int(whole_text(solved.values[k].numerator)),
+                     testing::exact_int(whole_text(solved.values[k].denominator)));
+      EXPECT_EQ(testing::text_of(found.n) + "/" + testing::text_of(found.d),
+                testing::text_of(value.n) + "/" + testing::text_of(value.d));
+      for (int c = 0; c <= n; ++c) {
+        const fraction& entry = solved.standard_form[k][c];
+        standard[k][c] = field.make(testing::exact_int(whole_text(entry.numerator)),
+                                    testing::exact_int(whole_text(entry.denominator)));
+      }
+    }
+    EXPECT_TRUE(testing::satisfies(standard, *expected, field));
+  }
+  EXPECT_GT(solved_count, 200);  // the draw gives systems with one solution
 }
 
 }  // namespace
