@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command-line solver: its exit statuses, the three output formats, the language option,
-# the end of the options, the refusal of entries the keypad cannot type, and batch mode.
+# the end of the options, the refusal of entries the keypad cannot type, batch mode, and
+# equations as typed with the one line a bad equation gets.
 set -u
 solve="$1"
 failures=0
@@ -139,6 +140,38 @@ grep -q $'\f' <<<"$out" && fail "json batch: no form feeds"
 check_fixed "json batch values" 1 "$status" "$(sed -n 1p <<<"$out")" '"solution": {"x": "11/7", "y": "9/7"}'
 check_fixed "json batch singular" 1 "$status" "$(sed -n 2p <<<"$out")" '"outcome": "no-solution"'
 check_fixed "json batch last" 1 "$status" "$(sed -n 3p <<<"$out")" '"solution": {"x": "1", "y": "2"}'
+
+# --- equations as typed: a row that holds "=" ---
+capture "$solve" --format json "3(x - 2) + y/2 = 7" "y = 2x - 1"
+check_fixed "typed json" 0 "$status" "$captured" '{"equations": 2, "input": "equations", "typed": ["3(x - 2) + y/2 = 7", "y = 2x - 1"], "standard_form": [["6", "1", "26"], ["-2", "1", "-1"]], "method": "substitution", "outcome": "solved", "message": "", "solution": {"x": "27/8", "y": "23/4"}'
+out=$("$solve" --format text "3(x - 2) + y/2 = 7" "y = 2x - 1"); check_fixed "typed steps" 0 $? "$out" $'3x - 6 + (1/2)y = 7   | · 2\r'
+out=$("$solve" --format text "x + y + z = 6" "2x - y = z - 3" "z = x + 2"); check "typed three" 0 $? "$out" $'^z = 3\r$'
+out=$("$solve" --format json 1,2,3 2,4,5); [[ "$out" != *'"input"'* ]] || fail "a grid's json says nothing of typing"
+# A bad equation: one line on standard error that names it and the place, nothing on standard
+# output, exit 2; in the app's language.
+while IFS='|' read -r first second language expected; do
+  capture "$solve" --lang "$language" "$first" "$second" 2>/dev/null
+  errors=$("$solve" --lang "$language" "$first" "$second" 2>&1 >/dev/null)
+  [ "$status" = 2 ] && [ -z "$captured" ] && [ "$errors" = "trivelda-solve: $expected" ] ||
+    fail "bad equation $first / $second (status $status, stderr: $errors)"
+done <<'TABLE'
+x + y = 2|x*y = 1|en|Equation (2) is not linear: x*y
+x^2 = 1|y = 1|en|Equation (1) is not linear: x^2
+(x + 1)(x - 1) = 0|y = 1|en|Equation (1) is not linear: (x + 1)(x - 1)
+x = 1|a + y = 1|en|Equation (2): a is not an unknown; the unknowns are x, y and z.
+(x + 1 = 2|y = 1|en|Equation (1): a bracket is not closed: (
+x + y|y = 1|en|Equation (1) has no equals sign.
+x = 1|x = y = 1|en|Equation (2) has more than one equals sign.
+x + = 1|y = 1|en|Equation (1): a number or an unknown is missing at +
+x + z = 1|y = 1|en|Equation (1): the unknown z belongs only in a system of three equations.
+x = 1|x·y = 2|de|Gleichung (2) ist nicht linear: x·y
+x = 1|y + 1) = 2|cs|Rovnice (2): závorka není otevřena: )
+TABLE
+out=$(printf 'x + y = 2; x - y = 0\n2x = 3 ; y = z\n1,2,3 2,4,5\n x = 1 ;y=2; \n' | "$solve" --batch --format json 2>&1); status=$?
+check_fixed "typed batch names the bad line" 2 "$status" "$out" 'trivelda-solve: line 2: Equation (2): the unknown z belongs only in a system of three equations.'
+[ "$(grep -c '^{"equations": 2, ' <<<"$out")" = 3 ] || fail "typed batch: the bad line skipped, the others solved"
+check_fixed "typed batch equations" 2 "$status" "$out" '"typed": ["x + y = 2", "x - y = 0"]'
+check_fixed "typed batch blanks" 2 "$status" "$out" '"typed": ["x = 1", "y=2"], "standard_form": [["1", "0", "1"], ["0", "1", "2"]]'
 
 if [ "$failures" -eq 0 ]; then echo "trivelda-solve: all checks passed"; fi
 exit "$failures"
