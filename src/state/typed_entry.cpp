@@ -164,15 +164,20 @@ bool paste_equations(entry_grid& grid, std::string_view text) {
   }
   if (parts.empty()) return false;
   if (parts.size() == 1) {
-    selected_equation(grid) = std::move(parts.front());
     grid.selected = {equation_row(grid), 0};
-    return true;
+    selected_equation(grid) = std::move(parts.front());
+  } else {
+    const std::size_t count = std::min(parts.size(), grid.typed.size());
+    for (std::size_t row = 0; row < grid.typed.size(); ++row)
+      grid.typed[row] = row < count ? std::move(parts[row]) : std::string();
+    set_equation_count(grid, static_cast<int>(count));
+    grid.selected = {0, 0};
   }
-  const std::size_t count = std::min(parts.size(), grid.typed.size());
-  for (std::size_t row = 0; row < grid.typed.size(); ++row)
-    grid.typed[row] = row < count ? std::move(parts[row]) : std::string();
-  set_equation_count(grid, static_cast<int>(count));
-  grid.selected = {0, 0};
+  // An equation in z is one of a system of three, as when the z is typed.
+  const bool uses_z = std::any_of(grid.typed.begin(), grid.typed.end(), [](const std::string& t) {
+    return t.find_first_of("zZ") != std::string::npos;
+  });
+  if (uses_z) set_equation_count(grid, 3);
   return true;
 }
 
