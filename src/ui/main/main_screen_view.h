@@ -33,8 +33,8 @@ class main_screen_view {
   // Takes the screen's nodes down; the result view's stays, detached where
   // `detach_result_view` and the keypad hides it.
   void clear(const app_state& state, bool detach_result_view);
-  // The grid, its signs and the method list taken down and built for the state's equation
-  // count.
+  // The grid, its signs, the method list and the keypad taken down and built for the state's
+  // equation count and entry mode (coefficients or typed equations).
   void rebuild_grid(const app_state& state);
   // Sets every node from the state: the fields' texts, frames and names, the signs, the keys'
   // enabling by the selected text, the toolbar's by the history, whether the keypad or the
@@ -75,7 +75,12 @@ class main_screen_view {
   void clear_grid();
 
   // --- Keypad (keypad_view.cpp) ---
+  // The coefficient keypad, or the equation keypad in the equation mode.
   void build_keypad(const app_state& state);
+  void build_equation_keypad(const app_state& state);
+  // The key of cell `index` (row by row) at `where`.
+  void add_key(const app_state& state, int index, const keypad_key& key,
+               const platform::frame& where);
   void show_keypad(const app_state& state) const;
   void clear_keypad();
 
@@ -114,7 +119,7 @@ class main_screen_view {
 
   // --- Keypad: the keys of both orientations and the nodes of the shown one ---
   std::array<keypad_table, 2> mg_buttons_data;
-  std::array<platform::node_id, kKeyCount> ma_btns{};
+  std::array<platform::node_id, kMostKeyCells> ma_btns{};  // by cell, row by row
 
   // --- Bottom bar and the result view ---
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
