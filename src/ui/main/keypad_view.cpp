@@ -66,7 +66,7 @@ node_style key_style_of(const main_screen_metrics& m, const keypad_key& key, int
   style.font_size =
       readable_font(geometry.key_font, kKeyFont, std::min(width, height), geometry.area);
   label = key.what == command::decimal_point ? decimal_key_label(m.state.settings.language)
-                                            : label_of(key.what);
+                                             : label_of(key.what);
   switch (key.style) {
     case key_style::digit:
       style.fill = m.neutral().digit_face;
@@ -144,8 +144,8 @@ void main_screen_view::build_equation_keypad(const app_state& state) {
       if (key.what == command::none) continue;
       const int span = std::max(1, (key.width + shape.unit_width / 2) / shape.unit_width);
       const bool reaches_edge = i + span >= shape.columns;
-      const int width = reaches_edge ? geometry.area.width - (unit + gap) * i
-                                     : span * unit + gap * (span - 1);
+      const int width =
+          reaches_edge ? geometry.area.width - (unit + gap) * i : span * unit + gap * (span - 1);
       const platform::frame where{geometry.area.left + (unit + gap) * i,
                                   m.keypad_top() + (geometry.key_height + gap) * j, width,
                                   geometry.key_height};

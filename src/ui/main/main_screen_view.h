@@ -68,11 +68,21 @@ class main_screen_view {
   void clear_toolbar();
   void clear_method_list();
 
+  // --- The switch between coefficients and typed equations (entry_mode_switch_view.cpp) ---
+  void build_mode_switch(const app_state& state, const platform::frame& where);
+  void show_mode_switch(const app_state& state) const;
+  void clear_mode_switch();
+
   // --- Coefficient grid (grid_view.cpp) ---
   void build_grid(const app_state& state);
   void show_grid(const app_state& state) const;
   void name_field(const app_state& state, int row, int column) const;
   void clear_grid();
+
+  // --- Typed equations, the grid of the equation mode (equation_fields_view.cpp) ---
+  void build_equation_fields(const app_state& state);
+  void show_equation_fields(const app_state& state) const;
+  void clear_equation_fields();
 
   // --- Keypad (keypad_view.cpp) ---
   // The coefficient keypad, or the equation keypad in the equation mode.
@@ -109,6 +119,8 @@ class main_screen_view {
   std::array<platform::frame, 7> m_toolbar_frames{};
   platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
   platform::frame m_method_frame{};
+  platform::node_id m_mode_switch = 0, btn_coefficients = 0, btn_equations = 0;
+  platform::frame m_mode_switch_frame{};
 
   // --- Grid: [row][column] fields, their frames and letters; [row][gap] signs ---
   std::array<std::array<platform::node_id, 4>, 3> ma_textFields{};
@@ -116,6 +128,10 @@ class main_screen_view {
   std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
   std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
   platform::frame m_grid_frame{};  // around every node of the grid
+  // --- Typed equations: a field per row, its frame and its number ---
+  std::array<platform::node_id, 3> ma_equations{};
+  std::array<platform::node_id, 3> ma_equation_frames{};
+  std::array<platform::node_id, 3> ma_equation_numbers{};
 
   // --- Keypad: the keys of both orientations and the nodes of the shown one ---
   std::array<keypad_table, 2> mg_buttons_data;
