@@ -1,6 +1,7 @@
 // The switch between the coefficient grid and the typed equations: two choices side by side,
 // the one in force chosen, in the method list's row right of the list. Screen readers hear a
 // group of two radios, the chosen one checked.
+#include "state/main_screen_layout.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
@@ -41,13 +42,16 @@ void main_screen_view::build_mode_switch(const app_state& state, const platform:
   group.role = platform::node_role::radio_group;
   m_mode_switch = add_node(m_platform, node_kind::rectangle, "mode_switch", {}, {});
   m_platform.set_behaviour(m_mode_switch, group);
-  const int half = where.width / 2;
+  // The two choices a spacing apart, so that a finger tells them apart.
+  const int spacing = touch_sizes_for(state.geometry.area.pixel_ratio).spacing;
+  const int half = (where.width - spacing) / 2;
   btn_coefficients = add_node(m_platform, node_kind::button, "btn_coefficients",
                               {where.x, where.y, half, where.height},
                               choice_style(m, font_size, false), kCoefficientsLabel);
-  btn_equations = add_node(m_platform, node_kind::button, "btn_equations",
-                           {where.x + half, where.y, where.width - half, where.height},
-                           choice_style(m, font_size, false), kEquationsLabel);
+  btn_equations =
+      add_node(m_platform, node_kind::button, "btn_equations",
+               {where.x + half + spacing, where.y, where.width - half - spacing, where.height},
+               choice_style(m, font_size, false), kEquationsLabel);
   m_mode_switch_frame = where;
 }
 
@@ -57,10 +61,11 @@ void main_screen_view::show_mode_switch(const app_state& state) const {
   const bool seen = !covered_by_result(state, m_mode_switch_frame);
   const int font_size = m.row(kRowMethod).font;
   const bool typed = state.grid.mode == entry_mode::equations;
-  int place = 0;
+  int place = 2;  // after the method list and its arrow
   for (const auto& [button, chosen] :
        {std::pair{btn_coefficients, !typed}, std::pair{btn_equations, typed}}) {
-    platform::node_behaviour behaviour = spoken_as({}, place++);
+    platform::node_behaviour behaviour =
+        spoken_as({}, reading_order(reading_part::method_list, place++));
     behaviour.role = platform::node_role::radio;
     behaviour.group = m_mode_switch;
     behaviour.current = chosen;

@@ -2,6 +2,7 @@
 // enabled where the entry rules (state/entry_state.h) let them continue the selected text.
 #include "i18n/message_table.h"
 #include "state/entry_state.h"
+#include "state/typed_entry.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
@@ -170,14 +171,21 @@ void main_screen_view::add_key(const app_state& state, int index, const keypad_k
 
 // A key is shown with the keypad and enabled where it can continue the entry of the field it
 // types into; a cell covered by a wider key is neither.
-// The equation keypad's keys are all enabled: what a typed equation may hold is told when it
-// is solved.
+// The equation keypad's keys are enabled while they keep the selected equation within the
+// longest length, ← while there is a character to take back: what an equation may hold is
+// told when it is solved.
 void main_screen_view::show_keypad(const app_state& state) const {
   if (state.grid.mode == entry_mode::equations) {
-    for (platform::node_id key : ma_btns) {
-      if (key == 0) continue;
-      m_platform.set_visible(key, state.screen.keypad_shown);
-      m_platform.set_enabled(key, true);
+    const equation_keypad_table& table =
+        equation_keypad_design()[static_cast<std::size_t>(state.geometry.area.orientation)];
+    const bool empty = selected_equation(state.grid).empty();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      if (ma_btns[k] == 0) continue;
+      const command what = table[k].what;
+      m_platform.set_visible(ma_btns[k], state.screen.keypad_shown);
+      m_platform.set_enabled(ma_btns[k], what == command::backspace
+                                             ? !empty
+                                             : !exceeds_equation_length(state.grid, what));
     }
     return;
   }
