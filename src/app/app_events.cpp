@@ -4,6 +4,7 @@
 // step back, and the system's Back learns how many there are; resizes run a layout pass; a new
 // look rebuilds the screen; another tab's files are taken up; activation and exit.
 #include "app/document_class.h"
+#include "app/update/main_screen_update.h"
 #include "app/update/settings_screen_changes.h"
 #include "state/entry_state.h"
 
@@ -59,21 +60,34 @@ void document_class::onAppExit() {
 
 void document_class::on_focus(std::string_view name) {
   if (m_state.screen.shown == screen::main && name.starts_with("Coeff_")) field_focused(name);
+  if (m_state.screen.shown == screen::main && name.starts_with("Equation_")) equation_focused(name);
+  after_user_event();
+}
+
+// A pasted text goes to the typed equations, the keypad back; the grid's fields take no paste.
+void document_class::on_paste(std::string_view, std::string_view text) {
+  if (m_state.screen.shown != screen::main || !m_state.screen.built) return;
+  const int equations = m_state.grid.equations;
+  if (paste_into_equations(m_state, text)) {
+    button_show();
+    if (m_state.grid.equations != equations) rebuild_grid();
+    m_main_view.show(m_state);
+  }
   after_user_event();
 }
 
 // The arrow keys move the selection from the focused field; the keys that press a key of the
-// keypad (state/command.h) press it while it is enabled, also while the result hides the keys.
-// A pasted text goes to the typed equations; the grid's fields take no paste.
-void document_class::on_paste(std::string_view, std::string_view) {}
-
+// keypad of the mode shown (state/command.h) press it while it is enabled, also while the
+// result hides the keys.
 bool document_class::on_key(std::string_view name, std::string_view key) {
   if (m_state.screen.shown != screen::main || !m_state.screen.built) return false;
   bool handled = false;
   if (key.starts_with("Arrow")) {
     handled = move_selection(name, key);
-  } else if (const command pressed = command_of_keyboard_key(key);
-             may_press(pressed, selected_text(m_state.grid))) {
+  } else if (const command pressed = command_of_keyboard_key(key, m_state.grid.mode);
+             m_state.grid.mode == entry_mode::equations
+                 ? pressed != command::none
+                 : may_press(pressed, selected_text(m_state.grid))) {
     apply(pressed, node_name_of(pressed));
     handled = true;
   }

@@ -14,7 +14,15 @@ void document_class::apply(command what, std::string_view name, int chosen) {
   using enum command;
   switch (what) {
     case none:
-    // The equation mode's commands take effect once it is built.
+      return;
+    case coefficient_mode:
+    case equation_mode:
+      if (!before_keypad_command(what)) return;
+      show_entry_mode(what == coefficient_mode ? entry_mode::coefficients : entry_mode::equations);
+      break;
+    case select_equation:
+      equation_select(name);
+      return;
     case type_x:
     case type_y:
     case type_z:
@@ -24,10 +32,6 @@ void document_class::apply(command what, std::string_view name, int chosen) {
     case open_bracket:
     case close_bracket:
     case equals_key:
-    case coefficient_mode:
-    case equation_mode:
-    case select_equation:
-      return;
     case digit_0:
     case digit_1:
     case digit_2:
@@ -44,10 +48,15 @@ void document_class::apply(command what, std::string_view name, int chosen) {
     case change_sign:
     case backspace:
     case clear_entry:
-    case clear_all:
+    case clear_all: {
+      // Each keypad has its own keys; a key of the other one (from the keyboard) does nothing.
+      if (!serves_mode(what, m_state.grid.mode)) return;
       if (!before_keypad_command(what)) return;
+      const int equations = m_state.grid.equations;
       edit_selected_field(m_state, what);
+      if (m_state.grid.equations != equations) rebuild_grid();  // a "z" typed: three equations
       break;
+    }
     case solve:
       if (!before_keypad_command(what)) return;
       solve_command();

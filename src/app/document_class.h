@@ -129,6 +129,10 @@ class document_class final : public platform::listener {
   void field_select(std::string_view name);   // a tap: the field, and the keypad back
   void field_focused(std::string_view name);  // the keyboard's focus: the field alone
   bool move_selection(std::string_view name, std::string_view arrow_key);  // false: no field
+  bool move_equation_selection(std::string_view name, std::string_view arrow_key);
+  void equation_select(std::string_view name);   // a tap on Equation_<row>, and the keypad back
+  void equation_focused(std::string_view name);  // the keyboard's focus: the equation alone
+  void show_entry_mode(entry_mode mode);         // the grid as coefficients or as typed equations
   void btn_operatorChange(std::string_view name, int choice);
   bool before_keypad_command(command what);  // false: the command stops there
   void history_button();

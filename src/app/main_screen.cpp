@@ -9,6 +9,7 @@
 #include "app/document_class.h"
 #include "app/update/main_screen_update.h"
 #include "i18n/languages.h"
+#include "state/typed_entry.h"
 
 namespace trivelda {
 namespace {
@@ -26,9 +27,20 @@ field_place place_in_name(std::string_view name, std::string_view prefix) {
   return place;
 }
 
-// The commands that edit the selected field: the keys of the keypad but Solve.
+// The commands that edit the selected field or equation: the keys of either keypad but Solve.
 bool is_entry_command(command what) {
-  return what >= command::digit_0 && what <= command::clear_all;
+  return (what >= command::digit_0 && what <= command::clear_all) ||
+         (what >= command::type_x && what <= command::equals_key);
+}
+
+// The row of an equation field's name ("Equation_1"); -1 for another name.
+int row_in_name(std::string_view name) {
+  constexpr std::string_view kPrefix = "Equation_";
+  int row = -1;
+  if (!name.starts_with(kPrefix)) return row;
+  const std::string_view rest = name.substr(kPrefix.size());
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), row);
+  return error == std::errc() && end == rest.data() + rest.size() ? row : -1;
 }
 
 }  // namespace
@@ -148,6 +160,24 @@ void document_class::field_focused(std::string_view name) {
   m_main_view.show(m_state);
 }
 
+void document_class::equation_select(std::string_view name) {
+  button_show();
+  equation_focused(name);
+}
+
+void document_class::equation_focused(std::string_view name) {
+  select_equation(m_state.grid, row_in_name(name));
+  m_main_view.show(m_state);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The switch between the coefficient grid and the typed equations
+
+void document_class::show_entry_mode(entry_mode mode) {
+  button_show();
+  if (switch_mode(m_state, mode)) rebuild_grid();
+}
+
 void document_class::btn_operatorChange(std::string_view name, int choice) {
   choose_sign_at(m_state, place_in_name(name, "Sign_"), choice);  // the column is the gap
 }
@@ -161,6 +191,7 @@ bool document_class::move_selection(std::string_view name, std::string_view arro
       {"ArrowDown", grid_direction::down},
       {"ArrowUp", grid_direction::up},
   }};
+  if (m_state.grid.mode == entry_mode::equations) return move_equation_selection(name, arrow_key);
   const field_place from = place_in_name(name, "Coeff_");
   const auto arrow = std::find_if(kArrows.begin(), kArrows.end(),
                                   [&](const auto& entry) { return entry.first == arrow_key; });
@@ -169,6 +200,21 @@ bool document_class::move_selection(std::string_view name, std::string_view arro
   select_field(m_state.grid, to);
   m_main_view.show(m_state);
   m_main_view.focus_field(to);
+  return true;
+}
+
+// Up and down (and right and left, an equation field having no caret to move) go to the next
+// or the previous equation; at the first and the last the selection stays.
+bool document_class::move_equation_selection(std::string_view name, std::string_view arrow_key) {
+  const int from = row_in_name(name);
+  if (from < 0 || from >= m_state.grid.equations) return false;
+  const bool onwards = arrow_key == "ArrowDown" || arrow_key == "ArrowRight";
+  if (!onwards && arrow_key != "ArrowUp" && arrow_key != "ArrowLeft") return false;
+  const int to =
+      next_equation(m_state.grid, from, onwards ? grid_direction::down : grid_direction::up);
+  select_equation(m_state.grid, to);
+  m_main_view.show(m_state);
+  m_main_view.focus_field(m_state.grid.selected);
   return true;
 }
 
@@ -186,7 +232,13 @@ bool document_class::before_keypad_command(command what) {
   // after a touch on the field.
   if (is_entry_command(what)) button_show();
 
-  if (m_state.settings.format == 1 && exceeds_length_limit(m_state.grid, what)) {
+  // A typed equation is always held to the longest text read as one; a coefficient where the
+  // entry format has limits.
+  const bool too_long =
+      m_state.grid.mode == entry_mode::equations
+          ? exceeds_equation_length(m_state.grid, what)
+          : m_state.settings.format == 1 && exceeds_length_limit(m_state.grid, what);
+  if (too_long) {
     show_result(m_state.shown, notice_shown{keypad_notice::field_length_exceeded});
     show_results(kShowResult);
     return false;

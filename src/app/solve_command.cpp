@@ -12,6 +12,7 @@
 #include "solution/plain_text.h"
 #include "solver/solve_system.h"
 #include "state/history_entry.h"
+#include "state/typed_entry.h"
 #include "ui/settings/colour_themes.h"
 
 namespace trivelda {
@@ -38,9 +39,12 @@ void document_class::solve_command() {
     show_result(m_state.shown, solution_shown{std::move(documents.result)});
     compose_and_record(std::move(documents.history_entry));
   } else {
-    // The entry that could not be read is selected, so that the keys go on with it.
+    // The entry or the equation that could not be read is selected, so that the keys go on
+    // with it.
     if (const std::optional<entry_cell> cell = m_state.last_solution.unreadable_entry)
       select_field(m_state.grid, {cell->row, cell->column});
+    if (const std::optional<int> row = m_state.last_solution.unreadable_equation)
+      select_equation(m_state.grid, *row);
     show_result(m_state.shown, solution_shown{result_html(m_state.last_solution)});
     show_results(kShowResult);
   }
@@ -64,6 +68,8 @@ system_input document_class::solve_input() const {
   input.method = m_state.method;
   input.entries = m_state.grid.texts;
   input.signs = m_state.grid.signs;
+  input.mode = m_state.grid.mode;
+  input.typed = m_state.grid.typed;
   input.language = m_state.settings.language;
   input.format = kShownResultFormat;
   input.check = m_state.settings.show_check;
@@ -72,7 +78,7 @@ system_input document_class::solve_input() const {
 
 void document_class::compose_and_record(std::string entry_html) {
   history record = grid_snapshot(m_state);
-  if (in_grid(m_state.grid, m_state.grid.selected))
+  if (m_state.grid.mode == entry_mode::coefficients && in_grid(m_state.grid, m_state.grid.selected))
     record.mg_selected = selected_text(m_state.grid);
   record_solve(m_state.solve_history, std::move(record),
                solved_entry(m_state.last_solution, std::move(entry_html), kHistorySeparator,
@@ -95,6 +101,10 @@ system_input document_class::kept_system_input(const history& system) const {
     for (std::size_t g = 0; g < system.ma_operators[r].size() && g < input.signs[r].size(); ++g)
       input.signs[r][g] = system.ma_operators[r][g];
   }
+  input.mode = system.mg_mode;
+  input.typed = {};
+  for (std::size_t r = 0; r < system.ma_typed.size() && r < input.typed.size(); ++r)
+    input.typed[r] = system.ma_typed[r];
   return input;
 }
 

@@ -108,6 +108,17 @@ enum class message_id : std::uint8_t {
   empty_field,        // what an empty field holds: "empty"
   sign_list,          // "Sign before {v}, equation {n}"
   method_list,        // "Method"
+  // The switch between the coefficient grid and the typed equations, and a typed equation's
+  // field; the equation keypad's keys whose sign is read aloud by name.
+  coefficients_switch,  // "Coefficients"
+  equations_switch,     // "Equations"
+  equation_field,       // "Equation {n}"
+  plus_sign_key,        // "+"
+  minus_sign_key,       // "−"
+  times_sign_key,       // "·"
+  equals_sign_key,      // "="
+  opening_bracket_key,  // "("
+  closing_bracket_key,  // ")"
 
   // The bottom bar's Copy and Share, and the notice of a new version.
   copy,

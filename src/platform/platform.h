@@ -74,6 +74,9 @@ struct node_style {
   // A text's label wider than its box is drawn smaller until it fits (the labels of buttons,
   // lists and links always are).
   bool fit_label = false;
+  // A text's label wider than its box stays on one line at its size and scrolls sideways inside
+  // the box, its end in view (a typed equation).
+  bool scrolls_to_end = false;
   bool operator==(const node_style&) const = default;
 };
 

@@ -27,6 +27,19 @@ constexpr std::array kCommands = std::to_array<command_entry>({
     {"key_clear_entry", clear_entry, "CE", {"Escape"}},
     {"key_clear_all", clear_all, "C", {"Delete"}},
     {"Solve", solve},
+    // The equation keypad. Its minus types "−" and its times "·"; the keyboard's "-" and "*"
+    // press them in the equation mode, where "-" is no change of sign.
+    {"key_x", type_x, "x", {"x", "X"}},
+    {"key_y", type_y, "y", {"y", "Y"}},
+    {"key_z", type_z, "z", {"z", "Z"}},
+    {"key_plus", plus_key, "+", {"+"}},
+    {"key_minus", minus_key, "−", {"-"}},
+    {"key_times", times_key, "·", {"*"}},
+    {"key_open", open_bracket, "(", {"("}},
+    {"key_close", close_bracket, ")", {")"}},
+    {"key_equals", equals_key, "=", {"="}},
+    {"btn_coefficients", coefficient_mode},
+    {"btn_equations", equation_mode},
     {"btn_info", open_settings},
     {"btn_history", show_history},
     {"btn_back", history_back},
@@ -41,6 +54,7 @@ constexpr std::array kCommands = std::to_array<command_entry>({
     {"btn_clearhistory", clear_history},
     {"Coeff_", select_field, {}, {}, true},
     {"Sign_", sign_list, {}, {}, true},
+    {"Equation_", select_equation, {}, {}, true},
     {"btn_Method", method_list},
     {"method_list_arrow", open_method_list},
     {"btn_about", about_tab},
@@ -79,11 +93,16 @@ command command_of_node(std::string_view name) {
   return none;
 }
 
-command command_of_keyboard_key(std::string_view key) {
+bool serves_mode(command what, entry_mode mode) {
+  if (mode == entry_mode::equations) return what != change_sign && what != mixed_number;
+  return what < type_x || what > equals_key;
+}
+
+command command_of_keyboard_key(std::string_view key, entry_mode mode) {
   if (key.empty()) return none;
   for (const command_entry& entry : kCommands)
     for (std::string_view pressing : entry.keyboard_keys)
-      if (pressing == key) return entry.what;
+      if (pressing == key && serves_mode(entry.what, mode)) return entry.what;
   return none;
 }
 

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "solution/solution.h"
+
 namespace trivelda {
 
 enum class command {
@@ -101,8 +103,14 @@ std::span<const command_entry> command_table();
 // The command a tap on (or a choice in) the node `name` asks for; none for any other node.
 command command_of_node(std::string_view name);
 
-// The command a key of a physical keyboard asks for (command::none for any other).
-command command_of_keyboard_key(std::string_view key);
+// Whether the keypad of `mode` has the key `what`: the coefficient keypad has neither the
+// equation keys nor x, y, z; the equation keypad has no "+/-" and no "_". Every other command
+// serves both.
+[[nodiscard]] bool serves_mode(command what, entry_mode mode);
+
+// The command a key of a physical keyboard asks for in `mode` (command::none for any other):
+// "-" changes the sign of a coefficient and types a minus into an equation.
+command command_of_keyboard_key(std::string_view key, entry_mode mode);
 
 // The name of the node of a command that has one node (a keypad key, a button).
 std::string_view node_name_of(command what);

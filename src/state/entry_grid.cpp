@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/entry_state.h"
+#include "state/typed_entry.h"
 
 namespace trivelda {
 namespace {
@@ -20,6 +21,14 @@ auto& selected_entry(Grid& grid) {
   const bool inside = in_grid(grid, grid.selected);
   return grid.texts[static_cast<std::size_t>(inside ? grid.selected.row : 0)]
                    [static_cast<std::size_t>(inside ? grid.selected.column : 0)];
+}
+
+// A record's typed equations into the grid's; a record of the coefficient mode holds none and
+// leaves them as they are.
+void load_typed(entry_grid& grid, const history& record) {
+  if (record.mg_mode != entry_mode::equations) return;
+  for (std::size_t r = 0; r < grid.typed.size(); ++r)
+    grid.typed[r] = r < record.ma_typed.size() ? record.ma_typed[r] : std::string();
 }
 
 }  // namespace
@@ -147,7 +156,9 @@ history snapshot_of_field(const entry_grid& grid) {
   snapshot.mg_sys_num = grid.equations;
   snapshot.mg_selected_index1 = grid.selected.row;
   snapshot.mg_selected_index2 = grid.selected.column;
-  snapshot.mg_selected = selected_text(grid);
+  snapshot.mg_mode = grid.mode;
+  snapshot.mg_selected =
+      grid.mode == entry_mode::equations ? selected_equation(grid) : selected_text(grid);
   return snapshot;
 }
 
@@ -163,6 +174,9 @@ history snapshot_of_grid(const entry_grid& grid) {
     snapshot.ma_fields.emplace_back(texts.begin(), texts.begin() + n + 1);
     snapshot.ma_operators.emplace_back(signs.begin(), signs.begin() + n - 1);
   }
+  snapshot.mg_mode = grid.mode;
+  if (grid.mode == entry_mode::equations)
+    snapshot.ma_typed.assign(grid.typed.begin(), grid.typed.begin() + n);
   return snapshot;
 }
 
@@ -174,11 +188,17 @@ bool snapshot_fits(const entry_grid& grid, const history& snapshot) {
 
 void restore_snapshot(entry_grid& grid, const history& snapshot) {
   if (!snapshot_fits(grid, snapshot)) return;
+  grid.mode = snapshot.mg_mode;
   if (!snapshot.mg_selected.empty()) {
     grid.selected = {snapshot.mg_selected_index1, snapshot.mg_selected_index2};
-    selected_entry(grid) = snapshot.mg_selected;
+    if (grid.mode == entry_mode::equations) {
+      selected_equation(grid) = snapshot.mg_selected;
+    } else {
+      selected_entry(grid) = snapshot.mg_selected;
+    }
     return;
   }
+  load_typed(grid, snapshot);
   const auto n = static_cast<std::size_t>(grid.equations);
   for (std::size_t r = 0; r < n; ++r) {
     const auto& texts = snapshot.ma_fields[r];
@@ -193,6 +213,8 @@ void load_record(entry_grid& grid, const history& record) {
     grid.equations = record.mg_sys_num;
     grid.selected = {};
   }
+  grid.mode = record.mg_mode;
+  load_typed(grid, record);
   for (std::size_t r = 0; r < record.ma_fields.size() && r < grid.texts.size(); ++r)
     for (std::size_t c = 0; c < record.ma_fields[r].size() && c < grid.texts[r].size(); ++c)
       grid.texts[r][c] = record.ma_fields[r][c];

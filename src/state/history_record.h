@@ -1,10 +1,12 @@
 // The history record: a snapshot of the grid and of its selected field. It serves as a
-// record of the history (one per solved system) and as the undo snapshot of C and CE.
+// record of the history (one per solved system) and as the undo snapshot of C and CE. In the
+// equation mode it holds the typed equations, and the selected field is the selected equation.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "solution/solution.h"
 #include "solver/methods.h"
 
 namespace trivelda {
@@ -21,6 +23,8 @@ struct history {
   int mg_selected_index2 = 0;
   std::vector<std::vector<std::string>> ma_fields;  // field texts, [row][column]
   std::vector<std::vector<int>> ma_operators;       // sign choices, [row][gap]
+  entry_mode mg_mode = entry_mode::coefficients;    // how the system was entered
+  std::vector<std::string> ma_typed;                // the typed equations, [row], in that mode
   bool operator==(const history&) const = default;
 };
 

@@ -83,6 +83,11 @@ EMSCRIPTEN_KEEPALIVE void trivelda_focus(const char* name) {
   deliver([&](trivelda::platform::listener& events) { events.on_focus(name); });
 }
 
+// The clipboard's plain text, pasted while the node `name` had the focus.
+EMSCRIPTEN_KEEPALIVE void trivelda_paste(const char* name, const char* text) {
+  deliver([&](trivelda::platform::listener& events) { events.on_paste(name, text); });
+}
+
 // 1 when the app took the key, 0 when it has no use for it.
 EMSCRIPTEN_KEEPALIVE int trivelda_key(const char* name, const char* key) {
   bool taken = false;

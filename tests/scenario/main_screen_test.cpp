@@ -294,9 +294,13 @@ TEST_F(MainScreen, ControlsAreAFingersSizeAndApart) {
     SCOPED_TRACE(std::to_string(across) + " x " + std::to_string(down) + " at ratio " +
                  std::to_string(ratio));
     pixel_ratio = ratio;
-    start({across, down});
     const double least_side = (landscape ? 24 : 44) * ratio - 1e-9;
-    for (const bool solved : {false, true}) {
+    // Both entry modes: the coefficient grid and its keypad, the typed equations and theirs.
+    for (const auto& [typed, solved] :
+         {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+      SCOPED_TRACE(typed ? "equations" : "coefficients");
+      if (!solved) start({across, down});
+      if (typed && !solved) tap({"btn_equations"});
       if (solved) tap({"Solve"});
       std::vector<const platform::headless_node*> controls;
       for (const platform::headless_node* n : device().nodes()) {

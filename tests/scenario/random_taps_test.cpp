@@ -5,8 +5,10 @@
 #include <random>
 #include <vector>
 
+#include "algebra/typed_equation.h"
 #include "core/keypad_entry.h"
 #include "render/result_document.h"
+#include "state/typed_entry.h"
 #include "support/app_fixture.h"
 #include "ui/main/keypad_tables.h"
 
@@ -51,8 +53,16 @@ class RandomTaps : public testing::app_fixture {
       ASSERT_LT(inside::state(a).grid.selected.row, inside::state(a).grid.equations);
       ASSERT_LE(inside::state(a).grid.selected.column, inside::state(a).grid.equations);
     }
-    const keypad_table& keys = inside::mg_buttons_data(
-        a)[static_cast<std::size_t>(inside::state(a).geometry.area.orientation)];
+    const auto orientation = static_cast<std::size_t>(inside::state(a).geometry.area.orientation);
+    if (inside::state(a).grid.mode == entry_mode::equations)
+      check_equation_keys(a, equation_keypad_design()[orientation]);
+    else
+      check_coefficient_keys(a, inside::mg_buttons_data(a)[orientation]);
+    if (HasFatalFailure()) return;
+    check_result_view(a);
+  }
+
+  void check_coefficient_keys(document_class& a, const keypad_table& keys) {
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (keys[k].what == command::none) continue;
       const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
@@ -60,6 +70,27 @@ class RandomTaps : public testing::app_fixture {
       ASSERT_EQ(n->visible, inside::state(a).screen.keypad_shown);
       ASSERT_EQ(n->enabled, key_allowed(keys[k].what, a)) << "key " << n->name;
     }
+  }
+  // The equation keys: every one but ← while the equation has room for what it types, ← while
+  // the equation holds a character.
+  void check_equation_keys(document_class& a, const equation_keypad_table& keys) {
+    const entry_grid& grid = inside::state(a).grid;
+    const std::string& text =
+        grid.typed[static_cast<std::size_t>(in_grid(grid, grid.selected) ? grid.selected.row : 0)];
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (keys[k].what == command::none) continue;
+      const platform::headless_node* n = device().node(inside::ma_btns(a)[k]);
+      ASSERT_NE(n, nullptr);
+      ASSERT_EQ(n->visible, inside::state(a).screen.keypad_shown);
+      const bool allowed =
+          keys[k].what == command::backspace
+              ? !text.empty()
+              : text.size() + typed_text_of(keys[k].what).size() <= kMaxTypedLength;
+      ASSERT_EQ(n->enabled, allowed) << "key " << n->name;
+    }
+  }
+
+  void check_result_view(document_class& a) {
     const platform::headless_node* view = device().node(inside::m_result_view(a));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->attached, !inside::state(a).screen.keypad_shown);

@@ -109,6 +109,28 @@ TEST_F(ReadingOrder, TheMainScreenIsReadAsItStandsAfterEveryChange) {
   }
 }
 
+// The equation mode is read as it stands too: its numbered fields row by row, the switch after
+// the method list, the equation keypad row by row; through a change of the count, a rotation
+// and a solve.
+TEST_F(ReadingOrder, TheEquationModeIsReadAsItStands) {
+  for (platform::size screen :
+       {testing::kPhonePortrait, testing::kPhoneLandscape, kSmallPhone, kTablet}) {
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    start(screen);
+    tap({"btn_equations"});
+    expect_order_follows_the_screen(size + " equations");
+    switch_the_count_twice(size + " equations");
+    device().resize({screen.height, screen.width});
+    expect_order_follows_the_screen(size + " equations turned");
+    device().resize(screen);
+    tap({"Solve"});
+    expect_order_follows_the_screen(size + " equations solved");
+    expect_nothing_read_under_the_result(size + " equations solved");
+    tap({"show_hide", "btn_coefficients"});
+    expect_order_follows_the_screen(size + " back to the coefficients");
+  }
+}
+
 // The notice of a new version lies over the toolbar: what it covers is neither read nor
 // reached by Tab, through a rotation and a solve, and all of the toolbar is read
 // again once it closes.

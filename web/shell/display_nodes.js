@@ -5,7 +5,7 @@
 // removed, each
 // when the module says so.
 import { border, colour, px } from './drawing_units.js';
-import { drawLabel, fitLabel, paintText } from './labels.js';
+import { drawLabel, fitLabel, paintText, scrollToEnd } from './labels.js';
 import { closeList } from './lists.js';
 import { focusable, kind, nodeAt, nodes, putInReadingOrder, usable } from './node_records.js';
 import { attach, markPrinted, prepareView } from './result_view.js';
@@ -59,6 +59,7 @@ export function place(id, x, y, width, height) {
   Object.assign(node.element.style,
     { left: px(x), top: px(y), width: px(width), height: px(height) });
   if (node.label) fitLabel(node);
+  scrollToEnd(node);
 }
 
 // The fields of a style record that setStyle reads. The module names the fields it sends at
@@ -66,7 +67,7 @@ export function place(id, x, y, width, height) {
 const styleFields = ['fill', 'borderColor', 'borderWidth', 'opacity', 'font', 'fontSize',
   'textColor', 'align', 'bold', 'textTop', 'point', 'pressedOpacity', 'pressedBorderColor',
   'pressedBorderWidth', 'disabledTextColor', 'visibleItems', 'itemTextColor', 'itemHeight',
-  'labelInset', 'listFill', 'fitLabel'];
+  'labelInset', 'listFill', 'fitLabel', 'scrollsToEnd'];
 
 export function readsStyleFields(sent) {
   const key = (fields) => [...fields].sort().join(',');
@@ -95,6 +96,8 @@ export function setStyle(id, style) {
     css.clipPath = style.point === 0 ? 'polygon(50% 0, 100% 100%, 0 100%)'
       : 'polygon(0 0, 100% 0, 50% 100%)';
   }
+  // A typed text keeps one line and its size, and scrolls inside its box.
+  node.element.classList.toggle('scrolls-to-end', style.scrollsToEnd === 1);
   paintText(node);
   drawLabel(node);
 }
@@ -151,6 +154,7 @@ export function setVisible(id, visible) {
   }
   node.element.hidden = !visible;
   if (!visible) closeList(node);
+  else scrollToEnd(node);
 }
 
 export function setEnabled(id, enabled) {

@@ -172,3 +172,12 @@ screen.addEventListener('focusin', (event) => {
   const node = nodeAt(event.target);
   if (node?.behaviour.entryField && !focusingForModule) send('_trivelda_focus', node.name);
 });
+
+// ---------------------------------------------------------------------------------------------
+// Paste. The clipboard's plain text goes to the module with the node that has the focus; the
+// module decides where it goes (the typed equations). The page itself inserts nothing.
+window.addEventListener('paste', (event) => {
+  const text = event.clipboardData?.getData('text/plain') ?? '';
+  event.preventDefault();
+  if (text) send('_trivelda_paste', nodeAt(document.activeElement)?.name ?? '', text);
+});

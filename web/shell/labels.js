@@ -17,6 +17,13 @@ export function plainLines(text) {
   return text.split(/<br\s*\/?>/i).map((line) => line.trim()).join('\n');
 }
 
+// A text that scrolls inside its box shows its end, where typing goes.
+export function scrollToEnd(node) {
+  if (node.style?.scrollsToEnd && !node.element.hidden) {
+    node.element.scrollLeft = node.element.scrollWidth;
+  }
+}
+
 export function drawLabel(node) {
   if (!node.label) return;
   const item = node.kind === kind.dropdown ? node.items[node.selected] : null;
@@ -30,6 +37,10 @@ export function drawLabel(node) {
     node.label.innerHTML = shown;  // the app's own notice, never outside text
   } else if (glyph) {
     node.label.replaceChildren(glyph());
+  } else if (node.style?.scrollsToEnd) {
+    // Typed text, shown as typed: one line, its end in view.
+    node.label.textContent = shown;
+    scrollToEnd(node);
   } else {
     node.plainLabel = plainLines(shown);
     fitLabel(node);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/snapshots.h"
+#include "state/typed_entry.h"
 
 namespace trivelda {
 
@@ -13,20 +14,45 @@ void entry_edited(app_state& state) {
 }
 
 void edit_selected_field(app_state& state, command what) {
+  const bool typed = state.grid.mode == entry_mode::equations;
   if (what == command::clear_entry) {
     drop_undo(state.solve_history);
-    if (selected_text(state.grid).empty()) return;
+    if ((typed ? selected_equation(state.grid) : selected_text(state.grid)).empty()) return;
     state.solve_history.undo = field_snapshot(state);
-    clear_entry(state.grid);
+    if (typed) {
+      clear_equation(state.grid);
+    } else {
+      clear_entry(state.grid);
+    }
     entry_edited(state);
   } else if (what == command::clear_all) {
     drop_undo(state.solve_history);
     state.solve_history.undo = grid_snapshot(state);
-    clear_all(state.grid);
+    if (typed) {
+      clear_equations(state.grid);
+    } else {
+      clear_all(state.grid);
+    }
     clear_result(state.shown);
-  } else if (type_key(state.grid, what)) {
+  } else if (typed ? type_into_equation(state.grid, what) : type_key(state.grid, what)) {
     entry_edited(state);
   }
+}
+
+bool switch_mode(app_state& state, entry_mode mode) {
+  if (!switch_entry_mode(state.grid, mode)) return false;
+  clear_result(state.shown);
+  close_history(state.shown);
+  state.shown.solved = false;
+  return true;
+}
+
+bool paste_into_equations(app_state& state, std::string_view text) {
+  if (state.grid.mode != entry_mode::equations) return false;
+  if (!paste_equations(state.grid, text)) return false;
+  drop_undo(state.solve_history);
+  entry_edited(state);
+  return true;
 }
 
 bool choose_sign_at(app_state& state, field_place sign, int choice) {

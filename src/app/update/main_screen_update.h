@@ -4,6 +4,8 @@
 // (app/apply_command.cpp) and then has the main screen's view show the state.
 #pragma once
 
+#include <string_view>
+
 #include "state/app_state.h"
 #include "state/command.h"
 
@@ -13,9 +15,19 @@ namespace trivelda {
 // stands at it.
 void entry_edited(app_state& state);
 
-// The keypad's keys that edit the selected field (app/entry_grid.h: type_key); C and CE keep
-// what they clear as the undo snapshot.
+// The keypad's keys that edit the selected field (state/entry_grid.h: type_key), or in the
+// equation mode the selected equation (state/typed_entry.h); C and CE keep what they clear as
+// the undo snapshot.
 void edit_selected_field(app_state& state, command what);
+
+// The grid shown as coefficients or as typed equations, the result and the history closed;
+// false where it is in that mode already.
+bool switch_mode(app_state& state, entry_mode mode);
+
+// A pasted text into the typed equations (state/typed_entry.h: paste_equations) in the
+// equation mode, as an edit; false where it changed nothing (also in the coefficient mode,
+// whose fields take no paste).
+bool paste_into_equations(app_state& state, std::string_view text);
 
 // The sign at `gap` of `row`; false where it is outside the grid or already the one chosen.
 bool choose_sign_at(app_state& state, field_place sign, int choice);

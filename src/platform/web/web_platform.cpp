@@ -171,6 +171,8 @@ constexpr std::array kStyleFields{
     style_field{"itemHeight", number, [](const node_style& s) -> double { return s.item_height; }},
     style_field{"labelInset", number, [](const node_style& s) -> double { return s.label_inset; }},
     style_field{"fitLabel", number, [](const node_style& s) { return s.fit_label ? 1.0 : 0.0; }},
+    style_field{"scrollsToEnd", number,
+                [](const node_style& s) { return s.scrolls_to_end ? 1.0 : 0.0; }},
     style_field{"listFill", number,
                 [](const node_style& s) { return colour_or_none(s.list_fill); }},
 };

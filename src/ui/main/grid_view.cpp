@@ -20,9 +20,6 @@ using platform::node_style;
 
 constexpr std::array<std::string_view, 3> kUnknowns{"x", "y", "z"};
 
-// How much of the frame's colour the selected field's fill takes.
-constexpr double kSelectedTint = 0.2;
-
 // An entry as its field shows it: with the decimal sign of the language, as the decimal key
 // shows it ("2,8" in German); the entry itself keeps its ".".
 std::string shown_entry(std::string_view entry, int language) {
@@ -64,27 +61,25 @@ int field_font(const main_screen_metrics& m, int length) {
   return base - mean(8);
 }
 
-// The selected field's frame: 3 design units, and 2 device pixels at the least.
-int selected_frame_width(const main_screen_metrics& m) {
-  return std::max(2, m.scaled(3, 2, false));
-}
-
 node_style field_style(const main_screen_metrics& m, int length) {
   node_style style;
   style.font_size = field_font(m, length);
   // Readable on the selected field's tint, and so on the plain face too.
-  style.text_color =
-      m.readable("textcolor3", tint(m.colour("btnovercolor"), m.colour("btncolor"), kSelectedTint));
+  style.text_color = m.field_text_colour();
   style.align = platform::text_align::right;
   style.fit_label = true;  // the longest entries fit their field on the narrowest phones
   // The text keeps clear of the frame, the selected one's included, by a little room more.
-  style.label_inset = selected_frame_width(m) + m.scaled(2, 1, true);
+  style.label_inset = m.selected_frame_width() + m.scaled(2, 1, true);
   return style;
 }
 
 }  // namespace
 
 void main_screen_view::build_grid(const app_state& state) {
+  if (state.grid.mode == entry_mode::equations) {
+    build_equation_fields(state);
+    return;
+  }
   const main_screen_metrics m{state};
   const int n = state.grid.equations;
   const layout_row& field = m.row(kRowField);
@@ -189,17 +184,13 @@ void main_screen_view::build_grid(const app_state& state) {
 // densest phones, in a shade as strong as a text's, and a tinted fill; the others a thin
 // frame, seen on the plain face); each sign list the grid's sign.
 void main_screen_view::show_grid(const app_state& state) const {
+  if (state.grid.mode == entry_mode::equations) {
+    show_equation_fields(state);
+    return;
+  }
   const main_screen_metrics m{state};
-  const std::uint32_t face = m.colour("btncolor");
-  const std::uint32_t accent = m.colour("btnovercolor");
-  node_style plain;
-  plain.fill = face;
-  plain.border_color = readable_shade(accent, face, kFrameContrast);
-  plain.border_width = 1;
-  node_style selected;
-  selected.fill = tint(accent, face, kSelectedTint);
-  selected.border_color = readable_shade(accent, face, kTextContrast);
-  selected.border_width = selected_frame_width(m);
+  const node_style plain = m.field_frame(false);
+  const node_style selected = m.field_frame(true);
   const int n = state.grid.equations;
   const bool seen = !covered_by_result(state, m_grid_frame);
   for (auto* nodes : {&ma_textFields, &ma_Rect, &ma_TextX})
@@ -249,6 +240,7 @@ void main_screen_view::focus_field(field_place place) const {
 }
 
 void main_screen_view::clear_grid() {
+  clear_equation_fields();
   for (auto* nodes : {&ma_textFields, &ma_Rect, &ma_TextX})
     for (auto& row : *nodes)
       for (platform::node_id& node : row) drop_node(m_platform, node);

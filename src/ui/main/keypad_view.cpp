@@ -2,6 +2,7 @@
 // enabled where the entry rules (state/entry_state.h) let them continue the selected text.
 #include "i18n/message_table.h"
 #include "state/entry_state.h"
+#include "state/typed_entry.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
@@ -12,9 +13,10 @@ namespace {
 using platform::node_kind;
 using platform::node_style;
 
-// The commands that edit the selected field: the keys of the keypad but Solve.
+// The commands that edit the selected field: the keys of either keypad but Solve.
 bool is_entry_command(command what) {
-  return what >= command::digit_0 && what <= command::clear_all;
+  return (what >= command::digit_0 && what <= command::clear_all) ||
+         (what >= command::type_x && what <= command::equals_key);
 }
 
 // Keys whose label says little when read aloud, and the message a screen reader says for
@@ -54,6 +56,37 @@ platform::node_behaviour key_behaviour(command what, int language) {
   return behaviour;
 }
 
+// A key's looks by its style (digit, function or Solve), today's on both keypads, and its label.
+node_style key_style_of(const main_screen_metrics& m, const keypad_key& key, int width, int height,
+                        std::string_view& label) {
+  const screen_geometry& geometry = m.state.geometry;
+  node_style style;
+  style.align = platform::text_align::center;
+  style.pressed_opacity = 0.9;
+  style.disabled_text_color = m.neutral().disabled_key;
+  style.font_size =
+      readable_font(geometry.key_font, kKeyFont, std::min(width, height), geometry.area);
+  label = key.what == command::decimal_point ? decimal_key_label(m.state.settings.language)
+                                             : label_of(key.what);
+  switch (key.style) {
+    case key_style::digit:
+      style.fill = m.neutral().digit_face;
+      style.text_color = m.neutral().digit_label;
+      break;
+    case key_style::function:
+      style.fill = m.neutral().function_face;
+      style.text_color = m.neutral().function_label;
+      break;
+    case key_style::solve:
+      style.fill = m.readable("bgcolor", m.neutral().on_accent);
+      style.text_color = m.neutral().on_accent;
+      style.font_size = readable_font(m.scaled(24, 2, false), 24, height, geometry.area);
+      label = m.text(message_id::solve_key);
+      break;
+  }
+  return style;
+}
+
 }  // namespace
 
 const keypad_table& main_screen_view::keys(const app_state& state) const {
@@ -61,6 +94,10 @@ const keypad_table& main_screen_view::keys(const app_state& state) const {
 }
 
 void main_screen_view::build_keypad(const app_state& state) {
+  if (state.grid.mode == entry_mode::equations) {
+    build_equation_keypad(state);
+    return;
+  }
   const main_screen_metrics m{state};
   const screen_geometry& geometry = state.geometry;
   const int unit = geometry.key_width;
@@ -85,44 +122,73 @@ void main_screen_view::build_keypad(const app_state& state) {
       const int height = h > unit_height + 10 ? 2 * unit_height + gap : unit_height;
       const platform::frame where{geometry.area.left + (unit + gap) * i,
                                   m.keypad_top() + (unit_height + gap) * j, width, height};
-      node_style style;
-      style.align = platform::text_align::center;
-      style.pressed_opacity = 0.9;
-      style.disabled_text_color = m.neutral().disabled_key;
-      style.font_size =
-          readable_font(geometry.key_font, kKeyFont, std::min(width, height), geometry.area);
-      std::string_view label = key.what == command::decimal_point
-                                   ? decimal_key_label(state.settings.language)
-                                   : label_of(key.what);
-      switch (key.style) {
-        case key_style::digit:
-          style.fill = m.neutral().digit_face;
-          style.text_color = m.neutral().digit_label;
-          break;
-        case key_style::function:
-          style.fill = m.neutral().function_face;
-          style.text_color = m.neutral().function_label;
-          break;
-        case key_style::solve:
-          style.fill = m.readable("bgcolor", m.neutral().on_accent);
-          style.text_color = m.neutral().on_accent;
-          style.font_size = readable_font(m.scaled(24, 2, false), 24, height, geometry.area);
-          label = m.text(message_id::solve_key);
-          break;
-      }
-      const bool shown = state.screen.keypad_shown && key.what != command::none;
-      ma_btns[index] = add_node(m_platform, node_kind::button, node_name_of(key.what), where, style,
-                                label, shown);
-      platform::node_behaviour behaviour = key_behaviour(key.what, state.settings.language);
-      behaviour.reading_order = reading_order(reading_part::keypad, index);  // row by row
-      m_platform.set_behaviour(ma_btns[index], behaviour);
+      add_key(state, index, key, where);
     }
   }
 }
 
+// The equation keypad: as many rows as the coefficient keypad, as high, on columns that share
+// the width, the last reaching the right edge; a key spans as many cells as its design width
+// holds columns.
+void main_screen_view::build_equation_keypad(const app_state& state) {
+  const main_screen_metrics m{state};
+  const screen_geometry& geometry = state.geometry;
+  const keypad_shape shape = equation_keypad_shape_for(geometry.area.orientation);
+  const int gap = geometry.key_gap;
+  const int unit = (geometry.area.width - gap * (shape.columns - 1)) / shape.columns;
+  const equation_keypad_table& table =
+      equation_keypad_design()[static_cast<std::size_t>(geometry.area.orientation)];
+  for (int j = 0; j < shape.rows; ++j) {
+    for (int i = 0; i < shape.columns; ++i) {
+      const int index = j * shape.columns + i;
+      const keypad_key& key = table[static_cast<std::size_t>(index)];
+      if (key.what == command::none) continue;
+      const int span = std::max(1, (key.width + shape.unit_width / 2) / shape.unit_width);
+      const bool reaches_edge = i + span >= shape.columns;
+      const int width =
+          reaches_edge ? geometry.area.width - (unit + gap) * i : span * unit + gap * (span - 1);
+      const platform::frame where{geometry.area.left + (unit + gap) * i,
+                                  m.keypad_top() + (geometry.key_height + gap) * j, width,
+                                  geometry.key_height};
+      add_key(state, index, key, where);
+    }
+  }
+}
+
+void main_screen_view::add_key(const app_state& state, int index, const keypad_key& key,
+                               const platform::frame& where) {
+  const main_screen_metrics m{state};
+  std::string_view label;
+  const node_style style = key_style_of(m, key, where.width, where.height, label);
+  const bool shown = state.screen.keypad_shown && key.what != command::none;
+  const auto cell = static_cast<std::size_t>(index);
+  ma_btns[cell] =
+      add_node(m_platform, node_kind::button, node_name_of(key.what), where, style, label, shown);
+  platform::node_behaviour behaviour = key_behaviour(key.what, state.settings.language);
+  behaviour.reading_order = reading_order(reading_part::keypad, index);  // row by row
+  m_platform.set_behaviour(ma_btns[cell], behaviour);
+}
+
 // A key is shown with the keypad and enabled where it can continue the entry of the field it
 // types into; a cell covered by a wider key is neither.
+// The equation keypad's keys are enabled while they keep the selected equation within the
+// longest length, ← while there is a character to take back: what an equation may hold is
+// told when it is solved.
 void main_screen_view::show_keypad(const app_state& state) const {
+  if (state.grid.mode == entry_mode::equations) {
+    const equation_keypad_table& table =
+        equation_keypad_design()[static_cast<std::size_t>(state.geometry.area.orientation)];
+    const bool empty = selected_equation(state.grid).empty();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+      if (ma_btns[k] == 0) continue;
+      const command what = table[k].what;
+      m_platform.set_visible(ma_btns[k], state.screen.keypad_shown);
+      m_platform.set_enabled(ma_btns[k], what == command::backspace
+                                             ? !empty
+                                             : !exceeds_equation_length(state.grid, what));
+    }
+    return;
+  }
   const keypad_table& table = keys(state);
   const std::string& typed_into = selected_text(state.grid);
   for (std::size_t k = 0; k < table.size(); ++k) {

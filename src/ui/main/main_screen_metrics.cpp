@@ -55,6 +55,31 @@ int main_screen_metrics::grid_field_height() const {
   return std::max(designed, std::min(touch_target(state.geometry.area), (room - 2) / rows));
 }
 
+namespace {
+
+// How much of the frame's colour the selected field's fill takes.
+constexpr double kSelectedTint = 0.2;
+
+}  // namespace
+
+int main_screen_metrics::selected_frame_width() const {
+  return std::max(2, scaled(3, 2, false));
+}
+
+std::uint32_t main_screen_metrics::field_text_colour() const {
+  return readable("textcolor3", tint(colour("btnovercolor"), colour("btncolor"), kSelectedTint));
+}
+
+platform::node_style main_screen_metrics::field_frame(bool selected) const {
+  const std::uint32_t face = colour("btncolor");
+  const std::uint32_t accent = colour("btnovercolor");
+  platform::node_style style;
+  style.fill = selected ? tint(accent, face, kSelectedTint) : face;
+  style.border_color = readable_shade(accent, face, selected ? kTextContrast : kFrameContrast);
+  style.border_width = selected ? selected_frame_width() : 1;
+  return style;
+}
+
 int main_screen_metrics::method_list_top() const {
   if (state.grid.equations < 3) return row(kRowMethod).y + scaled(25, 0, true);
   const int gap = grid_row_gap();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "i18n/message_id.h"
+#include "platform/platform.h"
 #include "state/app_state.h"
 #include "ui/settings/colour_themes.h"
 
@@ -29,6 +30,14 @@ struct main_screen_metrics {
   // A field's height: upright at least a touch target's.
   [[nodiscard]] int grid_field_height() const;
   [[nodiscard]] int grid_row_gap() const;  // between the rows of the grid
+  // The selected field's frame: 3 design units, and 2 device pixels at the least.
+  [[nodiscard]] int selected_frame_width() const;
+  // The colour of a field's text, readable on the selected field's tint and the plain face.
+  [[nodiscard]] std::uint32_t field_text_colour() const;
+  // A field's frame: the selected one standing out on every screen (a frame of
+  // selected_frame_width in a shade as strong as a text's, and a tinted fill), the others a
+  // thin frame, seen on the plain face.
+  [[nodiscard]] platform::node_style field_frame(bool selected) const;
   // Where the method list begins: at its place under two rows, a row's gap under three.
   [[nodiscard]] int method_list_top() const;
 };

@@ -95,8 +95,10 @@ void main_screen_view::clear_plates() {
 void main_screen_view::rebuild_grid(const app_state& state) {
   clear_grid();
   clear_method_list();
+  clear_keypad();
   build_grid(state);
   build_method_list(state);
+  build_keypad(state);
 }
 
 void main_screen_view::show(const app_state& state) const {

@@ -33,8 +33,8 @@ class main_screen_view {
   // Takes the screen's nodes down; the result view's stays, detached where
   // `detach_result_view` and the keypad hides it.
   void clear(const app_state& state, bool detach_result_view);
-  // The grid, its signs and the method list taken down and built for the state's equation
-  // count.
+  // The grid, its signs, the method list and the keypad taken down and built for the state's
+  // equation count and entry mode (coefficients or typed equations).
   void rebuild_grid(const app_state& state);
   // Sets every node from the state: the fields' texts, frames and names, the signs, the keys'
   // enabling by the selected text, the toolbar's by the history, whether the keypad or the
@@ -68,14 +68,29 @@ class main_screen_view {
   void clear_toolbar();
   void clear_method_list();
 
+  // --- The switch between coefficients and typed equations (entry_mode_switch_view.cpp) ---
+  void build_mode_switch(const app_state& state, const platform::frame& where);
+  void show_mode_switch(const app_state& state) const;
+  void clear_mode_switch();
+
   // --- Coefficient grid (grid_view.cpp) ---
   void build_grid(const app_state& state);
   void show_grid(const app_state& state) const;
   void name_field(const app_state& state, int row, int column) const;
   void clear_grid();
 
+  // --- Typed equations, the grid of the equation mode (equation_fields_view.cpp) ---
+  void build_equation_fields(const app_state& state);
+  void show_equation_fields(const app_state& state) const;
+  void clear_equation_fields();
+
   // --- Keypad (keypad_view.cpp) ---
+  // The coefficient keypad, or the equation keypad in the equation mode.
   void build_keypad(const app_state& state);
+  void build_equation_keypad(const app_state& state);
+  // The key of cell `index` (row by row) at `where`.
+  void add_key(const app_state& state, int index, const keypad_key& key,
+               const platform::frame& where);
   void show_keypad(const app_state& state) const;
   void clear_keypad();
 
@@ -104,6 +119,8 @@ class main_screen_view {
   std::array<platform::frame, 7> m_toolbar_frames{};
   platform::node_id btn_Method = 0, m_method_list_arrow = 0, m_method_list_open_arrow = 0;
   platform::frame m_method_frame{};
+  platform::node_id m_mode_switch = 0, btn_coefficients = 0, btn_equations = 0;
+  platform::frame m_mode_switch_frame{};
 
   // --- Grid: [row][column] fields, their frames and letters; [row][gap] signs ---
   std::array<std::array<platform::node_id, 4>, 3> ma_textFields{};
@@ -111,10 +128,14 @@ class main_screen_view {
   std::array<std::array<platform::node_id, 4>, 3> ma_TextX{};
   std::array<std::array<platform::node_id, 2>, 3> ma_Operators{};
   platform::frame m_grid_frame{};  // around every node of the grid
+  // --- Typed equations: a field per row, its frame and its number ---
+  std::array<platform::node_id, 3> ma_equations{};
+  std::array<platform::node_id, 3> ma_equation_frames{};
+  std::array<platform::node_id, 3> ma_equation_numbers{};
 
   // --- Keypad: the keys of both orientations and the nodes of the shown one ---
   std::array<keypad_table, 2> mg_buttons_data;
-  std::array<platform::node_id, kKeyCount> ma_btns{};
+  std::array<platform::node_id, kMostKeyCells> ma_btns{};  // by cell, row by row
 
   // --- Bottom bar and the result view ---
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;

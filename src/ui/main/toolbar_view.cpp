@@ -219,6 +219,17 @@ void main_screen_view::build_method_list(const app_state& state) {
     face.item_height = where.height;
     arrow_frame.y = where.y + (where.height - arrow_frame.height) / 2;
   }
+  // The list shares its row with the switch of the entry mode: the list from the grid's left
+  // edge to the middle, the switch from a spacing after it to the grid's right edge.
+  const int left = m.row(kRowField).x;
+  const int right =
+      state.geometry.area.left + state.geometry.area.width - (left - state.geometry.area.left);
+  const int middle = (left + right) / 2;
+  build_mode_switch(
+      state, {middle + sizes.spacing, where.y, right - middle - sizes.spacing, where.height});
+  where.x = left;
+  where.width = middle - left;
+  arrow_frame.x = where.x + where.width - (row.x + row.width - arrow.x);
   // The label keeps clear of the arrow at the face's right end, however long its language
   // writes the method's name.
   face.label_inset = where.x + where.width - arrow_frame.x;
@@ -258,6 +269,7 @@ void main_screen_view::show_method_list(const app_state& state) const {
   m_platform.set_visible(m_method_list_arrow, seen && !open);
   m_platform.set_enabled(m_method_list_arrow, !open);
   m_platform.set_visible(m_method_list_open_arrow, seen && open);
+  show_mode_switch(state);
 }
 
 void main_screen_view::open_method_list() const {
@@ -269,6 +281,7 @@ void main_screen_view::close_method_list() const {
 }
 
 void main_screen_view::clear_method_list() {
+  clear_mode_switch();
   drop_node(m_platform, btn_Method);
   drop_node(m_platform, m_method_list_arrow);
   drop_node(m_platform, m_method_list_open_arrow);
