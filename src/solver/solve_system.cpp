@@ -105,6 +105,9 @@ void system_solver::end_with_unreadable_entry(int row, int column) {
 }
 
 void system_solver::finish_solved(bool with_delimiter) {
+  // A method may leave a value as it computed it ("0/-2" by Cramer's rule); the solution
+  // holds every value reduced.
+  for (fraction& value : m_out.values) reduce(value);
   if (m_input.check) write_check_of_values();
   m_out.outcome = solve_outcome::solved;
   m_out.message.clear();

@@ -107,10 +107,8 @@ rational fields_of(const fraction& value) {
   return {value.numerator, value.denominator};
 }
 
-// The answer shows every value in lowest terms with a positive denominator; a zero keeps the
-// denominator it was built with.
+// The solution holds every value in lowest terms with a positive denominator, a zero as 0/1.
 bool same_value_in_lowest_terms(const rational& got, const rational& expected) {
-  if (expected.n == 0) return got.n == 0 && got.d > 0;
   return got.n == expected.n && got.d == expected.d;
 }
 
