@@ -8,7 +8,10 @@
 //   trivelda-solve --batch [options] < systems.txt
 //
 // A row holds the entries of one equation separated by commas (coefficients, then the
-// right-hand side); an empty entry stays empty, as in the grid. Every entry must be one the
+// right-hand side); an empty entry stays empty, as in the grid. A row that holds "=" is an
+// equation as typed in the equation mode ("3(x - 2) + y/2 = 7"), and then every row is one;
+// an equation that cannot be read is refused with one line on standard error that names the
+// equation and the place. Every entry must be one the
 // keypad can type (core/keypad_entry.h); another is refused with a line on standard error
 // that names its row and entry. "--" ends the options. --lang takes a device language such as
 // "de" or "pt-BR", read as the app reads the device's; the html and text results write its
@@ -18,13 +21,14 @@
 // for three).
 //
 // With --batch every line of standard input is one system, its rows separated by blanks or
-// tabs (a line may end in CR LF, the input may open with a byte-order mark); an html or text result
+// tabs, or, in a line that holds "=", its equations separated by ";" (a line may end in CR LF,
+// the input may open with a byte-order mark); an html or text result
 // is followed by a line holding only a form feed, a json one is one line (JSON Lines). An unusable
 // line is reported with its number on standard error and skipped.
 //
 // Exit status: 0 every system was solved, 1 some solve ended with a message (printed all the
 // same: a zero determinant, an incorrect entry, a value out of range), 2 unusable arguments or
-// (in a batch) an unusable line, which outweighs 1.
+// (in a batch) an unusable line or equation, which outweighs 1.
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -62,7 +66,7 @@ std::string usage() {
   }
   return "usage: trivelda-solve [--method " + methods +
          "] [--lang CODE] [--format html|text|json] [--batch] [--] ROW ROW [ROW]   (ROW: "
-         "entries separated by commas, e.g. 2,3,7)";
+         "entries separated by commas, e.g. 2,3,7, or an equation, e.g. \"y = 2x - 1\")";
 }
 
 // A system of one equation is no system to solve.
@@ -128,6 +132,10 @@ std::string count_of(std::size_t count, std::string_view one, std::string_view m
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+bool holds_equals_sign(std::string_view row) {
+  return row.find('=') != std::string_view::npos;
+}
+
 read_system read_rows(const std::vector<std::string>& rows, const options& chosen) {
   read_system read;
   const int count = static_cast<int>(rows.size());
@@ -142,6 +150,12 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
   input.method = chosen.method;
   input.language = trivelda::detect_language(chosen.language);
   input.format = trivelda::kShownResultFormat;
+  if (std::any_of(rows.begin(), rows.end(), holds_equals_sign)) {
+    input.mode = trivelda::entry_mode::equations;
+    std::copy(rows.begin(), rows.end(), input.typed.begin());
+    read.input = input;
+    return read;
+  }
   for (int row = 0; row < count; ++row) {
     const std::vector<std::string_view> entries =
         trivelda::split_text(rows[static_cast<std::size_t>(row)], ',');
@@ -169,10 +183,20 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
 
 // The rows of one batch line: the words between blanks and tabs, after a byte-order mark that
 // an editor may have put at the start of the file (or of each file joined into the input).
+// A line that holds "=" is equations separated by ";", each without the blanks around it.
 std::vector<std::string> batch_rows(std::string_view line) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   std::vector<std::string> rows;
+  if (holds_equals_sign(line)) {
+    for (std::string_view equation : trivelda::split_text(line, ';')) {
+      const std::size_t first = equation.find_first_not_of(" \t");
+      if (first == std::string_view::npos) continue;
+      const std::size_t last = equation.find_last_not_of(" \t");
+      rows.emplace_back(equation.substr(first, last - first + 1));
+    }
+    return rows;
+  }
   std::size_t start = 0;
   while (start < line.size()) {
     const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
@@ -195,9 +219,16 @@ std::string mail_text(const solution& solved) {
                              trivelda::mail_closing_lines(solved.language));
 }
 
-// Solves one system and prints its result with the '\n' after it; true when it was solved.
-bool solve_and_print(const system_input& input, output_format format) {
+enum class solve_end { solved, message, unreadable_equation };
+
+// Solves one system and prints its result with the '\n' after it; an equation that cannot be
+// read prints nothing and is left to the caller, with the message in `problem`.
+solve_end solve_and_print(const system_input& input, output_format format, std::string& problem) {
   solution solved = trivelda::solve_system(input);
+  if (solved.unreadable_equation) {
+    problem = solved.message;
+    return solve_end::unreadable_equation;
+  }
   // The text and markup follow the language, its decimal sign too; a program reading the
   // JSON form gets the point whatever the language.
   if (format == output_format::json) solved.decimal_sign = '.';
@@ -223,7 +254,7 @@ bool solve_and_print(const system_input& input, output_format format) {
       break;
   }
   std::cout << '\n';
-  return solved.outcome == trivelda::solve_outcome::solved;
+  return solved.outcome == trivelda::solve_outcome::solved ? solve_end::solved : solve_end::message;
 }
 
 }  // namespace
@@ -242,7 +273,16 @@ int main(int argc, char** argv) {
       std::cerr << "trivelda-solve: " << read.problem << '\n';
       return 2;
     }
-    return solve_and_print(*read.input, chosen->format) ? 0 : 1;
+    std::string problem;
+    switch (solve_and_print(*read.input, chosen->format, problem)) {
+      case solve_end::solved:
+        return 0;
+      case solve_end::message:
+        return 1;
+      case solve_end::unreadable_equation:
+        std::cerr << "trivelda-solve: " << problem << '\n';
+        return 2;
+    }
   }
 
   bool all_solved = true;
@@ -259,7 +299,14 @@ int main(int argc, char** argv) {
       all_usable = false;
       continue;
     }
-    all_solved = solve_and_print(*read.input, chosen->format) && all_solved;
+    std::string problem;
+    const solve_end end = solve_and_print(*read.input, chosen->format, problem);
+    if (end == solve_end::unreadable_equation) {
+      std::cerr << "trivelda-solve: line " << number << ": " << problem << '\n';
+      all_usable = false;
+      continue;
+    }
+    all_solved = end == solve_end::solved && all_solved;
     if (chosen->format != output_format::json) std::cout << "\f\n";
   }
   if (!all_usable) return 2;

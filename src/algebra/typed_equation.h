@@ -65,9 +65,11 @@ enum class equation_fault {
   no_equals_sign,
   two_equals_signs,
   missing_operand,   // an operator with nothing after it (or nothing before a binary one)
+  missing_operator,  // two numbers side by side, or a number right after an unknown ("2 3", "x2")
   empty_side,        // nothing on one side of "="
   division_by_zero,  // "x/0"
   out_of_range,      // a number, or a value on the way, beyond the exact arithmetic's range
+  too_long,          // longer than kMaxTypedLength
 };
 
 struct equation_fault_at {

@@ -78,7 +78,7 @@ system_input document_class::solve_input() const {
 
 void document_class::compose_and_record(std::string entry_html) {
   history record = grid_snapshot(m_state);
-  if (in_grid(m_state.grid, m_state.grid.selected))
+  if (m_state.grid.mode == entry_mode::coefficients && in_grid(m_state.grid, m_state.grid.selected))
     record.mg_selected = selected_text(m_state.grid);
   record_solve(m_state.solve_history, std::move(record),
                solved_entry(m_state.last_solution, std::move(entry_html), kHistorySeparator,

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "algebra/typed_equation.h"
 #include "app/document_class.h"
 #include "core/keypad_entry.h"
 #include "core/split_text.h"
@@ -99,6 +100,54 @@ std::optional<std::vector<std::vector<int>>> sign_rows(std::string_view text, st
   return rows;
 }
 
+// A typed equation in the file: "%" and the file's separators as "%" and two hexadecimal
+// digits, every other byte as it is (a typed or pasted equation holds no line break).
+constexpr std::string_view kEscaped = "%|;,";
+
+void append_typed(std::string& out, std::string_view text) {
+  static constexpr std::string_view kDigits = "0123456789ABCDEF";
+  for (const char byte : text) {
+    if (kEscaped.find(byte) == std::string_view::npos) {
+      out += byte;
+      continue;
+    }
+    const auto code = static_cast<unsigned char>(byte);
+    out += '%';
+    out += kDigits[code >> 4U];
+    out += kDigits[code & 0xFU];
+  }
+}
+
+// A typed equation as append_typed wrote it; none for a text the app could not have typed or
+// pasted (a control character, a length beyond the longest equation, a broken escape).
+std::optional<std::string> typed_text(std::string_view text) {
+  std::string typed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char byte = text[i];
+    if (byte == '%') {
+      unsigned code = 0;
+      const char* const begin = text.data() + i + 1;
+      const char* const end = text.data() + std::min(i + 3, text.size());
+      const auto [stop, error] = std::from_chars(begin, end, code, 16);
+      if (error != std::errc() || stop != begin + 2) return std::nullopt;
+      byte = static_cast<char>(code);
+      if (kEscaped.find(byte) == std::string_view::npos) return std::nullopt;
+      i += 2;
+    }
+    if (static_cast<unsigned char>(byte) < 0x20U || byte == '\x7F') return std::nullopt;
+    typed += byte;
+  }
+  if (typed.size() > kMaxTypedLength) return std::nullopt;
+  return typed;
+}
+
+void append_typed_list(std::string& out, std::span<const std::string> texts) {
+  for (const std::string& text : texts) {
+    out += '|';
+    append_typed(out, text);
+  }
+}
+
 // The text a record's entry state is read from: the field a CE cleared, or else the selected
 // field of its grid.
 std::string_view entry_state_text(const history& record) {
@@ -119,24 +168,49 @@ void append_record(std::string& out, const history& record) {
     out += std::to_string(value);
     out += '|';
   }
-  out += record.mg_selected;
+  const bool typed = record.mg_mode == entry_mode::equations;
+  if (typed) {
+    append_typed(out, record.mg_selected);
+  } else {
+    out += record.mg_selected;
+  }
   out += '|';
   append_rows(out, record.ma_fields);
   out += '|';
   append_rows(out, record.ma_operators);
+  if (typed) {
+    out += "|1";
+    append_typed_list(out, record.ma_typed);
+  }
 }
 
-// A record of two or three equations whose grid is either whole or (a snapshot of CE) empty.
+// A record of two or three equations whose grid is either whole or (a snapshot of CE) empty;
+// one of the equation mode holds after it a "1" and its typed equations, none (CE's: the
+// cleared equation is its selected text) or one a row.
 std::optional<history> read_record(std::span<const std::string_view> parts) {
-  if (parts.size() != 12) return std::nullopt;
+  const bool typed = parts.size() > 12 && parts[12] == "1";
+  if (parts.size() != 12 && !typed) return std::nullopt;
   history record;
   const auto count = number_in(parts[0], 2, 3);
   const auto format = number_in(parts[1], 0, 1);
   const auto method = count ? stored_method(parts[2], *count) : std::nullopt;
   const auto row = number_in(parts[7], 0, 2);
   const auto column = number_in(parts[8], 0, 3);
-  if (!count || !format || !method || !row || !column || !keypad_can_type(parts[9]))
-    return std::nullopt;
+  const auto selected =
+      typed ? typed_text(parts[9])
+            : (keypad_can_type(parts[9]) ? std::optional(std::string(parts[9])) : std::nullopt);
+  if (!count || !format || !method || !row || !column || !selected) return std::nullopt;
+  if (typed) {
+    const std::span<const std::string_view> equations = parts.subspan(13);
+    if (!equations.empty() && equations.size() != static_cast<std::size_t>(*count))
+      return std::nullopt;
+    for (const std::string_view equation : equations) {
+      std::optional<std::string> text = typed_text(equation);
+      if (!text) return std::nullopt;
+      record.ma_typed.push_back(std::move(*text));
+    }
+    record.mg_mode = entry_mode::equations;
+  }
   auto fields = entry_rows(parts[10], static_cast<std::size_t>(*count) + 1);
   auto signs = sign_rows(parts[11], static_cast<std::size_t>(*count) - 1);
   if (!fields || !signs || fields->size() != signs->size()) return std::nullopt;
@@ -146,7 +220,7 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   record.mg_method = *method;
   record.mg_selected_index1 = *row;
   record.mg_selected_index2 = *column;
-  record.mg_selected = std::string(parts[9]);
+  record.mg_selected = std::move(*selected);
   record.ma_fields = std::move(*fields);
   record.ma_operators = std::move(*signs);
   return record;
@@ -177,6 +251,16 @@ std::string write_work(const work_in_place& work, std::string_view records_lines
   append_rows(out, work.grid.texts);
   out += '|';
   append_rows(out, work.grid.signs);
+  // The typed equations only once there are any, so that the work of the coefficients alone is
+  // kept as it always was.
+  const bool typed = work.grid.mode == entry_mode::equations ||
+                     std::any_of(work.grid.typed.begin(), work.grid.typed.end(),
+                                 [](const std::string& text) { return !text.empty(); });
+  if (typed) {
+    out += "\ntyped|";
+    out += work.grid.mode == entry_mode::equations ? '1' : '0';
+    append_typed_list(out, work.grid.typed);
+  }
   out += "\nselected|";
   out += std::to_string(work.grid.selected.row);
   out += '|';
@@ -239,6 +323,7 @@ saved_work read_work(std::string_view text, saved_work current) {
   work.last_solve = history{};
   work.records.clear();
   work.undo = history{};
+  bool typed_line = false;  // without one, the coefficient mode and no typed equation
   for (std::string_view line : lines) {
     const std::vector<std::string_view> parts = split_text(line, '|');
     const std::string_view name = parts.front();
@@ -267,6 +352,17 @@ saved_work read_work(std::string_view text, saved_work current) {
           std::copy((*entries)[r].begin(), (*entries)[r].end(), work.grid.texts[r].begin());
           std::copy((*signs)[r].begin(), (*signs)[r].end(), work.grid.signs[r].begin());
         }
+      }
+    } else if (name == "typed") {
+      typed_line = true;
+      if (values.size() != 4) continue;
+      const auto mode = flag(values[0]);
+      std::array<std::optional<std::string>, 3> texts;
+      for (std::size_t r = 0; r < texts.size(); ++r) texts[r] = typed_text(values[r + 1]);
+      if (mode &&
+          std::all_of(texts.begin(), texts.end(), [](const auto& t) { return t.has_value(); })) {
+        work.grid.mode = *mode ? entry_mode::equations : entry_mode::coefficients;
+        for (std::size_t r = 0; r < texts.size(); ++r) work.grid.typed[r] = std::move(*texts[r]);
       }
     } else if (name == "selected" && values.size() == 2) {
       const auto row = number_in(values[0], 0, 2);
@@ -298,6 +394,10 @@ saved_work read_work(std::string_view text, saved_work current) {
           record && record->ma_fields.empty() != record->mg_selected.empty())
         work.undo = std::move(*record);
     }
+  }
+  if (!typed_line) {
+    work.grid.mode = entry_mode::coefficients;
+    work.grid.typed = {};
   }
   if (method) work.method = stored_method(*method, work.grid.equations).value_or(work.method);
   if (work.records.size() > std::size_t{kHistoryMax})

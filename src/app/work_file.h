@@ -37,7 +37,8 @@ struct saved_work {
 // have written (an entry the keypad cannot type, a count or index out of range), keeps the
 // current value, and such a history record is left out, so a damaged file loses no more than
 // its damage; the last solve, the history and the undo snapshot are those the file holds, none
-// where it holds none. A text that is not a work file keeps everything.
+// where it holds none, and a file without typed equations is one of the coefficient mode. A text
+// that is not a work file keeps everything.
 saved_work read_work(std::string_view text, saved_work current);
 
 // The file's whole content: a first line naming the format, then one line per part, its name
@@ -47,6 +48,8 @@ saved_work read_work(std::string_view text, saved_work current);
 //   equations|2
 //   method|0
 //   grid|2.8,,2_3/5,1/5;-2,1/2,-5,2;-,1.2,,4|0,0;1,0;0,0
+//   typed|1|y = 2x − 1|3x + 2y = 12|      (only once an equation was typed: the equation
+//                                          mode, then the typed equations)
 //   selected|0|0
 //   view|1|0|0|none                  (keypad, history view, solved, shown result)
 //   last|RECORD                      (only after a solve)
@@ -54,10 +57,13 @@ saved_work read_work(std::string_view text, saved_work current);
 //   record|RECORD                    (one line each, oldest first)
 //   undo|RECORD                      (only while a snapshot is held)
 // where RECORD is the history record's count|format|method|last key|period|slash|underline|
-// row|column|selected text|entries|signs. A method is stored as its number (solve_method's
-// value, solver/methods.h: 0 substitution, 1 Cramer's rule, 2 elimination, 3 Gaussian
-// elimination); a number no method has is read as the default method of the equation count
-// (of the record, or of the "equations" line), and the rest of the line as it stands.
+// row|column|selected text|entries|signs, and in the equation mode then |1|typed equations (one
+// a row; none in CE's snapshot, whose selected text is the cleared equation). A typed equation
+// is written with "%", "|", ";" and "," as "%" and two hexadecimal digits. A method is
+// stored as its number (solve_method's value, solver/methods.h: 0 substitution, 1 Cramer's rule, 2
+// elimination, 3 Gaussian elimination); a number no method has is read as the default method of the
+// equation count (of the record, or of the "equations" line), and the rest of the line as it
+// stands.
 std::string write_work(const saved_work& work);
 
 // The work where it stands in the app's state, read in place so that keeping it after every

@@ -52,6 +52,21 @@ enum class message_id : std::uint8_t {
   check_failed,               // a check that does not come out
   parallel_lines_note,        // in the graph of two parallel lines
   coincident_lines_note,      // in the graph of two equations that are one line
+  // A typed equation that cannot be read, "{n}" its number and "{v}" the text at fault.
+  equation_empty,              // nothing typed
+  equation_not_linear,         // "Equation ({n}) is not linear: {v}"
+  equation_unknown_letter,     // a letter that is not x, y or z
+  equation_unknown_character,  // a sign that belongs to no equation
+  equation_unclosed_bracket,   // a "(" without its ")"
+  equation_unopened_bracket,   // a ")" without its "("
+  equation_no_equals_sign,
+  equation_two_equals_signs,
+  equation_missing_operand,   // an operator with nothing after it
+  equation_empty_side,        // nothing on one side of "="
+  equation_division_by_zero,  // "x/0"
+  equation_unknown_beyond,    // z in a system of two equations
+  equation_missing_operator,  // two numbers side by side, "2 3", "x2"
+  equation_too_long,
 
   // What a screen reader hears for the graph, "{1}" and "{2}" the equations, "{p}" the
   // point, and the visually hidden headings of the parts of a result.
@@ -93,6 +108,17 @@ enum class message_id : std::uint8_t {
   empty_field,        // what an empty field holds: "empty"
   sign_list,          // "Sign before {v}, equation {n}"
   method_list,        // "Method"
+  // The switch between the coefficient grid and the typed equations, and a typed equation's
+  // field; the equation keypad's keys whose sign is read aloud by name.
+  coefficients_switch,  // "Coefficients"
+  equations_switch,     // "Equations"
+  equation_field,       // "Equation {n}"
+  plus_sign_key,        // "+"
+  minus_sign_key,       // "−"
+  times_sign_key,       // "·"
+  equals_sign_key,      // "="
+  opening_bracket_key,  // "("
+  closing_bracket_key,  // ")"
 
   // The bottom bar's Copy and Share, and the notice of a new version.
   copy,
@@ -121,6 +147,20 @@ constexpr message_kind kind_of(message_id id) {
     case message_id::parallel_lines:
     case message_id::contradiction:
     case message_id::check_failed:
+    case message_id::equation_empty:
+    case message_id::equation_not_linear:
+    case message_id::equation_unknown_letter:
+    case message_id::equation_unknown_character:
+    case message_id::equation_unclosed_bracket:
+    case message_id::equation_unopened_bracket:
+    case message_id::equation_no_equals_sign:
+    case message_id::equation_two_equals_signs:
+    case message_id::equation_missing_operand:
+    case message_id::equation_empty_side:
+    case message_id::equation_division_by_zero:
+    case message_id::equation_unknown_beyond:
+    case message_id::equation_missing_operator:
+    case message_id::equation_too_long:
       return message_kind::error;
     case message_id::solution_heading:
     case message_id::infinitely_many_solutions:

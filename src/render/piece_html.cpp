@@ -94,7 +94,11 @@ void append_piece(std::string& out, const piece& p, int format, writing in) {
       out += res_format(kSubscriptClose, format);
       return;
     case piece_kind::message:
-      append_message_html(out, in.language, p.message);
+      if (p.text.empty()) {
+        append_message_html(out, in.language, p.message);
+      } else {
+        append_message_html(out, p.message, p.text);
+      }
       return;
   }
 }
@@ -102,10 +106,14 @@ void append_piece(std::string& out, const piece& p, int format, writing in) {
 }  // namespace
 
 void append_message_html(std::string& out, int language, message_id id) {
+  append_message_html(out, id, message(language, id));
+}
+
+void append_message_html(std::string& out, message_id id, std::string_view text) {
   const message_kind kind = kind_of(id);
   if (kind == message_kind::error) out += kErrorOpening;
   if (kind == message_kind::notice) out += kNoticeOpening;
-  for (const char c : message(language, id)) {
+  for (const char c : text) {
     switch (c) {
       case '&':
         out += "&amp;";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "i18n/message_id.h"
 #include "solution/pieces.h"
@@ -12,6 +13,8 @@ namespace trivelda {
 // The markup of a message in `language`: its text with "&", "<" and ">" written as character
 // references and its line breaks as "<br>", an error in red and a notice in blue.
 void append_message_html(std::string& out, int language, message_id id);
+// A message with its places filled in: `filled`, which may hold typed text, escaped.
+void append_message_html(std::string& out, message_id id, std::string_view filled);
 std::string message_html(int language, message_id id);
 
 // The markup of a line of pieces, written for `in`: its messages and decimal sign.

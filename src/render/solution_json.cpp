@@ -115,6 +115,31 @@ void append_check(std::string& out, const solution& solved) {
   out += ']';
 }
 
+// , "input": "equations", "typed": ["y = 2x - 1", ...], "standard_form": [["-2", "1", "-1"],
+// ...]: a system typed as equations, as typed and, once every equation could be read, in
+// standard form (a, b[, c], then the right-hand side) as exact reduced fractions.
+void append_typed(std::string& out, const solution& solved) {
+  out += ", \"input\": \"equations\", \"typed\": [";
+  for (int r = 0; r < solved.equations; ++r) {
+    if (r > 0) out += ", ";
+    append_string(out, solved.typed[static_cast<std::size_t>(r)]);
+  }
+  out += ']';
+  if (solved.entered.empty()) return;  // an equation could not be read
+  out += ", \"standard_form\": [";
+  for (int r = 0; r < solved.equations; ++r) {
+    if (r > 0) out += ", ";
+    out += '[';
+    for (int c = 0; c <= solved.equations; ++c) {
+      if (c > 0) out += ", ";
+      append_value(out,
+                   solved.standard_form[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+    out += ']';
+  }
+  out += ']';
+}
+
 }  // namespace
 
 std::string render_json(const solution& solved, std::string_view text, std::string_view html,
@@ -123,6 +148,7 @@ std::string render_json(const solution& solved, std::string_view text, std::stri
   out.reserve(text.size() + html.size() * 11 / 10 + 160);
   out += "{\"equations\": ";
   out += std::to_string(solved.equations);
+  if (solved.mode == entry_mode::equations) append_typed(out, solved);
   out += ", \"method\": ";
   append_string(out, method_name(solved.method));
   out += ", \"outcome\": ";

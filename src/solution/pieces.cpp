@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "core/text_scanning.h"
 
@@ -115,6 +116,12 @@ piece subscript_piece(std::string_view text) {
 piece message_piece(message_id id) {
   piece p = of_kind(piece_kind::message, {});
   p.message = id;
+  return p;
+}
+
+piece message_piece(message_id id, std::string filled) {
+  piece p = message_piece(id);
+  p.text = std::move(filled);
   return p;
 }
 

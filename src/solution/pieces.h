@@ -49,6 +49,9 @@ piece variable_piece(std::string_view name, int power = 1);
 piece exponent_piece(std::string_view text);
 piece subscript_piece(std::string_view text);
 piece message_piece(message_id id);
+// A message whose places are filled in ("Equation (2) is not linear: x·y"): the filled text,
+// in the solution's language, is written in place of the table's.
+piece message_piece(message_id id, std::string filled);
 piece separator_piece();
 
 // How pieces are written for a reader: the messages in `language`, the numbers with

@@ -68,7 +68,7 @@ void append_piece(std::string& out, const piece& p, writing in) {
       out += p.text;
       return;
     case piece_kind::message:
-      out += message_text(in.language, p.message);
+      out += p.text.empty() ? message_text(in.language, p.message) : p.text;
       return;
   }
 }

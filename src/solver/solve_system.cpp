@@ -19,12 +19,14 @@
 #include "solution/term_pieces.h"
 #include "solver/methods.h"
 #include "solver/system_solver.h"
+#include "solver/typed_system.h"
 
 namespace trivelda {
 
 // --- The entry point ---
 
 solution solve_system(const system_input& input) {
+  if (input.mode == entry_mode::equations) return solve_typed_system(input);
   return system_solver(input).run();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "algebra/typed_equation.h"
+
 namespace trivelda {
 namespace {
 
@@ -233,6 +235,86 @@ TEST(WorkFile, KeptRecordLinesFollowEveryChangeOfTheRecords) {
     const std::string text = write_work(in_place(work), kept.of(work.records));
     EXPECT_EQ(text, write_work(work));
   }
+}
+
+// Work of the equation mode: the typed equations, a typed system in the history and CE's
+// snapshot of an equation. The file's separators and "%" in a typed text are escaped.
+saved_work typed_work() {
+  saved_work work = some_work();
+  work.grid.mode = entry_mode::equations;
+  work.grid.typed = {"3(x \u2212 2) + y/2 = 7", "y = 2x - 1", "a|b;c,d%e <b>&lt;"};
+  work.grid.selected = {1, 0};
+  history typed = recorded();
+  typed.mg_mode = entry_mode::equations;
+  typed.mg_selected.clear();
+  typed.ma_typed = {"y = 2x \u2212 1", "3x + 2y = 12"};
+  work.records.push_back(typed);
+  work.last_solve = typed;
+  work.undo.mg_mode = entry_mode::equations;
+  work.undo.mg_selected = "x|y = 1";
+  return work;
+}
+
+TEST(WorkFile, TypedEquationsAreWrittenAndReadBack) {
+  const saved_work work = typed_work();
+  const std::string text = write_work(work);
+  EXPECT_NE(text.find("\ntyped|1|3(x \u2212 2) + y/2 = 7|y = 2x - 1|a%7Cb%3Bc%2Cd%25e <b>&lt%3B\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("|2,3,8;1,1,-1|0;1|1|y = 2x \u2212 1|3x + 2y = 12\n"), std::string::npos)
+      << text;
+  const saved_work read = read_work(text, saved_work{});
+  expect_same(read, work);
+  EXPECT_EQ(read.grid.mode, entry_mode::equations);
+  EXPECT_EQ(read.grid.typed, work.grid.typed);
+  EXPECT_EQ(write_work(read), text);
+}
+
+// A file kept before equations could be typed (here as the app wrote it then) reads as it always
+// did: the coefficient mode and no typed equation, whatever the app held before.
+TEST(WorkFile, AnOlderFileReadsAsTheCoefficientsAlone) {
+  const std::string older =
+      "trivelda work 1\nequations|2\nmethod|2\n"
+      "grid|2.8,,2_3/5,1/5;-2,1/2,-,2;,.5,3/,4|0,1;1,0;0,0\n"
+      "selected|1|3\nview|0|0|1|solution\n"
+      "last|2|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1\n"
+      "position|2\n"
+      "record|2|1|1|1|0|0|0|1|2|-1|2,3,8;1,1,-1|0;1\n"
+      "record|2|1|1|1|0|0|0|1|2|-1|-7,3,8;1,1,-1|0;1\n"
+      "undo|3|1|0|5|0|1|0|2|3|12/||\n";
+  const saved_work read = read_work(older, typed_work());
+  expect_same(read, some_work());
+  EXPECT_EQ(read.grid.mode, entry_mode::coefficients);
+  EXPECT_EQ(read.grid.typed, (std::array<std::string, 3>{}));
+  EXPECT_EQ(write_work(read), older);
+}
+
+// A damaged typed line keeps the equations the app holds; a damaged typed record is left out.
+TEST(WorkFile, ADamagedTypedLineLosesOnlyWhatItHolds) {
+  const saved_work current = typed_work();
+  const std::string good = write_work(current);
+  const std::string line = "typed|1|3(x \u2212 2) + y/2 = 7|y = 2x - 1|a%7Cb%3Bc%2Cd%25e <b>&lt%3B";
+  for (const std::string& damage :
+       {std::string("typed|2|x = 1|y = 2|"), std::string("typed|1|x = 1|y = 2"),
+        std::string("typed|1|x %4 1|y = 2|"), std::string("typed|1|x %41 1|y = 2|"),
+        std::string("typed|1|x \x01 1|y = 2|"),
+        "typed|1|" + std::string(kMaxTypedLength + 1, '1') + "|y = 2|"}) {
+    SCOPED_TRACE(damage);
+    std::string text = good;
+    const std::size_t at = text.find("\n" + line + "\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + 1, line.size(), damage);
+    const saved_work read = read_work(text, current);
+    EXPECT_EQ(read.grid.typed, current.grid.typed);
+    EXPECT_EQ(read.grid.mode, current.grid.mode);
+  }
+  std::string text = good;
+  const std::string typed_record = "|0;1|1|y = 2x \u2212 1|3x + 2y = 12\n";
+  const std::size_t at = text.rfind(typed_record);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, typed_record.size(), "|0;1|1|y = 2x \u2212 1\n");  // one equation of two
+  const saved_work read = read_work(text, current);
+  EXPECT_EQ(read.records.size(), current.records.size() - 1);
 }
 
 }  // namespace

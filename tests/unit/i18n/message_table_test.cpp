@@ -23,6 +23,7 @@ constexpr int kSpanish = 5;
 constexpr int kDanish = 7;
 constexpr int kDutch = 8;
 constexpr int kItalian = 9;
+constexpr int kFinnish = 10;
 constexpr int kJapanese = 13;
 constexpr int kKorean = 14;
 constexpr int kNorwegian = 15;
@@ -111,10 +112,32 @@ bool is_same_word(int language, std::string_view line) {
     std::string_view line;
   };
   static constexpr same_word same_words[] = {
-      {kFrench, "Substitution"}, {kFrench, "Solution"}, {kDanish, "Substitution"},
-      {kDutch, "Help"},          {kSpanish, "Error"},   {kGerman, "Orange"},
-      {kFrench, "Orange"},       {kDanish, "Orange"},   {kSwedish, "Orange"},
+      {kFrench, "Substitution"},
+      {kFrench, "Solution"},
+      {kDanish, "Substitution"},
+      {kDutch, "Help"},
+      {kSpanish, "Error"},
+      {kGerman, "Orange"},
+      {kFrench, "Orange"},
+      {kDanish, "Orange"},
+      {kSwedish, "Orange"},
       {kGerman, "Graph"},
+      // The signs' names of the equation keypad, and the switch's label.
+      {kCzech, "Plus"},
+      {kCzech, "Minus"},
+      {kGerman, "Plus"},
+      {kGerman, "Minus"},
+      {kFrench, "Plus"},
+      {kFrench, "Coefficients"},
+      {kDanish, "Plus"},
+      {kDanish, "Minus"},
+      {kDutch, "Plus"},
+      {kFinnish, "Plus"},
+      {kNorwegian, "Minus"},
+      {kSwedish, "Plus"},
+      {kSwedish, "Minus"},
+      {kPolish, "Plus"},
+      {kPolish, "Minus"},
   };
   for (const same_word& word : same_words) {
     if (word.language == language && word.line == line) return true;
