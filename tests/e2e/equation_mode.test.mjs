@@ -130,6 +130,50 @@ describe('the equation mode on the phone', () => {
     await context.close();
   });
 
+  it('solves equations typed by taps: the answer and the lines to the standard form',
+    async () => {
+      const { page, errors, context } = await e2e.openApp(session.browser, phone,
+        session.served.url);
+      await equationMode(page);
+      await e2e.tap(page, 'Equation_0');
+      await e2e.tap(page, 'key_clear_all');
+      for (const key of ['key_y', 'key_equals', 'key_2', 'key_x', 'key_minus', 'key_1']) {
+        await e2e.tap(page, key);
+      }
+      await e2e.tap(page, 'Equation_1');
+      for (const key of ['key_3', 'key_x', 'key_plus', 'key_2', 'key_y', 'key_equals', 'key_1',
+        'key_2']) {
+        await e2e.tap(page, key);
+      }
+      await e2e.tap(page, 'Solve');
+      await e2e.settles(() => e2e.answer(page), 'x = 2\ny = 3');
+      // The lines without their blanks, every minus sign as "-".
+      const lines = (await e2e.shownText(page)).map((line) => line.replace(/\s+/g, '')
+        .replace(/[−–]/g, '-'));
+      for (const line of ['y=2x-1', '-2x+y=-1', '3x+2y=12']) {
+        assert.ok(lines.includes(line), `${line} in\n${lines.join('\n')}`);
+      }
+      await e2e.screenshot(page, 'equation-mode/phone-solved');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+
+  it('keeps a bad equation\'s text and names it in the message', async () => {
+    const { page, errors, context } = await e2e.openApp(session.browser, phone,
+      session.served.url);
+    await equationMode(page);
+    await e2e.tap(page, 'Equation_0');
+    await paste(page, 'x + y = 3\nx*y = 2');
+    await e2e.settles(() => typedText(page, 1), 'x*y = 2');
+    await e2e.tap(page, 'Solve');
+    await e2e.settles(async () => (await e2e.shownText(page)).join('\n')
+      .includes('Equation (2) is not linear'), true);
+    await e2e.tap(page, 'show_hide');
+    await e2e.settles(() => typedText(page, 1), 'x*y = 2');
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   it('pastes a system into the equations, separated by new lines or by ";"', async () => {
     const { page, errors, context } = await e2e.openApp(session.browser, phone,
       session.served.url);
