@@ -2,6 +2,7 @@
 // equation, its number "(1)" before it, the text as typed. The selected equation stands out as
 // the grid's selected field does; a text longer than its field scrolls inside it, its end in
 // view.
+#include <algorithm>
 #include <string>
 
 #include "i18n/message_table.h"
@@ -53,7 +54,10 @@ void main_screen_view::build_equation_fields(const app_state& state) {
   const layout_row& label = m.row(kRowLabel);
   const int left = field.x;
   const int right = area.left + area.width - (left - area.left);
-  const int number_width = label.width + m.scaled(10, 1, false);
+  // "(1)" is about 1.2 of its font wide: its box keeps that and a little room before the field.
+  const int number_font = m.row(kRowField).font;
+  const int number_width =
+      std::max(label.width + m.scaled(10, 1, false), number_font * 3 / 2 + m.scaled(4, 1, false));
   const int x = left + number_width;
   const int width = right - x;
   const int height = m.grid_field_height();
@@ -62,7 +66,7 @@ void main_screen_view::build_equation_fields(const app_state& state) {
   m_grid_frame = {left - 1, field.y - 1, right - left + 2, n * height + (n - 1) * row_gap + 2};
 
   node_style number_style;
-  number_style.font_size = m.row(kRowField).font;
+  number_style.font_size = number_font;
   number_style.text_color = m.colour("textcolor2");
   node_style frame_style;
   frame_style.fill = m.colour("btncolor");
