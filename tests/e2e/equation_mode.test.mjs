@@ -46,6 +46,33 @@ function paste(page, text) {
   }, text);
 }
 
+// Every key, field and switch on the screen, a touch target (44 px upright, 24 turned) with a
+// readable label, none over another. Under three equations upright the method list's row, the
+// switch's too, shares the room left between the rows and the keys: 24 px at the least there, as
+// on the coefficient grid.
+async function checkLayout(page, viewport, upright, count) {
+  const methodRow = /^(btn_Method|btn_coefficients|btn_equations)$/;
+  const shown = await controls(page);
+  const names = shown.map((c) => c.name);
+  for (const key of ['key_x', 'key_y', 'key_z', 'key_plus', 'key_minus', 'key_times',
+    'key_open', 'key_close', 'key_equals', 'key_0', 'key_9', 'key_point', 'key_bar',
+    'key_backspace', 'key_clear_entry', 'key_clear_all', 'Solve', 'Equation_0',
+    'Equation_1']) {
+    assert.ok(names.includes(key), `${key} is shown`);
+  }
+  for (const c of shown) {
+    const least = upright && !(count === 3 && methodRow.test(c.name)) ? 44 : 24;
+    assert.ok(c.x >= -0.5 && c.y >= -0.5 && c.x + c.width <= viewport.width + 0.5 &&
+      c.y + c.height <= viewport.height + 0.5, `${c.name} off the screen`);
+    assert.ok(c.height >= least - 0.5 && c.width >= least - 0.5,
+      `${c.name} is ${c.width} x ${c.height}`);
+    assert.ok(c.font >= 12, `${c.name} has a ${c.font} px font`);
+  }
+  for (const [i, a] of shown.entries()) {
+    for (const b of shown.slice(i + 1)) assert.ok(!overlap(a, b), `${a.name} and ${b.name}`);
+  }
+}
+
 for (const device of screens) {
   describe(`the equation mode on ${device.name}`, () => {
     const session = e2e.browserSession();
@@ -56,27 +83,18 @@ for (const device of screens) {
       const { page, errors, context } = await e2e.openApp(session.browser, device,
         session.served.url);
       await equationMode(page);
-      await e2e.drawn(page);
-      const shown = await controls(page);
-      const names = shown.map((c) => c.name);
-      for (const key of ['key_x', 'key_y', 'key_z', 'key_plus', 'key_minus', 'key_times',
-        'key_open', 'key_close', 'key_equals', 'key_0', 'key_9', 'key_point', 'key_bar',
-        'key_backspace', 'key_clear_entry', 'key_clear_all', 'Solve', 'Equation_0',
-        'Equation_1']) {
-        assert.ok(names.includes(key), `${key} is shown`);
+      for (const count of [2, 3]) {
+        if (count === 3) {
+          await e2e.tap(page, 'btn_3x3');
+          await page.locator('.node[data-name="Equation_2"]:not([hidden])').waitFor();
+        } else if (await e2e.isShown(page, 'Equation_2')) {
+          await e2e.tap(page, 'btn_2x2');
+          await e2e.settles(() => e2e.isShown(page, 'Equation_2'), false);
+        }
+        await e2e.drawn(page);
+        await checkLayout(page, viewport, upright, count);
+        await e2e.screenshot(page, `equation-mode/${device.name}-${count}`);
       }
-      const least = upright ? 44 : 24;
-      for (const c of shown) {
-        assert.ok(c.x >= -0.5 && c.y >= -0.5 && c.x + c.width <= viewport.width + 0.5 &&
-          c.y + c.height <= viewport.height + 0.5, `${c.name} off the screen`);
-        assert.ok(c.height >= least - 0.5 && c.width >= least - 0.5,
-          `${c.name} is ${c.width} x ${c.height}`);
-        assert.ok(c.font >= 12, `${c.name} has a ${c.font} px font`);
-      }
-      for (const [i, a] of shown.entries()) {
-        for (const b of shown.slice(i + 1)) assert.ok(!overlap(a, b), `${a.name} and ${b.name}`);
-      }
-      await e2e.screenshot(page, `equation-mode/${device.name}`);
       assert.deepEqual(errors, []);
       await context.close();
     });
