@@ -5,6 +5,7 @@
 // one scrolls inside its field, and a typed system survives a reload.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
+import * as assistive from './assistive.mjs';
 import * as e2e from './support.mjs';
 
 const { smallPhone, phone, tablet } = e2e.devices;
@@ -120,6 +121,12 @@ describe('the equation mode on the phone', () => {
     await e2e.settles(() => checked('btn_equations'), 'true');
     assert.equal(await checked('btn_coefficients'), 'false');
     assert.deepEqual(await e2e.unnamedControls(page), []);
+    assert.deepEqual(await assistive.axeViolations(page), []);
+    // Screen readers hear the keys whose sign says little by name, the fields by number.
+    assert.equal(await page.locator('.node[data-name="key_minus"]').getAttribute('aria-label'),
+      'Minus');
+    assert.match(await page.locator('.node[data-name="Equation_0"]').getAttribute('aria-label'),
+      /^Equation 1: /);
     await e2e.tap(page, 'btn_coefficients');
     await e2e.mainScreen(page);
     assert.equal(await e2e.isShown(page, 'Equation_0'), false);

@@ -17,9 +17,6 @@ namespace {
 using platform::node_kind;
 using platform::node_style;
 
-// Until the field's spoken name stands in the message table: "Equation {n}".
-constexpr std::string_view kEquationName = "Equation ";
-
 std::string numbered(std::string_view prefix, int row) {
   std::string name(prefix);
   name += std::to_string(row);
@@ -102,8 +99,7 @@ void main_screen_view::show_equation_fields(const app_state& state) const {
     behaviour.entry_field = true;
     behaviour.reading_order = reading_order(reading_part::grid, r * 2 + 1);
     behaviour.current = selected;
-    behaviour.spoken_name = kEquationName;
-    behaviour.spoken_name += std::to_string(r + 1);
+    behaviour.spoken_name = filled_message(language, message_id::equation_field, {}, r + 1);
     behaviour.spoken_name += ": ";
     behaviour.spoken_name += text.empty() ? message(language, message_id::empty_field) : text;
     m_platform.set_behaviour(ma_equations[r], behaviour);
