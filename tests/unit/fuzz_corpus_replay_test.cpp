@@ -13,6 +13,7 @@
 extern "C" int parse_entry_one_input(const std::uint8_t* data, std::size_t size);
 extern "C" int calculate_expression_one_input(const std::uint8_t* data, std::size_t size);
 extern "C" int key_sequence_one_input(const std::uint8_t* data, std::size_t size);
+extern "C" int pasted_work_one_input(const std::uint8_t* data, std::size_t size);
 
 namespace trivelda {
 namespace {
@@ -27,6 +28,7 @@ TEST(FuzzCorpusReplay, EveryStoredInputPassesItsTarget) {
       {"parse_entry", parse_entry_one_input},
       {"calculate_expression", calculate_expression_one_input},
       {"key_sequence", key_sequence_one_input},
+      {"pasted_work", pasted_work_one_input},
   };
   for (const fuzz_target& target : targets) {
     const std::filesystem::path folder =
