@@ -172,6 +172,25 @@ export function smokeSession(engine, launch) {
       assert.deepEqual(misplaced(await page.evaluate(readNodes)), [], 'read as it stands');
     });
 
+    it('solves equations typed on the equation keypad, then goes back to the grid', async () => {
+      await tap(page, 'btn_equations');
+      await e2e.settles(() => isShown(page, 'Equation_0'), true, 'the equation mode');
+      for (const [row, typed] of [['key_y', 'key_equals', 'key_2', 'key_x', 'key_minus', 'key_1'],
+        ['key_3', 'key_x', 'key_plus', 'key_2', 'key_y', 'key_equals', 'key_1', 'key_2']]
+        .entries()) {
+        await tap(page, `Equation_${row}`);
+        await tap(page, 'key_clear_entry');
+        for (const key of typed) await tap(page, key);
+      }
+      await e2e.settles(() => text(page, 'Equation_1'), '3x+2y=12', 'the typed equation');
+      await tap(page, 'Solve');
+      await e2e.settles(() => answer(page), 'x = 2\ny = 3');
+      await shot('typed-equations');
+      await tap(page, 'show_hide');
+      await tap(page, 'btn_coefficients');
+      await e2e.settles(() => e2e.grid(page), defaultSystem, 'the grid as it was');
+    });
+
     it('takes a language and a theme in Settings', async () => {
       await tap(page, 'btn_info');
       await tap(page, 'btn_settings');

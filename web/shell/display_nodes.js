@@ -92,6 +92,8 @@ export function setStyle(id, style) {
   css.alignItems = style.textTop > 0 ? 'flex-start' : 'center';
   css.paddingTop = style.textTop > 0 ? px(style.textTop) : '';
   css.paddingRight = style.labelInset > 0 ? px(style.labelInset) : '';
+  // A text that scrolls keeps as clear of its frame at the start as at the end.
+  css.paddingLeft = style.scrollsToEnd && style.labelInset > 0 ? px(style.labelInset) : '';
   if (node.kind === kind.triangle) {
     css.clipPath = style.point === 0 ? 'polygon(50% 0, 100% 100%, 0 100%)'
       : 'polygon(0 0, 100% 0, 50% 100%)';

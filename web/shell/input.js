@@ -1,4 +1,5 @@
-// Touches and keys, turned into the taps, touch ends, keys and focus changes the module hears.
+// Touches, keys and pastes, turned into the taps, touch ends, keys, pasted texts and focus
+// changes the module hears.
 // The module's own focus calls (focus) are told apart from the keyboard's.
 import {goBack} from './back.js';
 import {border} from './drawing_units.js';

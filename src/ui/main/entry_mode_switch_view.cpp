@@ -12,11 +12,6 @@ namespace {
 using platform::node_kind;
 using platform::node_style;
 
-// Until the switch's words stand in the message table.
-constexpr std::string_view kCoefficientsLabel = "Coefficients";
-constexpr std::string_view kEquationsLabel = "Equations";
-constexpr std::string_view kSwitchName = "Input";
-
 // The chosen half in the face of the method list (the app's accent), the other in a field's
 // face with a frame of the accent, so that either reads as a control.
 node_style choice_style(const main_screen_metrics& m, int font_size, bool chosen) {
@@ -37,21 +32,21 @@ node_style choice_style(const main_screen_metrics& m, int font_size, bool chosen
 void main_screen_view::build_mode_switch(const app_state& state, const platform::frame& where) {
   const main_screen_metrics m{state};
   const int font_size = m.row(kRowMethod).font;
-  platform::node_behaviour group =
-      spoken_as(kSwitchName, reading_order(reading_part::method_list, 2));
+  // The group is read by its choices' names.
+  platform::node_behaviour group = spoken_as({}, reading_order(reading_part::method_list, 2));
   group.role = platform::node_role::radio_group;
   m_mode_switch = add_node(m_platform, node_kind::rectangle, "mode_switch", {}, {});
   m_platform.set_behaviour(m_mode_switch, group);
   // The two choices a spacing apart, so that a finger tells them apart.
   const int spacing = touch_sizes_for(state.geometry.area.pixel_ratio).spacing;
   const int half = (where.width - spacing) / 2;
-  btn_coefficients = add_node(m_platform, node_kind::button, "btn_coefficients",
-                              {where.x, where.y, half, where.height},
-                              choice_style(m, font_size, false), kCoefficientsLabel);
+  btn_coefficients = add_node(
+      m_platform, node_kind::button, "btn_coefficients", {where.x, where.y, half, where.height},
+      choice_style(m, font_size, false), m.text(message_id::coefficients_switch));
   btn_equations =
       add_node(m_platform, node_kind::button, "btn_equations",
                {where.x + half + spacing, where.y, where.width - half - spacing, where.height},
-               choice_style(m, font_size, false), kEquationsLabel);
+               choice_style(m, font_size, false), m.text(message_id::equations_switch));
   m_mode_switch_frame = where;
 }
 

@@ -2,6 +2,7 @@
 // equation, its number "(1)" before it, the text as typed. The selected equation stands out as
 // the grid's selected field does; a text longer than its field scrolls inside it, its end in
 // view.
+#include <algorithm>
 #include <string>
 
 #include "i18n/message_table.h"
@@ -15,9 +16,6 @@ namespace {
 
 using platform::node_kind;
 using platform::node_style;
-
-// Until the field's spoken name stands in the message table: "Equation {n}".
-constexpr std::string_view kEquationName = "Equation ";
 
 std::string numbered(std::string_view prefix, int row) {
   std::string name(prefix);
@@ -53,7 +51,10 @@ void main_screen_view::build_equation_fields(const app_state& state) {
   const layout_row& label = m.row(kRowLabel);
   const int left = field.x;
   const int right = area.left + area.width - (left - area.left);
-  const int number_width = label.width + m.scaled(10, 1, false);
+  // "(1)" is about 1.2 of its font wide: its box keeps that and a little room before the field.
+  const int number_font = m.row(kRowField).font;
+  const int number_width =
+      std::max(label.width + m.scaled(10, 1, false), number_font * 3 / 2 + m.scaled(4, 1, false));
   const int x = left + number_width;
   const int width = right - x;
   const int height = m.grid_field_height();
@@ -62,7 +63,7 @@ void main_screen_view::build_equation_fields(const app_state& state) {
   m_grid_frame = {left - 1, field.y - 1, right - left + 2, n * height + (n - 1) * row_gap + 2};
 
   node_style number_style;
-  number_style.font_size = m.row(kRowField).font;
+  number_style.font_size = number_font;
   number_style.text_color = m.colour("textcolor2");
   node_style frame_style;
   frame_style.fill = m.colour("btncolor");
@@ -98,8 +99,7 @@ void main_screen_view::show_equation_fields(const app_state& state) const {
     behaviour.entry_field = true;
     behaviour.reading_order = reading_order(reading_part::grid, r * 2 + 1);
     behaviour.current = selected;
-    behaviour.spoken_name = kEquationName;
-    behaviour.spoken_name += std::to_string(r + 1);
+    behaviour.spoken_name = filled_message(language, message_id::equation_field, {}, r + 1);
     behaviour.spoken_name += ": ";
     behaviour.spoken_name += text.empty() ? message(language, message_id::empty_field) : text;
     m_platform.set_behaviour(ma_equations[r], behaviour);

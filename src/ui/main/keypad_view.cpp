@@ -25,7 +25,7 @@ struct spoken_key {
   command what;
   message_id name;
 };
-constexpr std::array<spoken_key, 7> kSpokenKeys{{
+constexpr std::array<spoken_key, 13> kSpokenKeys{{
     {command::backspace, message_id::backspace_key},
     {command::clear_all, message_id::clear_all_key},
     {command::clear_entry, message_id::clear_entry_key},
@@ -33,6 +33,12 @@ constexpr std::array<spoken_key, 7> kSpokenKeys{{
     {command::mixed_number, message_id::mixed_number_key},
     {command::fraction_bar, message_id::fraction_bar_key},
     {command::decimal_point, message_id::decimal_point_key},
+    {command::plus_key, message_id::plus_sign_key},
+    {command::minus_key, message_id::minus_sign_key},
+    {command::times_key, message_id::times_sign_key},
+    {command::equals_key, message_id::equals_sign_key},
+    {command::open_bracket, message_id::opening_bracket_key},
+    {command::close_bracket, message_id::closing_bracket_key},
 }};
 
 // What the platform needs to know of a key: Enter presses Solve, the other keys are the
