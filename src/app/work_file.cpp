@@ -196,7 +196,7 @@ std::optional<history> read_record(std::span<const std::string_view> parts) {
   const auto method = count ? stored_method(parts[2], *count) : std::nullopt;
   const auto row = number_in(parts[7], 0, 2);
   const auto column = number_in(parts[8], 0, 3);
-  const auto selected =
+  auto selected =
       typed ? typed_text(parts[9])
             : (keypad_can_type(parts[9]) ? std::optional(std::string(parts[9])) : std::nullopt);
   if (!count || !format || !method || !row || !column || !selected) return std::nullopt;
