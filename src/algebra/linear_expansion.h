@@ -8,7 +8,7 @@
 #include <optional>
 #include <variant>
 
-#include "algebra/standard_form.h"
+#include "algebra/linear_term.h"
 #include "algebra/typed_equation.h"
 
 namespace trivelda {

@@ -1,7 +1,6 @@
 #include "algebra/standard_form.h"
 
 #include <utility>
-#include <variant>
 
 #include "algebra/linear_expansion.h"
 
@@ -45,12 +44,6 @@ bool is_plain_side(const expression& side) {
   for (const expression& operand : side.operands)
     if (!is_plain_term(operand)) return false;
   return true;
-}
-
-linear_side expanded(const expression& side) {
-  expansion terms = expand_expression(side);
-  if (auto* plain = std::get_if<linear_side>(&terms)) return std::move(*plain);
-  return {{invalid_fraction(), -1, false}};  // no equation that was read comes here
 }
 
 fraction negated(const fraction& value) {
@@ -125,8 +118,8 @@ linear_term collected(const linear_side& side, int unknown) {
 
 standard_form_working bring_to_standard_form(const typed_equation& equation) {
   standard_form_working working;
-  linear_side left = expanded(equation.left);
-  linear_side right = expanded(equation.right);
+  linear_side left = equation.left_terms;
+  linear_side right = equation.right_terms;
   if (!is_plain_side(equation.left) || !is_plain_side(equation.right))
     working.steps.push_back({form_step_kind::expand_brackets, left, right, 1});
 

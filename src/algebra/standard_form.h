@@ -6,28 +6,11 @@
 #include <array>
 #include <vector>
 
+#include "algebra/linear_term.h"
 #include "algebra/typed_equation.h"
 #include "core/fraction.h"
 
 namespace trivelda {
-
-struct linear_term {
-  fraction coefficient;
-  int unknown = -1;      // 0 x, 1 y, 2 z; -1 a number
-  bool decimal = false;  // written as a decimal: it came from a typed decimal and terminates
-};
-
-// The same term: the same unknown, the same reduced coefficient, written the same way.
-[[nodiscard]] inline bool operator==(const linear_term& a, const linear_term& b) {
-  return a.unknown == b.unknown && a.decimal == b.decimal &&
-         a.coefficient.state == b.coefficient.state &&
-         a.coefficient.numerator == b.coefficient.numerator &&
-         a.coefficient.denominator == b.coefficient.denominator;
-}
-
-// The terms of one side in the order they stand. A side that holds nothing else is the one
-// number term 0 ("0 = 5" after every unknown has cancelled), never an empty list.
-using linear_side = std::vector<linear_term>;
 
 enum class form_step_kind {
   expand_brackets,     // brackets and quotients multiplied out: a plain sum on each side

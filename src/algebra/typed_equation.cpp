@@ -50,11 +50,14 @@ class equation_reader {
       fail(equation_fault::two_equals_signs, peek().place);
     if (!fault_) equation.right = read_side(&equals);
     if (!fault_ && !at_end()) fail(equation_fault::two_equals_signs, peek().place);
-    for (const expression* side : {&equation.left, &equation.right}) {
+    for (auto [side, terms] : {std::pair{&equation.left, &equation.left_terms},
+                               std::pair{&equation.right, &equation.right_terms}}) {
       if (fault_) break;
-      const expansion check = expand_expression(*side);
-      if (const auto* fault = std::get_if<expansion_fault>(&check))
+      expansion multiplied_out = expand_expression(*side);
+      if (const auto* fault = std::get_if<expansion_fault>(&multiplied_out))
         fail(fault->fault, fault->place);
+      else
+        *terms = std::move(std::get<linear_side>(multiplied_out));
     }
     if (fault_) return fault_reading();
     for (const equation_token& token : tokens_)

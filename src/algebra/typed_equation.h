@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "algebra/linear_term.h"
 #include "core/fraction.h"
 
 namespace trivelda {
@@ -54,6 +55,10 @@ struct typed_equation {
   expression left;
   expression right;
   int unknowns_used = 0;  // the highest unknown used, plus one (2 for an equation in x and y)
+  // Both sides multiplied out, in the order typed: reading works them out to find what keeps
+  // an equation from being linear, and the standard form starts from them.
+  linear_side left_terms;
+  linear_side right_terms;
 };
 
 // What can be wrong with a typed equation.
