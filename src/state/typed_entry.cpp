@@ -37,27 +37,10 @@ int equation_row(const entry_grid& grid) {
 }  // namespace
 
 std::string_view typed_text_of(command what) {
+  static constexpr std::string_view kDigits = "0123456789";
+  if (const char digit = digit_of(what); digit != 0)
+    return kDigits.substr(static_cast<std::size_t>(digit - '0'), 1);
   switch (what) {
-    case digit_0:
-      return "0";
-    case digit_1:
-      return "1";
-    case digit_2:
-      return "2";
-    case digit_3:
-      return "3";
-    case digit_4:
-      return "4";
-    case digit_5:
-      return "5";
-    case digit_6:
-      return "6";
-    case digit_7:
-      return "7";
-    case digit_8:
-      return "8";
-    case digit_9:
-      return "9";
     case decimal_point:
       return ".";
     case fraction_bar:
