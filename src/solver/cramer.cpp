@@ -201,7 +201,8 @@ void system_solver::solve_equation() {
     } else if (x.denominator == 1 || x.numerator == 0) {
       // A whole value is said once: "0/-2 = 0", "-3/1 = - 3", not "= 0 = 0".
       line whole = as_fraction(x);
-      if (!std::equal(whole.begin(), whole.end(), answer.begin() + last_form, answer.end()))
+      if (!std::equal(whole.begin(), whole.end(),
+                      answer.begin() + static_cast<std::ptrdiff_t>(last_form), answer.end()))
         add_form(std::move(whole));
     }
     mg_result.append(std::move(answer));

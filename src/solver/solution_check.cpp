@@ -57,7 +57,9 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     line written = std::move(put_in);
     std::size_t last = 0;
     auto add_form = [&](line&& form) {
-      if (std::equal(form.begin(), form.end(), written.begin() + last, written.end())) return;
+      if (std::equal(form.begin(), form.end(), written.begin() + static_cast<std::ptrdiff_t>(last),
+                     written.end()))
+        return;
       written.push_back(op_piece(" = "));
       last = written.size();
       append(written, std::move(form));
