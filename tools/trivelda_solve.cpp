@@ -234,11 +234,12 @@ solve_end solve_and_print(const system_input& input, output_format format, std::
   if (format == output_format::json) solved.decimal_sign = '.';
   const std::string colour =
       trivelda::css_colour(trivelda::theme_colour(trivelda::kDefaultTheme, "btnovercolor"));
-  const std::string html =
-      trivelda::clean_result_text(trivelda::render_html(solved, {.graph_colour = colour}));
+  const auto html = [&solved, &colour] {
+    return trivelda::clean_result_text(trivelda::render_html(solved, {.graph_colour = colour}));
+  };
   switch (format) {
     case output_format::html:
-      std::cout << default_frame().header << default_frame().opening << html
+      std::cout << default_frame().header << default_frame().opening << html()
                 << default_frame().closing;
       break;
     case output_format::text:
@@ -246,7 +247,7 @@ solve_end solve_and_print(const system_input& input, output_format format, std::
       break;
     case output_format::json:
       std::cout << trivelda::render_json(
-          solved, mail_text(solved), html,
+          solved, mail_text(solved), html(),
           trivelda::render_graph_svg(
               solved, colour,
               {trivelda::message(input.language, trivelda::message_id::parallel_lines_note),

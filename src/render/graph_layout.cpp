@@ -29,6 +29,36 @@ constexpr double kShrinkings[] = {1, 0.85, 0.7};
 // The steps of the grid of places tried over the whole drawing when none of a label's own
 // spots is clear.
 constexpr double kScanStep = 4;
+// More than rounding can move a coordinate or a distance by: a gap this small may be none.
+constexpr double kRounding = 1e-6;
+
+// The top or left of the grid's places in the row or column `index`.
+double grid_line(int index) {
+  return kDrawingEdge + index * kScanStep;
+}
+
+// How many rows or columns the grid has for a text reaching `reach` beyond its top or left
+// and ending by `limit`.
+int grid_size(double reach, double limit) {
+  int size = 0;
+  while (grid_line(size) + reach <= limit) ++size;
+  return size;
+}
+
+// The rows or columns 0 to size - 1, nearest the one at `from` first.
+std::vector<int> outward_order(int size, double from) {
+  std::vector<int> order;
+  order.reserve(size);
+  int before = 0;
+  while (before < size && grid_line(before) <= from) ++before;
+  int after = before--;
+  while (before >= 0 || after < size) {
+    const bool take_before =
+        after == size || (before >= 0 && from - grid_line(before) <= grid_line(after) - from);
+    order.push_back(take_before ? before-- : after++);
+  }
+  return order;
+}
 
 box widened(const box& b, double by) {
   return {b.left - by, b.top - by, b.right + by, b.bottom + by};
@@ -45,6 +75,18 @@ point moved_inside(point at, const box& b) {
   if (b.top < kDrawingEdge) at.y += kDrawingEdge - b.top;
   if (b.bottom > kGraphHeight - kDrawingEdge) at.y -= b.bottom - (kGraphHeight - kDrawingEdge);
   return at;
+}
+
+// The segments that may reach into the height from `top` to `bottom`; the others lie wholly
+// above or below it and cannot meet a box there.
+void keep_within_height(std::vector<segment>& kept, const std::vector<segment>& all, double top,
+                        double bottom) {
+  kept.clear();
+  for (const segment& s : all) {
+    if (std::max(s.from.y, s.to.y) >= top - kRounding &&
+        std::min(s.from.y, s.to.y) <= bottom + kRounding)
+      kept.push_back(s);
+  }
 }
 
 }  // namespace
@@ -105,7 +147,6 @@ placed_text label_layout::best_place(std::string_view text, double font_size,
   placed_text best;
   best.text = text;
   best.font_size = font_size;
-  box best_box;
   int fewest = 0;
   for (std::size_t i = 0; i < spots.size(); ++i) {
     const point at =
@@ -117,32 +158,51 @@ placed_text label_layout::best_place(std::string_view text, double font_size,
     if (i == 0 || count < fewest) {
       best.at = at;
       best.anchor = spots[i].anchor;
-      best_box = b;
       fewest = count;
       if (fewest == 0) break;
     }
   }
   if (fewest > 0 && when_crossed == crossing::shrinks) {
     // Of the places on a grid over the drawing with fewer collisions, the fewest, nearest the
-    // best spot.
-    const box wanted = best_box;
+    // best spot, and of two as near the one higher up, then the one further left. The rows and
+    // the places in a row are visited outwards from the best spot, so that once a clear place
+    // is found, the rest of the grid farther off is passed over without a look.
+    const box wanted = text_box(best.at, best.anchor, width, font_size);
+    const std::vector<int> rows =
+        outward_order(grid_size(1.05 * font_size, kGraphHeight - kDrawingEdge), wanted.top);
+    const std::vector<int> columns =
+        outward_order(grid_size(width, kGraphWidth - kDrawingEdge), wanted.left);
     bool moved = false;
     double nearest = 0;
-    for (double top = kDrawingEdge; top + 1.05 * font_size <= kGraphHeight - kDrawingEdge;
-         top += kScanStep) {
-      for (double left = kDrawingEdge; left + width <= kGraphWidth - kDrawingEdge;
-           left += kScanStep) {
+    int nearest_row = 0;
+    int nearest_column = 0;
+    const auto passed_over = [&](int row, int column, double distance) {
+      return distance > nearest ||
+             (distance == nearest &&
+              std::pair(row, column) > std::pair(nearest_row, nearest_column));
+    };
+    row_obstacles near;  // what the places of the row can collide with
+    for (const int row : rows) {
+      const double top = grid_line(row);
+      if (moved && fewest == 0 && std::fabs(top - wanted.top) - kRounding >= nearest) break;
+      keep_within_row(near,
+                      text_box({0, top + 0.8 * font_size}, text_anchor::start, width, font_size));
+      for (const int column : columns) {
+        const double left = grid_line(column);
+        if (moved && fewest == 0 && std::fabs(left - wanted.left) - kRounding >= nearest) break;
         const point at{left, top + 0.8 * font_size};
         const box b = text_box(at, text_anchor::start, width, font_size);
-        const double distance = std::hypot(b.left - wanted.left, b.top - wanted.top);
-        if (moved && fewest == 0 && distance >= nearest) continue;
-        const int count = collisions(b, fewest + 1);
-        if (count > fewest || (count == fewest && (!moved || distance >= nearest))) continue;
+        const auto distance = [&] { return std::hypot(b.left - wanted.left, b.top - wanted.top); };
+        if (moved && fewest == 0 && passed_over(row, column, distance())) continue;
+        const int count = collisions(b, fewest + 1, {near.taken, near.lines, near.axes});
+        if (count > fewest || (count == fewest && (!moved || passed_over(row, column, distance()))))
+          continue;
         best.at = at;
         best.anchor = text_anchor::start;
-        best_box = b;
         fewest = count;
-        nearest = distance;
+        nearest = distance();
+        nearest_row = row;
+        nearest_column = column;
         moved = true;
       }
     }
@@ -156,15 +216,28 @@ bool label_layout::crosses_a_line(const box& b) const {
 }
 
 int label_layout::collisions(const box& b, int enough) const {
+  return collisions(b, enough, {taken_, lines_, axes_});
+}
+
+int label_layout::collisions(const box& b, int enough, const obstacles& near) {
   int count = 0;
-  for (const box& other : taken_) {
+  for (const box& other : near.taken) {
     count += 4 * b.overlaps(other);
     if (count >= enough) return count;
   }
   const box room = widened(b, kLineClearance);
-  for (segment s : lines_) count += 2 * clip(s, room);
-  for (segment s : axes_) count += clip(s, b);
+  for (segment s : near.lines) count += 2 * clip(s, room);
+  for (segment s : near.axes) count += clip(s, b);
   return count;
+}
+
+void label_layout::keep_within_row(row_obstacles& row, const box& place) const {
+  row.taken.clear();
+  for (const box& other : taken_) {
+    if (place.top < other.bottom && other.top < place.bottom) row.taken.push_back(other);
+  }
+  keep_within_height(row.lines, lines_, place.top - kLineClearance, place.bottom + kLineClearance);
+  keep_within_height(row.axes, axes_, place.top, place.bottom);
 }
 
 std::vector<label_spot> line_label_spots(const segment& line, double font_size, bool to_end_first) {

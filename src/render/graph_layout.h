@@ -2,6 +2,7 @@
 // another where they collide least with the texts before them and with the lines.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,8 +85,25 @@ class label_layout {
   placed_text best_place(std::string_view text, double font_size,
                          const std::vector<label_spot>& spots, crossing when_crossed) const;
 
+  // What a text may collide with.
+  struct obstacles {
+    std::span<const box> taken;
+    std::span<const segment> lines;
+    std::span<const segment> axes;
+  };
+  // Of those, what may reach into one row of places: all the places of a row of the grid are
+  // as high, and most of the drawing lies above or below them.
+  struct row_obstacles {
+    std::vector<box> taken;
+    std::vector<segment> lines;
+    std::vector<segment> axes;
+  };
+
   // The collisions of the box, counted until there are `enough`.
   int collisions(const box& b, int enough) const;
+  static int collisions(const box& b, int enough, const obstacles& near);
+  // What can collide with a place as high as `place`.
+  void keep_within_row(row_obstacles& row, const box& place) const;
 
   std::vector<segment> lines_;
   std::vector<segment> axes_;

@@ -1,10 +1,12 @@
 // Cramer's rule: the determinant of the normalised system and of each variable, each written
 // as its expansion and its value, then every variable as a quotient of two determinants, a
 // reduced fraction, a mixed number and a decimal.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/decimal_text.h"
 #include "i18n/message_id.h"
@@ -102,9 +104,9 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
   }
   value_line.push_back(op_piece(" = "));
   value_line.push_back(number_piece(whole_text(sum)));
-  result.lines.append(expansion_line);
+  result.lines.append(std::move(expansion_line));
   result.lines.end_line();
-  result.lines.append(value_line);
+  result.lines.append(std::move(value_line));
   result.lines.end_line();
   result.value = sum;
   return result;
@@ -178,14 +180,14 @@ void system_solver::solve_equation() {
     answer.push_back(equals);
     answer.push_back(fraction_piece(determinant_symbol(index), text_line(kDeterminantSymbol)));
     if (x.denominator < 0) x = fraction{-x.numerator, -x.denominator};
-    line last_form = as_fraction(x);
-    answer.push_back(equals);
-    append(answer, last_form);
-    auto add_form = [&](const line& form) {
+    // The last form written is the end of the line, from `last_form` on.
+    std::size_t last_form = 0;
+    auto add_form = [&](line&& form) {
       answer.push_back(equals);
-      append(answer, form);
-      last_form = form;
+      last_form = answer.size();
+      append(answer, std::move(form));
     };
+    add_form(as_fraction(x));
     fraction lowest = x;
     reduce(lowest);
     if (lowest.numerator != x.numerator) {
@@ -198,10 +200,11 @@ void system_solver::solve_equation() {
       append_decimal_form(answer, x);
     } else if (x.denominator == 1 || x.numerator == 0) {
       // A whole value is said once: "0/-2 = 0", "-3/1 = - 3", not "= 0 = 0".
-      const line whole = as_fraction(x);
-      if (whole != last_form) add_form(whole);
+      line whole = as_fraction(x);
+      if (!std::equal(whole.begin(), whole.end(), answer.begin() + last_form, answer.end()))
+        add_form(std::move(whole));
     }
-    mg_result.append(answer);
+    mg_result.append(std::move(answer));
     mg_result.end_line();
     mg_result.end_line();
     answers.append(value_line(letter, x));

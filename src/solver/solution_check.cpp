@@ -52,14 +52,15 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     if (put_in.empty()) put_in.push_back(number_piece("0"));
     if (products.empty()) products.push_back(number_piece("0"));
 
-    // Each form only where it differs from the one before it.
-    line last = put_in;
+    // Each form only where it differs from the one before it, the end of the line from
+    // `last` on.
     line written = std::move(put_in);
+    std::size_t last = 0;
     auto add_form = [&](line&& form) {
-      if (form == last) return;
+      if (std::equal(form.begin(), form.end(), written.begin() + last, written.end())) return;
       written.push_back(op_piece(" = "));
-      append(written, form);
-      last = std::move(form);
+      last = written.size();
+      append(written, std::move(form));
     };
     add_form(std::move(products));
     add_form(value_terms(*left, parameters, true));
