@@ -88,7 +88,12 @@ line system_solver::equation_line(int row) const {
 void system_solver::begin_block(step_block block) {
   block.section = step_section::steps;
   block.first_line = static_cast<int>(mg_result.lines().size()) - 1;
-  m_out.blocks.push_back(block);
+  // A step that wrote no line (an equation already solved for its unknown) has no block.
+  if (!m_out.blocks.empty() && m_out.blocks.back().first_line == block.first_line) {
+    m_out.blocks.back() = block;
+  } else {
+    m_out.blocks.push_back(block);
+  }
 }
 
 void system_solver::take_back_blocks(int first) {

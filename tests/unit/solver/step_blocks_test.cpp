@@ -1,0 +1,308 @@
+// The steps as blocks on seeded systems of every method: the blocks of each section cover its
+// lines one after another, every line in exactly one block; and each block's reason holds for
+// its lines, read back by a reader of equation lines and checked with exact rationals worked
+// out here: a scaled equation is its factor times the one before, the factor the least common
+// multiple of its denominators or the greatest common divisor of its entries; a sum of two
+// equations is their sum and drops the unknown it names; a subtraction makes the named
+// coefficient 0; a swap brings a pivot other than 0 up; Cramer's determinants and quotients
+// are the reference's; a singular system's outcome is the reference's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solution/plain_text.h"
+#include "solution/solution.h"
+#include "solver/solve_system.h"
+#include "support/equation_reader.h"
+#include "support/exact_reference.h"
+#include "support/random_entries.h"
+
+namespace trivelda {
+namespace {
+
+using testing::equation_reader;
+using testing::exact_field;
+using testing::exact_int;
+using testing::matrix;
+using testing::random_entries;
+using testing::random_equation;
+using testing::rational;
+using testing::text_of;
+
+using row = std::vector<rational>;
+
+bool same(const rational& a, const rational& b) {
+  return a.n == b.n && a.d == b.d;
+}
+
+bool same_row(const row& a, const row& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+std::string row_text(const row& values) {
+  std::string text;
+  for (const rational& v : values) text += text_of(v.n) + "/" + text_of(v.d) + " ";
+  return text;
+}
+
+rational of(const fraction& value, exact_field& field) {
+  return field.make(exact_int(value.numerator), exact_int(value.denominator));
+}
+
+row scaled(const row& values, const rational& factor, exact_field& field) {
+  row out;
+  for (const rational& v : values) out.push_back(field.mul(v, factor));
+  return out;
+}
+
+exact_int lcm(const exact_int& a, const exact_int& b) {
+  return a / testing::gcd(a, b) * b;
+}
+
+rational determinant(const matrix& m, int n, int replaced, exact_field& field) {
+  const auto at = [&](int r, int c) { return m[r][c == replaced ? n : c]; };
+  if (n == 2) return field.sub(field.mul(at(0, 0), at(1, 1)), field.mul(at(0, 1), at(1, 0)));
+  rational sum;
+  for (int c = 0; c < 3; ++c) {
+    const rational minor = field.sub(field.mul(at(1, (c + 1) % 3), at(2, (c + 2) % 3)),
+                                     field.mul(at(1, (c + 2) % 3), at(2, (c + 1) % 3)));
+    sum = field.add(sum, field.mul(at(0, c), minor));
+  }
+  return sum;
+}
+
+// Checks every block of one solution against its lines and the entered values.
+class block_checker {
+ public:
+  block_checker(const solution& solved, const matrix& entered, exact_field& field)
+      : solved_(solved), entered_(entered), field_(field), n_(solved.equations) {}
+
+  void check() {
+    covers_every_line(step_section::steps, solved_.steps);
+    covers_every_line(step_section::check, solved_.check);
+    for (const step_block& block : solved_.blocks) {
+      if (block.section == step_section::steps) {
+        SCOPED_TRACE("block at line " + std::to_string(block.first_line));
+        fits_its_lines(block);
+        if (::testing::Test::HasFatalFailure()) return;
+      }
+    }
+    int check_row = 0;
+    for (const step_block& block : solved_.blocks) {
+      if (block.section != step_section::check || block.reason != step_reason::check_equation)
+        continue;
+      EXPECT_EQ(block.equation, check_row++);
+      // The equation's line, and the line being written after the last.
+      const std::vector<line>& lines = solved_.check.lines();
+      EXPECT_FALSE(lines[block.first_line].empty());
+      for (int i = 1; i < block.line_count; ++i) EXPECT_TRUE(lines[block.first_line + i].empty());
+    }
+    if (!solved_.check.empty()) {
+      EXPECT_EQ(check_row, n_);
+    }
+  }
+
+ private:
+  void covers_every_line(step_section section, const step_lines& lines) {
+    int next = 0;
+    for (const step_block& block : solved_.blocks) {
+      if (block.section != section) continue;
+      EXPECT_EQ(block.first_line, next);
+      EXPECT_GE(block.line_count, 1) << "reason " << static_cast<int>(block.reason);
+      next = block.first_line + block.line_count;
+    }
+    const int total = static_cast<int>(lines.lines().size());
+    EXPECT_EQ(next, lines.empty() ? 0 : total) << "every line in exactly one block";
+  }
+
+  std::string text(int line) const {
+    return line_text(solved_.steps.lines()[line], writing{solved_.language, '.'});
+  }
+
+  row read(int line) {
+    const std::optional<row> values = equation_reader(text(line), field_).row(n_);
+    EXPECT_TRUE(values) << "not an equation: " << text(line);
+    return values ? *values : row(n_ + 1);
+  }
+
+  // The system the block lists, a line an equation; the normalisation's lists are each a
+  // multiple of the entered equations.
+  void read_system(const step_block& block) {
+    ASSERT_GE(block.line_count, n_);
+    system_.clear();
+    for (int r = 0; r < n_; ++r) system_.push_back(read(block.first_line + r));
+  }
+
+  void fits_its_lines(const step_block& block) {
+    const int first = block.first_line;
+    switch (block.reason) {
+      case step_reason::entered_system:
+        read_system(block);
+        for (int r = 0; r < n_; ++r)
+          EXPECT_TRUE(same_row(system_[r], entered_[r])) << row_text(system_[r]);
+        break;
+      case step_reason::reduce_fractions:
+        read_system(block);
+        for (int r = 0; r < n_; ++r) EXPECT_TRUE(same_row(system_[r], entered_[r]));
+        break;
+      case step_reason::multiply_by_lcm:
+      case step_reason::divide_by_gcd:
+      case step_reason::equation_unchanged: {
+        const row before = read(first);
+        ASSERT_TRUE(same_row(before, system_[block.equation])) << text(first);
+        exact_int common = block.reason == step_reason::divide_by_gcd ? 0 : 1;
+        for (const rational& v : before)
+          common = block.reason == step_reason::divide_by_gcd ? testing::gcd(common, v.n)
+                                                              : lcm(common, v.d);
+        const rational factor = of(block.factor, field_);
+        if (block.reason == step_reason::equation_unchanged) {
+          EXPECT_TRUE(common <= 1) << text(first);
+          break;
+        }
+        EXPECT_TRUE(same(factor, {common, 1})) << text(first);
+        system_[block.equation] =
+            scaled(before,
+                   block.reason == step_reason::divide_by_gcd ? field_.div({1, 1}, factor) : factor,
+                   field_);
+        break;
+      }
+      case step_reason::normalised_system: {
+        const matrix claimed = system_;
+        read_system(block);
+        for (int r = 0; r < n_; ++r) {
+          EXPECT_TRUE(same_row(system_[r], claimed[r])) << row_text(system_[r]);
+          for (int c = 0; c <= n_; ++c) EXPECT_TRUE(same(system_[r][c], {system_[r][c].n, 1}));
+        }
+        break;
+      }
+      case step_reason::numbered_system:
+        read_system(block);
+        break;
+      case step_reason::determinant:
+        EXPECT_TRUE(same(of(block.value, field_), determinant(system_, n_, -1, field_)));
+        EXPECT_GE(block.line_count, 2);
+        break;
+      case step_reason::variable_determinant:
+        EXPECT_TRUE(same(of(block.value, field_), determinant(system_, n_, block.unknown, field_)));
+        break;
+      case step_reason::cramer_quotient:
+        EXPECT_TRUE(same(of(block.value, field_),
+                         field_.div(determinant(system_, n_, block.unknown, field_),
+                                    determinant(system_, n_, -1, field_))));
+        break;
+      case step_reason::multiply_to_opposite: {
+        const row after = read(first);
+        EXPECT_TRUE(
+            same_row(after, scaled(system_[block.equation], of(block.factor, field_), field_)))
+            << text(first);
+        system_[block.equation] = after;
+        break;
+      }
+      case step_reason::add_equations: {
+        const row sum = read(first);
+        for (int c = 0; c <= n_; ++c) {
+          EXPECT_TRUE(same(
+              sum[c], field_.add(system_[block.equation][c], system_[block.other_equation][c])))
+              << text(first);
+        }
+        EXPECT_EQ(sum[block.unknown].n, 0) << text(first);
+        break;
+      }
+      case step_reason::subtract_multiple: {
+        const row after = read(first);
+        const rational m = of(block.factor, field_);
+        for (int c = 0; c <= n_; ++c) {
+          EXPECT_TRUE(same(after[c], field_.sub(system_[block.equation][c],
+                                                field_.mul(m, system_[block.other_equation][c]))))
+              << text(first);
+        }
+        EXPECT_EQ(after[block.unknown].n, 0) << text(first);
+        system_[block.equation] = after;
+        break;
+      }
+      case step_reason::swap_equations:
+        EXPECT_EQ(system_[block.equation][block.unknown].n, 0);
+        EXPECT_NE(system_[block.other_equation][block.unknown].n, 0);
+        break;
+      case step_reason::triangular_system:
+        for (int r = 0; r < n_; ++r) {
+          const row written = read(first + r);
+          for (int c = 0; c < r; ++c) EXPECT_EQ(written[c].n, 0) << text(first + r);
+        }
+        break;
+      case step_reason::no_solution:
+      case step_reason::infinitely_many: {
+        exact_field field;
+        matrix coefficients = entered_;
+        for (row& r : coefficients) r.pop_back();
+        const bool consistent =
+            testing::rank_of(entered_, n_ + 1, field) == testing::rank_of(coefficients, n_, field);
+        EXPECT_EQ(block.reason == step_reason::infinitely_many, consistent);
+        break;
+      }
+      case step_reason::put_value_back:
+      case step_reason::solve_for_unknown:
+        EXPECT_GE(block.unknown, 0);
+        break;
+      default:
+        break;
+    }
+  }
+
+  const solution& solved_;
+  const matrix& entered_;
+  exact_field& field_;
+  const int n_;
+  matrix system_;  // the system as the blocks so far have left it
+};
+
+struct method_counts {
+  solve_method method;
+  int equations;
+};
+
+TEST(StepBlocks, EveryReasonFitsItsLinesOnSeededSystems) {
+  const method_counts kMethods[] = {
+      {solve_method::cramer, 2},      {solve_method::cramer, 3}, {solve_method::substitution, 2},
+      {solve_method::elimination, 2}, {solve_method::gauss, 3},
+  };
+  random_entries entries(20270103u, {.kinds = testing::kEveryKind, .integer_limit = 20});
+  for (const method_counts& method : kMethods) {
+    for (int i = 0; i < 300; ++i) {
+      exact_field field;
+      system_input input;
+      input.equations = method.equations;
+      input.method = method.method;
+      matrix entered;
+      std::string described;
+      for (int r = 0; r < method.equations; ++r) {
+        random_equation equation = entries.equation(method.equations, field);
+        // A repeated equation now and then makes the system singular.
+        if (r > 0 && entries.pick(0, 9) == 0) {
+          input.entries[r] = input.entries[0];
+          input.signs[r] = input.signs[0];
+          entered.push_back(entered[0]);
+          continue;
+        }
+        for (int c = 0; c <= method.equations; ++c) {
+          input.entries[r][c] = equation.texts[c];
+          described += "[" + equation.texts[c] + "]";
+        }
+        for (std::size_t g = 0; g < equation.signs.size(); ++g)
+          input.signs[r][g] = equation.signs[g];
+        entered.push_back(equation.values);
+        described += "; ";
+      }
+      SCOPED_TRACE(described);
+      const solution solved = solve_system(input);
+      block_checker(solved, entered, field).check();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace trivelda
