@@ -126,7 +126,9 @@ void write_form_lines(step_lines& lines, step_blocks& blocks, int row,
       lines.append(number_piece(whole_text(step.factor)));
     }
     lines.end_line();
-    begin_block({.reason = reason_of(step.kind), .factor = fraction{step.factor, 1}});
+    step_block block{.reason = reason_of(step.kind)};
+    if (step.kind == form_step_kind::clear_denominators) block.factor = fraction{step.factor, 1};
+    begin_block(block);
     lines.append(form_step_line(step.left, step.right));
   }
   lines.end_line();

@@ -5,12 +5,15 @@
 // multiple of its denominators or the greatest common divisor of its entries; a sum of two
 // equations is their sum and drops the unknown it names; a subtraction makes the named
 // coefficient 0; a swap brings a pivot other than 0 up; Cramer's determinants and quotients
-// are the reference's; a singular system's outcome is the reference's.
+// are the reference's; a singular system's outcome is the reference's. Then a table of worked
+// systems, one for every method and case, that shows every reason with its parameters and its
+// line range.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solution/plain_text.h"
@@ -304,5 +307,265 @@ TEST(StepBlocks, EveryReasonFitsItsLinesOnSeededSystems) {
   }
 }
 
+// --- Worked systems: every reason with its parameters and its lines ---
+
+namespace worked {
+
+struct expected_block {
+  step_reason reason;
+  step_section in = step_section::steps;
+  std::pair<int, int> lines;  // the first line and the count
+  int equation = -1;
+  int other = -1;
+  int unknown = -1;
+  std::pair<long long, long long> factor{0, 1};
+  std::pair<long long, long long> value{0, 1};
+};
+
+struct worked_system {
+  const char* name;
+  system_input input;
+  std::vector<expected_block> blocks;
+};
+
+system_input grid(int n, solve_method method, std::vector<std::vector<std::string>> rows) {
+  system_input input;
+  input.equations = n;
+  input.method = method;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c <= n; ++c) input.entries[r][c] = rows[r][c];
+  return input;
+}
+
+system_input typed(int n, solve_method method, std::vector<std::string> equations) {
+  system_input input;
+  input.equations = n;
+  input.method = method;
+  input.mode = entry_mode::equations;
+  for (int r = 0; r < n; ++r) input.typed[r] = equations[r];
+  return input;
+}
+
+bool is(const fraction& value, std::pair<long long, long long> expected) {
+  return value.numerator == expected.first && value.denominator == expected.second;
+}
+
+TEST(StepBlocks, WorkedSystemsNameEveryReasonWithItsLines) {
+  using enum step_reason;
+  constexpr step_section check = step_section::check;
+  const std::vector<worked_system> kSystems = {
+      {"Cramer's rule with typed fractions to reduce and both scalings",
+       grid(2, solve_method::cramer, {{"2/4", "1/3", "1"}, {"2", "4", "6"}}),
+       {
+           {.reason = entered_system, .lines = {0, 3}},
+           {.reason = reduce_fractions, .lines = {3, 3}},
+           {.reason = multiply_by_lcm, .lines = {6, 1}, .equation = 0, .factor = {6, 1}},
+           {.reason = equation_unchanged, .lines = {7, 2}, .equation = 1},
+           {.reason = equation_unchanged, .lines = {9, 1}, .equation = 0},
+           {.reason = divide_by_gcd, .lines = {10, 2}, .equation = 1, .factor = {2, 1}},
+           {.reason = normalised_system, .lines = {12, 3}},
+           {.reason = determinant, .lines = {15, 3}, .value = {4, 1}},
+           {.reason = variable_determinant, .lines = {18, 3}, .unknown = 0, .value = {6, 1}},
+           {.reason = variable_determinant, .lines = {21, 3}, .unknown = 1, .value = {3, 1}},
+           {.reason = cramer_quotient, .lines = {24, 2}, .unknown = 0, .value = {3, 2}},
+           {.reason = cramer_quotient, .lines = {26, 3}, .unknown = 1, .value = {3, 4}},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 2}, .equation = 1},
+       }},
+      {"substitution with a negative coefficient turned",
+       grid(2, solve_method::substitution, {{"-2", "3", "7"}, {"1", "-1", "1"}}),
+       {
+           {.reason = entered_system, .lines = {0, 3}},
+           {.reason = express_unknown, .lines = {3, 4}, .equation = 0, .unknown = 0},
+           {.reason = substitute, .lines = {7, 2}, .equation = 1, .unknown = 0},
+           {.reason = solve_for_unknown, .lines = {9, 6}, .unknown = 1},
+           {.reason = put_value_back, .lines = {15, 6}, .unknown = 0, .value = {9, 1}},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 2}, .equation = 1},
+       }},
+      {"elimination",
+       grid(2, solve_method::elimination, {{"3", "2", "12"}, {"2", "3", "13"}}),
+       {
+           {.reason = entered_system, .lines = {0, 3}},
+           {.reason = numbered_system, .lines = {3, 2}},
+           {.reason = multiply_to_opposite,
+            .lines = {5, 1},
+            .equation = 0,
+            .unknown = 0,
+            .factor = {2, 1}},
+           {.reason = multiply_to_opposite,
+            .lines = {6, 1},
+            .equation = 1,
+            .unknown = 0,
+            .factor = {-3, 1}},
+           {.reason = add_equations, .lines = {7, 1}, .equation = 0, .other = 1, .unknown = 0},
+           {.reason = solve_for_unknown, .lines = {8, 5}, .unknown = 1},
+           {.reason = put_value_back,
+            .lines = {13, 8},
+            .equation = 0,
+            .unknown = 0,
+            .value = {3, 1}},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 2}, .equation = 1},
+       }},
+      {"Gaussian elimination with a zero pivot",
+       grid(3, solve_method::gauss,
+            {{"0", "1", "1", "3"}, {"1", "1", "1", "6"}, {"2", "1", "3", "13"}}),
+       {
+           {.reason = entered_system, .lines = {0, 4}},
+           {.reason = numbered_system, .lines = {4, 3}},
+           {.reason = swap_equations, .lines = {7, 1}, .equation = 0, .other = 1, .unknown = 0},
+           {.reason = subtract_multiple,
+            .lines = {8, 1},
+            .equation = 2,
+            .other = 1,
+            .unknown = 0,
+            .factor = {2, 1}},
+           {.reason = subtract_multiple,
+            .lines = {9, 2},
+            .equation = 2,
+            .other = 0,
+            .unknown = 1,
+            .factor = {-1, 1}},
+           {.reason = triangular_system, .lines = {11, 4}},
+           {.reason = back_substitution, .lines = {15, 4}, .equation = 2, .unknown = 2},
+           {.reason = back_substitution, .lines = {19, 3}, .equation = 0, .unknown = 1},
+           {.reason = back_substitution, .lines = {22, 4}, .equation = 1, .unknown = 0},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 1}, .equation = 1},
+           {.reason = check_equation, .in = check, .lines = {3, 2}, .equation = 2},
+       }},
+      {"no solution",
+       grid(2, solve_method::cramer, {{"1", "1", "2"}, {"1", "1", "3"}}),
+       {
+           {.reason = entered_system, .lines = {0, 3}},
+           {.reason = determinant, .lines = {3, 3}},
+           {.reason = numbered_system, .lines = {6, 2}},
+           {.reason = subtract_multiple,
+            .lines = {8, 2},
+            .equation = 1,
+            .other = 0,
+            .unknown = 0,
+            .factor = {1, 1}},
+           {.reason = no_solution, .lines = {10, 3}},
+       }},
+      {"infinitely many in two unknowns",
+       grid(2, solve_method::substitution, {{"1", "1", "2"}, {"2", "2", "4"}}),
+       {
+           {.reason = entered_system, .lines = {0, 3}},
+           {.reason = equation_unchanged, .lines = {3, 1}, .equation = 0},
+           {.reason = divide_by_gcd, .lines = {4, 2}, .equation = 1, .factor = {2, 1}},
+           {.reason = normalised_system, .lines = {6, 3}},
+           {.reason = numbered_system, .lines = {9, 2}},
+           {.reason = subtract_multiple,
+            .lines = {11, 2},
+            .equation = 1,
+            .other = 0,
+            .unknown = 0,
+            .factor = {1, 1}},
+           {.reason = infinitely_many, .lines = {13, 2}},
+           {.reason = general_solution, .lines = {15, 5}},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 2}, .equation = 1},
+       }},
+      {"infinitely many in three unknowns, worked back",
+       grid(3, solve_method::gauss,
+            {{"1", "1", "1", "3"}, {"1", "-1", "1", "1"}, {"2", "0", "2", "4"}}),
+       {
+           {.reason = entered_system, .lines = {0, 4}},
+           {.reason = equation_unchanged, .lines = {4, 1}, .equation = 0},
+           {.reason = equation_unchanged, .lines = {5, 1}, .equation = 1},
+           {.reason = divide_by_gcd, .lines = {6, 2}, .equation = 2, .factor = {2, 1}},
+           {.reason = normalised_system, .lines = {8, 4}},
+           {.reason = numbered_system, .lines = {12, 3}},
+           {.reason = subtract_multiple,
+            .lines = {15, 1},
+            .equation = 1,
+            .other = 0,
+            .unknown = 0,
+            .factor = {1, 1}},
+           {.reason = subtract_multiple,
+            .lines = {16, 1},
+            .equation = 2,
+            .other = 0,
+            .unknown = 0,
+            .factor = {1, 1}},
+           {.reason = subtract_multiple,
+            .lines = {17, 2},
+            .equation = 2,
+            .other = 1,
+            .unknown = 1,
+            .factor = {1, 2}},
+           {.reason = infinitely_many, .lines = {19, 1}},
+           {.reason = back_substitution, .lines = {20, 7}, .unknown = 0},
+           {.reason = general_solution, .lines = {27, 6}},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 1}, .equation = 1},
+           {.reason = check_equation, .in = check, .lines = {3, 2}, .equation = 2},
+       }},
+      {"an unreadable entry",
+       grid(2, solve_method::cramer, {{"a", "1", "2"}, {"1", "1", "3"}}),
+       {
+           {.reason = message, .lines = {0, 2}},
+       }},
+      {"typed equations brought into standard form",
+       typed(2, solve_method::elimination, {"2(x + 1) = y/2 + 3", "x - y = 0"}),
+       {
+           {.reason = typed_equation, .lines = {0, 1}, .equation = 0},
+           {.reason = expand, .lines = {1, 1}, .equation = 0},
+           {.reason = clear_denominators, .lines = {2, 1}, .equation = 0, .factor = {2, 1}},
+           {.reason = move_terms, .lines = {3, 1}, .equation = 0},
+           {.reason = collect_terms, .lines = {4, 2}, .equation = 0},
+           {.reason = typed_equation, .lines = {6, 2}, .equation = 1},
+           {.reason = standard_form, .lines = {8, 3}},
+           {.reason = numbered_system, .lines = {11, 2}},
+           {.reason = multiply_to_opposite,
+            .lines = {13, 1},
+            .equation = 1,
+            .unknown = 1,
+            .factor = {-1, 1}},
+           {.reason = add_equations, .lines = {14, 1}, .equation = 0, .other = 1, .unknown = 1},
+           {.reason = solve_for_unknown, .lines = {15, 2}, .unknown = 0},
+           {.reason = put_value_back,
+            .lines = {17, 6},
+            .equation = 1,
+            .unknown = 1,
+            .value = {2, 3}},
+           {.reason = check_heading, .in = check, .lines = {0, 1}},
+           {.reason = check_equation, .in = check, .lines = {1, 1}, .equation = 0},
+           {.reason = check_equation, .in = check, .lines = {2, 2}, .equation = 1},
+       }},
+  };
+  std::vector<bool> seen(static_cast<std::size_t>(check_equation) + 1);
+  for (const worked_system& system : kSystems) {
+    SCOPED_TRACE(system.name);
+    const solution solved = solve_system(system.input);
+    ASSERT_EQ(solved.blocks.size(), system.blocks.size());
+    for (std::size_t i = 0; i < system.blocks.size(); ++i) {
+      const expected_block& want = system.blocks[i];
+      const step_block& got = solved.blocks[i];
+      SCOPED_TRACE("block " + std::to_string(i));
+      seen[static_cast<std::size_t>(got.reason)] = true;
+      EXPECT_EQ(got.reason, want.reason);
+      EXPECT_EQ(got.section, want.in);
+      EXPECT_EQ(std::pair(got.first_line, got.line_count), want.lines);
+      EXPECT_EQ(got.equation, want.equation);
+      EXPECT_EQ(got.other_equation, want.other);
+      EXPECT_EQ(got.unknown, want.unknown);
+      EXPECT_TRUE(is(got.factor, want.factor));
+      EXPECT_TRUE(is(got.value, want.value));
+    }
+  }
+  for (std::size_t reason = 0; reason < seen.size(); ++reason)
+    EXPECT_TRUE(seen[reason]) << "no worked system shows reason " << reason;
+}
+
+}  // namespace worked
 }  // namespace
 }  // namespace trivelda
