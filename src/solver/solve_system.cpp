@@ -48,6 +48,12 @@ solution system_solver::run() {
   } else {  // a count no method serves
     end_with_message(message_id::incorrect_coefficients);
   }
+  // The expression engine replaces the steps with its message where its working cannot go
+  // on: the steps no longer begin with the entered system, and are one message block.
+  if (!m_out.entered.empty() && mg_result.lines().front() != m_out.entered.lines().front()) {
+    take_back_blocks(0);
+    m_out.blocks.push_back({.reason = step_reason::message});
+  }
   close_blocks(m_out.blocks, step_section::steps, static_cast<int>(mg_result.lines().size()));
   close_blocks(m_out.blocks, step_section::check, static_cast<int>(m_out.check.lines().size()));
   return std::move(m_out);
@@ -89,7 +95,8 @@ void system_solver::begin_block(step_block block) {
   block.section = step_section::steps;
   block.first_line = static_cast<int>(mg_result.lines().size()) - 1;
   // A step that wrote no line (an equation already solved for its unknown) has no block.
-  if (!m_out.blocks.empty() && m_out.blocks.back().first_line == block.first_line) {
+  if (!m_out.blocks.empty() && m_out.blocks.back().section == step_section::steps &&
+      m_out.blocks.back().first_line == block.first_line) {
     m_out.blocks.back() = block;
   } else {
     m_out.blocks.push_back(block);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,6 +299,46 @@ TEST(StepBlocks, EveryReasonFitsItsLinesOnSeededSystems) {
           input.signs[r][g] = equation.signs[g];
         entered.push_back(equation.values);
         described += "; ";
+      }
+      SCOPED_TRACE(described);
+      const solution solved = solve_system(input);
+      block_checker(solved, entered, field).check();
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST(StepBlocks, SystemsAtTheEdgeOfTheRangeKeepEveryLineInABlock) {
+  // Entries of a few digits beside numbers near powers of two whose products reach the edge of
+  // the range: a solve ends with a message at any step, from the normalisation to the
+  // working of one unknown.
+  const method_counts kMethods[] = {
+      {solve_method::cramer, 2},      {solve_method::cramer, 3}, {solve_method::substitution, 2},
+      {solve_method::elimination, 2}, {solve_method::gauss, 3},
+  };
+  std::mt19937 random(20270104u);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (const method_counts& method : kMethods) {
+    for (int i = 0; i < 40; ++i) {
+      exact_field field;
+      system_input input;
+      input.equations = method.equations;
+      input.method = method.method;
+      matrix entered(method.equations);
+      std::string described;
+      for (int r = 0; r < method.equations; ++r) {
+        for (int c = 0; c <= method.equations; ++c) {
+          exact_int value = pick(-9, 9);
+          if (pick(0, 1) == 0) {
+            value = (exact_int(1) << pick(400, method.equations == 2 ? 2100 : 1400)) + pick(-3, 3);
+            if (pick(0, 1) == 0) value = -value;
+          }
+          input.entries[r][c] = text_of(value);
+          entered[r].push_back({value, 1});
+          described += "[" + std::to_string(value.str().size()) + " digits]";
+        }
       }
       SCOPED_TRACE(described);
       const solution solved = solve_system(input);
