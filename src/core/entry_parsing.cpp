@@ -53,7 +53,8 @@ fraction read_piece(std::string_view piece) {
   numerator = checked_sum(*numerator, *part);
   if (!numerator) return out_of_range_entry();
   fraction value{negative ? -*numerator : *numerator, *scale};
-  return reduce(value);
+  reduce(value);
+  return value;
 }
 
 // floor(x + 1/2) for x = n/d with d positive: (2n + d) / 2d rounded down.

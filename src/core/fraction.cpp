@@ -23,7 +23,8 @@ fraction with_positive_denominator(const fraction& f) {
 
 fraction in_lowest_terms(const fraction& f) {
   fraction reduced = with_positive_denominator(f);
-  return reduce(reduced);
+  reduce(reduced);
+  return reduced;
 }
 
 // n/d from checked parts; invalid when either part did not fit.

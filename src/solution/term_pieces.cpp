@@ -13,8 +13,8 @@ namespace {
 
 // The magnitude of a non-integer as a fraction block, or as a mixed number when asked for
 // and improper. An unreduced whole value (6/3) has no proper remainder and stays a fraction.
-void append_fraction_magnitude(line& out, whole_number magnitude, whole_number denominator,
-                               bool mixed) {
+void append_fraction_magnitude(line& out, const whole_number& magnitude,
+                               const whole_number& denominator, bool mixed) {
   line denominator_pieces;
   denominator_pieces.push_back(number_piece(whole_text(denominator)));
   line numerator_pieces;
@@ -35,8 +35,8 @@ void append_fraction_magnitude(line& out, whole_number magnitude, whole_number d
 
 void term_pieces(line& out, const fraction& value, const term_options& options) {
   const int power = options.power;
-  const whole_number n = value.numerator;
-  const whole_number d = value.denominator;
+  const whole_number& n = value.numerator;
+  const whole_number& d = value.denominator;
   const bool leading = options.first || options.empty_side;
   // A zero term is left out, unless it is all its side has.
   if (n == 0) {
