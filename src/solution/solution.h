@@ -12,6 +12,7 @@
 #include "i18n/message_id.h"
 #include "solution/pieces.h"
 #include "solution/solve_method.h"
+#include "solution/step_blocks.h"
 
 namespace trivelda {
 
@@ -105,6 +106,7 @@ struct solution {
   step_lines answer;          // the answer block
   step_lines steps;           // the steps (or the message) under the title
   step_lines check;           // the check under the steps: its heading, then a line an equation
+  step_blocks blocks;         // why each range of the steps' and the check's lines was written
   bool check_failed = false;  // a line of the check does not come out (it never should)
 };
 

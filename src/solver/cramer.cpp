@@ -147,6 +147,7 @@ void system_solver::solve_equation() {
     return;
   }
   mg_result.end_line();
+  begin_block({.reason = step_reason::determinant, .value = fraction{system->value, 1}});
   mg_result.append(std::move(system->lines));
   if (system->value == 0) {
     solve_singular();
@@ -161,6 +162,9 @@ void system_solver::solve_equation() {
       end_with_message(message_id::value_out_of_range);
       return;
     }
+    begin_block({.reason = step_reason::variable_determinant,
+                 .unknown = k - 1,
+                 .value = fraction{variable->value, 1}});
     mg_result.append(std::move(variable->lines));
     mg_result.end_line();
     ma_x[k - 1] = fraction{variable->value, system->value};
@@ -205,6 +209,7 @@ void system_solver::solve_equation() {
                       answer.begin() + static_cast<std::ptrdiff_t>(last_form), answer.end()))
         add_form(std::move(whole));
     }
+    begin_block({.reason = step_reason::cramer_quotient, .unknown = k - 1, .value = x});
     mg_result.append(std::move(answer));
     mg_result.end_line();
     mg_result.end_line();

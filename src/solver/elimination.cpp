@@ -44,6 +44,7 @@ void system_solver::solve_by_elimination() {
 
   std::array<equation_label, kMaxEquations> labels = entered_labels();
   mg_result.end_line();
+  begin_block({.reason = step_reason::numbered_system});
   for (int r = 0; r < 2; ++r) {
     mg_result.append(numbered(labels[r], ma_equations[r]));
     mg_result.end_line();
@@ -77,6 +78,10 @@ void system_solver::solve_by_elimination() {
           return;
         }
       }
+      begin_block({.reason = step_reason::multiply_to_opposite,
+                   .equation = r,
+                   .unknown = eliminated,
+                   .factor = fraction{factors[r], 1}});
       mg_result.append(multiplied_step(labels[r], fraction{factors[r], 1}, rows[r], 2));
       mg_result.end_line();
     }
@@ -93,6 +98,10 @@ void system_solver::solve_by_elimination() {
     append(added, equation_number(labels[1]));
     added.push_back(text_piece(":   "));
     append(added, single_line);
+    begin_block({.reason = step_reason::add_equations,
+                 .equation = 0,
+                 .other_equation = 1,
+                 .unknown = eliminated});
     mg_result.append(added);
     mg_result.end_line();
   }
@@ -101,6 +110,7 @@ void system_solver::solve_by_elimination() {
   expression_engine& engine = m_engine;
   engine.m_variable = std::string(mga_variables[solved_for]);
   engine.m_equation1 = single_line;
+  begin_block({.reason = step_reason::solve_for_unknown, .unknown = solved_for});
   if (engine.line_exact(single[solved_for], fraction{}, fraction{}, single[2], mg_result) != 1) {
     end_with_message(message_id::value_out_of_range);
     return;
@@ -123,6 +133,10 @@ void system_solver::solve_by_elimination() {
     return;
   }
   mg_result.end_paragraph();
+  begin_block({.reason = step_reason::put_value_back,
+               .equation = back,
+               .unknown = eliminated,
+               .value = first_value});
   mg_result.append(numbered(entered_labels()[back], ma_equations[back]));
   mg_result.end_line();
   // "2x + 3 · 9/7 = 7", then "2x + 27/7 = 7" (the first only where the coefficient is not

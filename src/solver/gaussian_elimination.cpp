@@ -21,6 +21,7 @@ void system_solver::solve_by_gaussian_elimination() {
   std::array<equation_label, kMaxEquations> labels = entered_labels();
   const std::size_t lines_before = mg_result.lines().size();
   mg_result.end_line();
+  begin_block({.reason = step_reason::numbered_system});
   for (int r = 0; r < n; ++r) {
     mg_result.append(numbered(labels[r], ma_equations[r]));
     mg_result.end_line();
@@ -35,12 +36,17 @@ void system_solver::solve_by_gaussian_elimination() {
       // lists the equations and works through them from the start, so this attempt, which may
       // have announced a swap it never made, is taken back.
       mg_result.take_back_to(lines_before);
+      take_back_blocks(static_cast<int>(lines_before));
       solve_singular();
       return;
     }
     if (pivot != k) {
       std::swap(rows[pivot], rows[k]);
       std::swap(labels[pivot], labels[k]);
+      begin_block({.reason = step_reason::swap_equations,
+                   .equation = labels[pivot].number,
+                   .other_equation = labels[k].number,
+                   .unknown = k});
       line swap = equation_number(labels[pivot]);
       swap.push_back(op_piece(" ↔ "));
       append(swap, equation_number(labels[k]));
@@ -54,6 +60,11 @@ void system_solver::solve_by_gaussian_elimination() {
         end_with_message(message_id::value_out_of_range);
         return;
       }
+      begin_block({.reason = step_reason::subtract_multiple,
+                   .equation = labels[r].number,
+                   .other_equation = labels[k].number,
+                   .unknown = k,
+                   .factor = factor});
       mg_result.append(combination_step(labels[r], labels[k], factor, rows[r], n));
       mg_result.end_line();
     }
@@ -61,6 +72,7 @@ void system_solver::solve_by_gaussian_elimination() {
 
   // The triangular system.
   mg_result.end_line();
+  begin_block({.reason = step_reason::triangular_system});
   for (int r = 0; r < n; ++r) {
     mg_result.append(numbered(labels[r], row_line(rows[r], n)));
     mg_result.end_line();
@@ -70,6 +82,8 @@ void system_solver::solve_by_gaussian_elimination() {
   expression_engine& engine = m_engine;
   for (int k = n - 1; k >= 0; --k) {
     mg_result.end_paragraph();
+    begin_block(
+        {.reason = step_reason::back_substitution, .equation = labels[k].number, .unknown = k});
     fraction known{};
     line put_in =
         term_pieces(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});

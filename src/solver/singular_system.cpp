@@ -76,6 +76,7 @@ void system_solver::solve_singular() {
   // The equations numbered, then each combination with the equation it gives.
   std::array<equation_label, kMaxEquations> labels = entered_labels();
   mg_result.end_line();
+  begin_block({.reason = step_reason::numbered_system});
   for (int r = 0; r < n; ++r) {
     mg_result.append(numbered(labels[r], ma_equations[r]));
     mg_result.end_line();
@@ -98,6 +99,11 @@ void system_solver::solve_singular() {
         end_with_message(message_id::value_out_of_range);
         return;
       }
+      begin_block({.reason = step_reason::subtract_multiple,
+                   .equation = labels[r].number,
+                   .other_equation = labels[pivot].number,
+                   .unknown = c,
+                   .factor = factor});
       mg_result.append(combination_step(labels[r], labels[pivot], factor, rows[r], n));
       mg_result.end_line();
     }
@@ -108,6 +114,7 @@ void system_solver::solve_singular() {
   for (int r = 0; r < n; ++r)
     if (!pivot_row[r] && !is_zero(rows[r][n])) contradiction = true;
   mg_result.end_line();
+  begin_block({.reason = contradiction ? step_reason::no_solution : step_reason::infinitely_many});
   if (contradiction) {
     mg_result.append(message_piece(message_id::no_solutions));
     mg_result.end_line();
@@ -200,6 +207,7 @@ bool system_solver::write_back_substitution(
   line free = text_line(mga_variables[free_column]);
   free.push_back(op_piece(" = "));
   free.push_back(text_piece(kParameterNames[0]));
+  begin_block({.reason = step_reason::back_substitution, .unknown = free_column});
   mg_result.append(free);
   mg_result.end_line();
 
@@ -339,6 +347,7 @@ bool system_solver::write_general_solution(const std::array<std::array<fraction,
 void system_solver::write_general_solution_lines() {
   const int n = mg_sys_num;
   const general_solution& general = m_out.general;
+  begin_block({.reason = step_reason::general_solution});
   mg_result.append(message_piece(message_id::general_solution));
   mg_result.end_line();
   for (int c = 0; c < n; ++c) {

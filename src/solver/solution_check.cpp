@@ -29,9 +29,17 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
                                 int parameters) {
   const int n = mg_sys_num;
   step_lines check;
+  step_blocks blocks;  // joined to the solution's only once the whole check is written
+  auto begin_check_block = [&](step_block block) {
+    block.section = step_section::check;
+    block.first_line = static_cast<int>(check.lines().size()) - 1;
+    blocks.push_back(block);
+  };
+  begin_check_block({.reason = step_reason::check_heading});
   check.append(message_piece(message_id::check_heading));
   check.end_line();
   for (int r = 0; r < n; ++r) {
+    begin_check_block({.reason = step_reason::check_equation, .equation = r});
     const auto& texts = m_input.entries[r];
     auto as_decimal = [&](int column) { return texts[column].find('/') == std::string::npos; };
     line put_in;    // the values put in for the unknowns
@@ -95,6 +103,7 @@ void system_solver::write_check(const std::array<affine_value, kMaxEquations>& v
     check.end_line();
   }
   m_out.check = std::move(check);
+  m_out.blocks.insert(m_out.blocks.end(), blocks.begin(), blocks.end());
 }
 
 void system_solver::write_check_of_values() {

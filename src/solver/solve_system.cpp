@@ -5,6 +5,7 @@
 // Sections: the entry point; equation lines; endings; the shared steps.
 #include "solver/solve_system.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -47,6 +48,14 @@ solution system_solver::run() {
   } else {  // a count no method serves
     end_with_message(message_id::incorrect_coefficients);
   }
+  // The expression engine replaces the steps with its message where its working cannot go
+  // on: the steps no longer begin with the entered system, and are one message block.
+  if (!m_out.entered.empty() && mg_result.lines().front() != m_out.entered.lines().front()) {
+    take_back_blocks(0);
+    m_out.blocks.push_back({.reason = step_reason::message});
+  }
+  close_blocks(m_out.blocks, step_section::steps, static_cast<int>(mg_result.lines().size()));
+  close_blocks(m_out.blocks, step_section::check, static_cast<int>(m_out.check.lines().size()));
   return std::move(m_out);
 }
 
@@ -80,10 +89,32 @@ line system_solver::equation_line(int row) const {
   return written;
 }
 
+// --- Blocks ---
+
+void system_solver::begin_block(step_block block) {
+  block.section = step_section::steps;
+  block.first_line = static_cast<int>(mg_result.lines().size()) - 1;
+  // A step that wrote no line (an equation already solved for its unknown) has no block.
+  if (!m_out.blocks.empty() && m_out.blocks.back().section == step_section::steps &&
+      m_out.blocks.back().first_line == block.first_line) {
+    m_out.blocks.back() = block;
+  } else {
+    m_out.blocks.push_back(block);
+  }
+}
+
+void system_solver::take_back_blocks(int first) {
+  std::erase_if(m_out.blocks, [first](const step_block& block) {
+    return block.section == step_section::steps && block.first_line >= first;
+  });
+}
+
 // --- Endings ---
 
 void system_solver::end_with_message(message_id id) {
   mg_result.clear();
+  take_back_blocks(0);
+  begin_block({.reason = step_reason::message});
   mg_result.append(message_piece(id));
   m_out.outcome = solve_outcome::error;
   m_out.message = message_text(m_input.language, id);
@@ -122,11 +153,12 @@ void system_solver::finish_solved(bool with_delimiter) {
 // operation ("   | · 6") and scaled; the block is written when a row changed. Whether one
 // did; nullopt when the solve ended with a message.
 template <typename factor_of_row, typename scale_entry>
-std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_row factor_of,
-                                              scale_entry scale) {
+std::optional<bool> system_solver::scale_rows(step_reason reason, std::string_view sign,
+                                              factor_of_row factor_of, scale_entry scale) {
   const int n = mg_sys_num;
   bool changed = false;
-  step_lines block;
+  std::array<line, kMaxEquations> written;
+  std::array<step_block, kMaxEquations> blocks{};
   for (int r = 0; r < n; ++r) {
     const std::optional<whole_number> common =
         factor_of(row_entries(ma_Fractions[r].data(), static_cast<std::size_t>(n) + 1));
@@ -134,10 +166,13 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
       end_with_message(message_id::value_out_of_range);
       return std::nullopt;
     }
-    block.append(ma_equations[r]);
+    written[r] = ma_equations[r];
+    blocks[r] = {.reason = step_reason::equation_unchanged, .equation = r};
     if (*common > 1) {
-      block.append(text_piece(sign));
-      block.append(number_piece(whole_text(*common)));
+      written[r].push_back(text_piece(sign));
+      written[r].push_back(number_piece(whole_text(*common)));
+      blocks[r].reason = reason;
+      blocks[r].factor = fraction{*common, 1};
       for (int c = 0; c <= n; ++c) {
         fraction& value = ma_Fractions[r][c];
         value = scale(value, *common);
@@ -150,11 +185,14 @@ std::optional<bool> system_solver::scale_rows(std::string_view sign, factor_of_r
       ma_equations[r] = equation_line(r);
       changed = true;
     }
-    block.end_line();
   }
   if (changed) {
     mg_result.end_line();
-    mg_result.append(std::move(block));
+    for (int r = 0; r < n; ++r) {
+      begin_block(blocks[r]);
+      mg_result.append(std::move(written[r]));
+      mg_result.end_line();
+    }
   }
   return changed;
 }
@@ -164,6 +202,7 @@ bool system_solver::run_shared_steps() {
   step_lines& entered = m_out.entered;
 
   // The entered system. The first failing cell in reading order decides the message.
+  begin_block({.reason = step_reason::entered_system});
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) {
       fraction value = parse_entry(m_input.entries[r][c], c < n);
@@ -202,19 +241,20 @@ bool system_solver::run_shared_steps() {
     if (row_changed) ma_equations[r] = equation_line(r);
   }
   // The system as it stands, after an empty line.
-  const auto write_system = [&]() {
+  const auto write_system = [&](step_reason reason) {
     mg_result.end_line();
+    begin_block({.reason = reason});
     for (int r = 0; r < n; ++r) {
       mg_result.append(ma_equations[r]);
       mg_result.end_line();
     }
   };
-  if (reduced) write_system();
+  if (reduced) write_system(step_reason::reduce_fractions);
 
   // Each row times the least common multiple of its denominators, then divided by the
   // greatest common divisor of its entries.
   const std::optional<bool> multiplied = scale_rows(
-      "   | · ",
+      step_reason::multiply_by_lcm, "   | · ",
       [](row_entries entries) -> std::optional<whole_number> {
         whole_number common = 0;
         for (const fraction& value : entries)
@@ -227,7 +267,7 @@ bool system_solver::run_shared_steps() {
       });
   if (!multiplied) return false;
   const std::optional<bool> divided = scale_rows(
-      "   | / ",
+      step_reason::divide_by_gcd, "   | / ",
       [](row_entries entries) -> std::optional<whole_number> {
         whole_number common = 0;  // stays 0 while every entry is zero
         for (const fraction& value : entries) {
@@ -241,7 +281,7 @@ bool system_solver::run_shared_steps() {
   if (!divided) return false;
 
   // The normalised system.
-  if (*multiplied || *divided) write_system();
+  if (*multiplied || *divided) write_system(step_reason::normalised_system);
   for (int r = 0; r < n; ++r) {
     for (int c = 0; c <= n; ++c) m_out.normalised[r][c] = ma_Fractions[r][c];
   }

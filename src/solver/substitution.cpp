@@ -170,13 +170,16 @@ void system_solver::solve_equation_2x2() {
     mg_result.append(pieces);
   };
 
+  mg_result.end_line();
+  begin_block({.reason = step_reason::express_unknown, .equation = 0, .unknown = v_column});
   line expression = isolated_expression(q, d1, w);
   if (p.numerator < 0) {
     line multiplied = v_term(p);
     multiplied.push_back(op_piece(" = "));
     append(multiplied, expression);
     multiplied.push_back(text_piece("   | · (-1)"));
-    new_line(multiplied);
+    mg_result.append(multiplied);
+    mg_result.end_line();
     p = negated(p);
     q = negated(q);
     d1 = negated(d1);
@@ -194,7 +197,7 @@ void system_solver::solve_equation_2x2() {
   line isolated = v_term(p);
   isolated.push_back(op_piece(" = "));
   append(isolated, expression);
-  new_line(isolated);
+  mg_result.append(isolated);
   if (!is_one(p)) {
     line divided = v_is;
     append(divided, m_expression);
@@ -244,7 +247,9 @@ void system_solver::solve_equation_2x2() {
   add_term(right_side);
   const line second_line = equation_line(1);
   mg_result.end_line();
-  new_line(second_line);
+  mg_result.end_line();
+  begin_block({.reason = step_reason::substitute, .equation = 1, .unknown = v_column});
+  mg_result.append(second_line);
   mg_result.end_line();
   const bool substituted_differs = shown != second_line;
   if (substituted_differs) {
@@ -258,6 +263,7 @@ void system_solver::solve_equation_2x2() {
   engine.m_result_new = engine.mg_text;
   engine.m_equation1 = text_line(engine.mg_text);
   engine.m_variable = w;
+  begin_block({.reason = step_reason::solve_for_unknown, .unknown = w_column});
   engine.calculate_expression(false, mg_result);
   m_out.answer.append(engine.m_solution);
   if (!engine.m_error.empty()) {
@@ -278,13 +284,19 @@ void system_solver::solve_equation_2x2() {
   const fraction w_value = engine.x1;
 
   // Back-substitution: w's value put into v's expression, when the expression holds w.
-  if (working_text(m_expression, fraction_form::bar).find_first_of("xy") != std::string::npos) {
+  const step_block put_back{
+      .reason = step_reason::put_value_back, .unknown = v_column, .value = w_value};
+  const bool expression_holds_w =
+      working_text(m_expression, fraction_form::bar).find_first_of("xy") != std::string::npos;
+  if (expression_holds_w) {
     line value = text_line("(");
     term_pieces(value, w_value, {.first = true, .empty_side = true});
     value.push_back(text_piece(")"));
     line before = v_is;
     append(before, m_expression);
-    new_line(before);
+    mg_result.end_line();
+    begin_block(put_back);
+    mg_result.append(before);
     line after = v_is;
     append(after, substituted(m_expression, w, value));
     new_line(after);
@@ -294,6 +306,7 @@ void system_solver::solve_equation_2x2() {
     engine.m_written_key.clear();
   }
   mg_result.end_line();
+  if (!expression_holds_w) begin_block(put_back);
 
   // Second engine call: v's expression evaluated.
   engine.mg_text = working_text(m_expression, fraction_form::bar);

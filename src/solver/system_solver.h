@@ -33,12 +33,17 @@ class system_solver {
 
  private:
   // --- Shared steps (solve_system.cpp) ---
+  // A block of the steps opens at the line being written; the one before it ends there.
+  void begin_block(step_block block);
+  // The blocks of the steps from line `first` on dropped, where those lines are taken back.
+  void take_back_blocks(int first);
   // Reads the entered system and writes it, reduced, times each row's common denominator
   // and divided by each row's common factor; false when the solve ended with a message.
   bool run_shared_steps();
   line equation_line(int row) const;
   template <typename factor_of_row, typename scale_entry>
-  std::optional<bool> scale_rows(std::string_view sign, factor_of_row factor_of, scale_entry scale);
+  std::optional<bool> scale_rows(step_reason reason, std::string_view sign, factor_of_row factor_of,
+                                 scale_entry scale);
   // Ends the solve with a message of the table.
   void end_with_message(message_id id);
   // "Incorrect coefficients!" over the name of the entry at `row` and `column` that could not

@@ -70,6 +70,7 @@ solution ended_with(const system_input& input, message_id id, std::string text) 
   out.outcome = solve_outcome::error;
   out.shape = document_shape::steps_only;
   out.steps.append(message_piece(id, text));
+  out.blocks.push_back({.reason = step_reason::message, .line_count = 1});
   out.message = std::move(text);
   return out;
 }
@@ -92,11 +93,32 @@ std::string entry_text(const fraction& value, bool decimal) {
   return whole_text(value.numerator) + "/" + whole_text(value.denominator);
 }
 
-// The lines from the typed equation to its standard form: the equation as typed, then a line
-// for each step; the factor that clears the denominators at the end of the line before it.
-step_lines form_lines(const typed_equation& equation, std::string_view typed,
+step_reason reason_of(form_step_kind kind) {
+  switch (kind) {
+    case form_step_kind::expand_brackets:
+      return step_reason::expand;
+    case form_step_kind::clear_denominators:
+      return step_reason::clear_denominators;
+    case form_step_kind::move_terms:
+      return step_reason::move_terms;
+    case form_step_kind::collect_terms:
+      break;
+  }
+  return step_reason::collect_terms;
+}
+
+// The lines from typed equation `row` to its standard form, at the end of `lines`: the
+// equation as typed, then a line for each step, a block each; the factor that clears the
+// denominators at the end of the line before it.
+void write_form_lines(step_lines& lines, step_blocks& blocks, int row,
+                      const typed_equation& equation, std::string_view typed,
                       const standard_form_working& working) {
-  step_lines lines;
+  auto begin_block = [&](step_block block) {
+    block.first_line = static_cast<int>(lines.lines().size()) - 1;
+    block.equation = row;
+    blocks.push_back(block);
+  };
+  begin_block({.reason = step_reason::typed_equation});
   lines.append(typed_equation_line(equation, typed));
   for (const form_step& step : working.steps) {
     if (step.kind == form_step_kind::clear_denominators) {
@@ -104,10 +126,12 @@ step_lines form_lines(const typed_equation& equation, std::string_view typed,
       lines.append(number_piece(whole_text(step.factor)));
     }
     lines.end_line();
+    step_block block{.reason = reason_of(step.kind)};
+    if (step.kind == form_step_kind::clear_denominators) block.factor = fraction{step.factor, 1};
+    begin_block(block);
     lines.append(form_step_line(step.left, step.right));
   }
   lines.end_line();
-  return lines;
 }
 
 }  // namespace
@@ -135,7 +159,8 @@ solution solve_typed_system(const system_input& input) {
   grid.signs = {};
   std::array<std::array<fraction, kMaxEquations + 1>, kMaxEquations> standard{};
   step_lines typed_lines;  // the system as typed
-  step_lines form_steps;   // the steps to standard form, an equation a block
+  step_lines form_steps;   // the steps to standard form, an equation a paragraph
+  step_blocks form_blocks;
   bool any_step = false;
   for (int r = 0; r < n; ++r) {
     const standard_form_working working = bring_to_standard_form(*equations[r]);
@@ -153,7 +178,7 @@ solution solve_typed_system(const system_input& input) {
     typed_lines.append(typed_equation_line(*equations[r], input.typed[r]));
     typed_lines.end_line();
     if (r > 0) form_steps.end_line();
-    form_steps.append(form_lines(*equations[r], input.typed[r], working));
+    write_form_lines(form_steps, form_blocks, r, *equations[r], input.typed[r], working);
     any_step = any_step || !working.steps.empty();
   }
 
@@ -166,8 +191,17 @@ solution solve_typed_system(const system_input& input) {
   // A system typed in standard form needs no steps to it: the grid's first lines are it.
   if (any_step) {
     form_steps.end_line();
+    const int grid_start = static_cast<int>(form_steps.lines().size()) - 1;
     form_steps.append(std::move(out.steps));
     out.steps = std::move(form_steps);
+    shift_blocks(out.blocks, step_section::steps, grid_start);
+    // The grid's first lines are the typed system in standard form.
+    for (step_block& block : out.blocks) {
+      if (block.section == step_section::steps && block.reason == step_reason::entered_system)
+        block.reason = step_reason::standard_form;
+    }
+    out.blocks.insert(out.blocks.begin(), form_blocks.begin(), form_blocks.end());
+    close_blocks(out.blocks, step_section::steps, static_cast<int>(out.steps.lines().size()));
   }
   return out;
 }
