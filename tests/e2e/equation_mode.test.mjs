@@ -19,6 +19,29 @@ async function equationMode(page) {
   await page.locator('.node[data-name="Equation_0"]:not([hidden])').waitFor();
 }
 
+// Opens the app on `device` in the equation mode and runs `body` on its page, which must meet
+// no error on the way.
+async function inEquationMode(session, device, body) {
+  const { page, errors, context } = await e2e.openApp(session.browser, device,
+    session.served.url);
+  try {
+    await equationMode(page);
+    await body(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+}
+
+// Taps "y = 2x − 1" into the first equation, cleared first.
+async function tapFirstEquation(page) {
+  await e2e.tap(page, 'Equation_0');
+  await e2e.tap(page, 'key_clear_all');
+  for (const key of ['key_y', 'key_equals', 'key_2', 'key_x', 'key_minus', 'key_1']) {
+    await e2e.tap(page, key);
+  }
+}
+
 // The shown keys, the equation fields and the switch, with their boxes.
 function controls(page) {
   return page.evaluate(() => [...document.querySelectorAll('.node:not([hidden])')]
@@ -81,23 +104,20 @@ for (const device of screens) {
     const upright = viewport.width < viewport.height;
 
     it('lays out the equation keypad, the fields and the switch', async () => {
-      const { page, errors, context } = await e2e.openApp(session.browser, device,
-        session.served.url);
-      await equationMode(page);
-      for (const count of [2, 3]) {
-        if (count === 3) {
-          await e2e.tap(page, 'btn_3x3');
-          await page.locator('.node[data-name="Equation_2"]:not([hidden])').waitFor();
-        } else if (await e2e.isShown(page, 'Equation_2')) {
-          await e2e.tap(page, 'btn_2x2');
-          await e2e.settles(() => e2e.isShown(page, 'Equation_2'), false);
+      await inEquationMode(session, device, async (page) => {
+        for (const count of [2, 3]) {
+          if (count === 3) {
+            await e2e.tap(page, 'btn_3x3');
+            await page.locator('.node[data-name="Equation_2"]:not([hidden])').waitFor();
+          } else if (await e2e.isShown(page, 'Equation_2')) {
+            await e2e.tap(page, 'btn_2x2');
+            await e2e.settles(() => e2e.isShown(page, 'Equation_2'), false);
+          }
+          await e2e.drawn(page);
+          await checkLayout(page, viewport, upright, count);
+          await e2e.screenshot(page, `equation-mode/${device.name}-${count}`);
         }
-        await e2e.drawn(page);
-        await checkLayout(page, viewport, upright, count);
-        await e2e.screenshot(page, `equation-mode/${device.name}-${count}`);
-      }
-      assert.deepEqual(errors, []);
-      await context.close();
+      });
     });
   });
 }
@@ -135,85 +155,65 @@ describe('the equation mode on the phone', () => {
   });
 
   it('types an equation by taps and by the keyboard, as typed', async () => {
-    const { page, errors, context } = await e2e.openApp(session.browser, phone,
-      session.served.url);
-    await equationMode(page);
-    await e2e.tap(page, 'Equation_0');
-    await e2e.tap(page, 'key_clear_all');
-    for (const key of ['key_y', 'key_equals', 'key_2', 'key_x', 'key_minus', 'key_1']) {
-      await e2e.tap(page, key);
-    }
-    await e2e.settles(() => typedText(page, 0), 'y=2x−1');
-    await e2e.tap(page, 'Equation_1');
-    await page.keyboard.type('3x+2y=12');
-    await e2e.settles(() => typedText(page, 1), '3x+2y=12');
-    await page.keyboard.press('Backspace');
-    await e2e.settles(() => typedText(page, 1), '3x+2y=1');
-    const name = await page.locator('.node[data-name="Equation_1"]').getAttribute('aria-label');
-    assert.match(name, /2.*: 3x\+2y=1$/);
-    assert.deepEqual(errors, []);
-    await context.close();
+    await inEquationMode(session, phone, async (page) => {
+      await tapFirstEquation(page);
+      await e2e.settles(() => typedText(page, 0), 'y=2x−1');
+      await e2e.tap(page, 'Equation_1');
+      await page.keyboard.type('3x+2y=12');
+      await e2e.settles(() => typedText(page, 1), '3x+2y=12');
+      await page.keyboard.press('Backspace');
+      await e2e.settles(() => typedText(page, 1), '3x+2y=1');
+      const name = await page.locator('.node[data-name="Equation_1"]').getAttribute('aria-label');
+      assert.match(name, /2.*: 3x\+2y=1$/);
+    });
   });
 
   it('solves equations typed by taps: the answer and the lines to the standard form',
     async () => {
-      const { page, errors, context } = await e2e.openApp(session.browser, phone,
-        session.served.url);
-      await equationMode(page);
-      await e2e.tap(page, 'Equation_0');
-      await e2e.tap(page, 'key_clear_all');
-      for (const key of ['key_y', 'key_equals', 'key_2', 'key_x', 'key_minus', 'key_1']) {
-        await e2e.tap(page, key);
-      }
-      await e2e.tap(page, 'Equation_1');
-      for (const key of ['key_3', 'key_x', 'key_plus', 'key_2', 'key_y', 'key_equals', 'key_1',
-        'key_2']) {
-        await e2e.tap(page, key);
-      }
-      await e2e.tap(page, 'Solve');
-      await e2e.settles(() => e2e.answer(page), 'x = 2\ny = 3');
-      // The lines without their blanks, every minus sign as "-".
-      const lines = (await e2e.shownText(page)).map((line) => line.replace(/\s+/g, '')
-        .replace(/[−–]/g, '-'));
-      for (const line of ['y=2x-1', '-2x+y=-1', '3x+2y=12']) {
-        assert.ok(lines.includes(line), `${line} in\n${lines.join('\n')}`);
-      }
-      await e2e.screenshot(page, 'equation-mode/phone-solved');
-      assert.deepEqual(errors, []);
-      await context.close();
+      await inEquationMode(session, phone, async (page) => {
+        await tapFirstEquation(page);
+        await e2e.tap(page, 'Equation_1');
+        for (const key of ['key_3', 'key_x', 'key_plus', 'key_2', 'key_y', 'key_equals', 'key_1',
+          'key_2']) {
+          await e2e.tap(page, key);
+        }
+        await e2e.tap(page, 'Solve');
+        await e2e.settles(() => e2e.answer(page), 'x = 2\ny = 3');
+        // The lines without their blanks, every minus sign as "-".
+        const lines = (await e2e.shownText(page)).map((line) => line.replace(/\s+/g, '')
+          .replace(/[−–]/g, '-'));
+        for (const line of ['y=2x-1', '-2x+y=-1', '3x+2y=12']) {
+          assert.ok(lines.includes(line), `${line} in\n${lines.join('\n')}`);
+        }
+        await e2e.screenshot(page, 'equation-mode/phone-solved');
+      });
     });
 
   it('keeps a bad equation\'s text and names it in the message', async () => {
-    const { page, errors, context } = await e2e.openApp(session.browser, phone,
-      session.served.url);
-    await equationMode(page);
-    await e2e.tap(page, 'Equation_0');
-    await paste(page, 'x + y = 3\nx*y = 2');
-    await e2e.settles(() => typedText(page, 1), 'x*y = 2');
-    await e2e.tap(page, 'Solve');
-    await e2e.settles(async () => (await e2e.shownText(page)).join('\n')
-      .includes('Equation (2) is not linear'), true);
-    await e2e.tap(page, 'show_hide');
-    await e2e.settles(() => typedText(page, 1), 'x*y = 2');
-    assert.deepEqual(errors, []);
-    await context.close();
+    await inEquationMode(session, phone, async (page) => {
+      await e2e.tap(page, 'Equation_0');
+      await paste(page, 'x + y = 3\nx*y = 2');
+      await e2e.settles(() => typedText(page, 1), 'x*y = 2');
+      await e2e.tap(page, 'Solve');
+      await e2e.settles(async () => (await e2e.shownText(page)).join('\n')
+        .includes('Equation (2) is not linear'), true);
+      await e2e.tap(page, 'show_hide');
+      await e2e.settles(() => typedText(page, 1), 'x*y = 2');
+    });
   });
 
   it('pastes a system into the equations, separated by new lines or by ";"', async () => {
-    const { page, errors, context } = await e2e.openApp(session.browser, phone,
-      session.served.url);
-    await equationMode(page);
-    await e2e.tap(page, 'Equation_0');
-    for (const [pasted, first, second] of [
-      ['y = 2x - 1\n3x + 2y = 12', 'y = 2x - 1', '3x + 2y = 12'],
-      ['x + y = 5; x - y = 1', 'x + y = 5', 'x - y = 1'],
-    ]) {
-      await paste(page, pasted);
-      await e2e.settles(() => typedText(page, 0), first);
-      await e2e.settles(() => typedText(page, 1), second);
-    }
-    assert.deepEqual(errors, []);
-    await context.close();
+    await inEquationMode(session, phone, async (page) => {
+      await e2e.tap(page, 'Equation_0');
+      for (const [pasted, first, second] of [
+        ['y = 2x - 1\n3x + 2y = 12', 'y = 2x - 1', '3x + 2y = 12'],
+        ['x + y = 5; x - y = 1', 'x + y = 5', 'x - y = 1'],
+      ]) {
+        await paste(page, pasted);
+        await e2e.settles(() => typedText(page, 0), first);
+        await e2e.settles(() => typedText(page, 1), second);
+      }
+    });
   });
 
   it('shows pasted markup as text and runs nothing of it', async () => {
@@ -248,37 +248,31 @@ describe('the equation mode on the phone', () => {
   });
 
   it('scrolls a long equation inside its field, its end in view', async () => {
-    const { page, errors, context } = await e2e.openApp(session.browser, smallPhone,
-      session.served.url);
-    await equationMode(page);
-    await e2e.tap(page, 'Equation_0');
-    const long = '3(x - 2) + y/2 + 4(2x - 3y) - (x + 1)/3 + 5x - 7y = 7';
-    await paste(page, long);
-    await e2e.settles(() => typedText(page, 0), long);
-    await e2e.drawn(page);
-    const field = await page.locator('.node[data-name="Equation_0"]').evaluate((node) => ({
-      scrollWidth: node.scrollWidth, clientWidth: node.clientWidth, scrollLeft: node.scrollLeft,
-      right: node.getBoundingClientRect().right }));
-    assert.ok(field.scrollWidth > field.clientWidth, 'the equation is longer than its field');
-    assert.ok(field.scrollLeft + field.clientWidth >= field.scrollWidth - 1, 'its end in view');
-    assert.ok(field.right <= smallPhone.options.viewport.width + 0.5, 'the field on the screen');
-    await e2e.screenshot(page, 'equation-mode/small-phone-long-equation');
-    assert.deepEqual(errors, []);
-    await context.close();
+    await inEquationMode(session, smallPhone, async (page) => {
+      await e2e.tap(page, 'Equation_0');
+      const long = '3(x - 2) + y/2 + 4(2x - 3y) - (x + 1)/3 + 5x - 7y = 7';
+      await paste(page, long);
+      await e2e.settles(() => typedText(page, 0), long);
+      await e2e.drawn(page);
+      const field = await page.locator('.node[data-name="Equation_0"]').evaluate((node) => ({
+        scrollWidth: node.scrollWidth, clientWidth: node.clientWidth, scrollLeft: node.scrollLeft,
+        right: node.getBoundingClientRect().right }));
+      assert.ok(field.scrollWidth > field.clientWidth, 'the equation is longer than its field');
+      assert.ok(field.scrollLeft + field.clientWidth >= field.scrollWidth - 1, 'its end in view');
+      assert.ok(field.right <= smallPhone.options.viewport.width + 0.5, 'the field on the screen');
+      await e2e.screenshot(page, 'equation-mode/small-phone-long-equation');
+    });
   });
 
   it('keeps a typed system through a reload', async () => {
-    const { page, errors, context } = await e2e.openApp(session.browser, phone,
-      session.served.url);
-    await equationMode(page);
-    await e2e.tap(page, 'Equation_0');
-    await paste(page, 'y = 2x - 1\n3x + 2y = 12');
-    await e2e.settles(() => typedText(page, 1), '3x + 2y = 12');
-    await page.reload();
-    await page.locator('.node[data-name="Equation_1"]:not([hidden])').waitFor();
-    assert.equal(await typedText(page, 0), 'y = 2x - 1');
-    assert.equal(await typedText(page, 1), '3x + 2y = 12');
-    assert.deepEqual(errors, []);
-    await context.close();
+    await inEquationMode(session, phone, async (page) => {
+      await e2e.tap(page, 'Equation_0');
+      await paste(page, 'y = 2x - 1\n3x + 2y = 12');
+      await e2e.settles(() => typedText(page, 1), '3x + 2y = 12');
+      await page.reload();
+      await page.locator('.node[data-name="Equation_1"]:not([hidden])').waitFor();
+      assert.equal(await typedText(page, 0), 'y = 2x - 1');
+      assert.equal(await typedText(page, 1), '3x + 2y = 12');
+    });
   });
 });
