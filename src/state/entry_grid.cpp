@@ -53,6 +53,10 @@ const std::string& selected_text(const entry_grid& grid) {
   return selected_entry(grid);
 }
 
+const std::string& text_of_selection(const entry_grid& grid) {
+  return grid.mode == entry_mode::equations ? selected_equation(grid) : selected_text(grid);
+}
+
 void keep_selection_in_grid(entry_grid& grid) {
   if (!in_grid(grid, grid.selected)) grid.selected = {};
 }
@@ -107,6 +111,7 @@ bool exceeds_length_limit(const entry_grid& grid, command what) {
 }
 
 bool type_key(entry_grid& grid, command what) {
+  if (grid.mode == entry_mode::equations) return type_into_equation(grid, what);
   std::string& text = selected_entry(grid);
   if (!may_press(what, text)) return false;
   if (const char digit = digit_of(what); digit != 0) {
@@ -132,10 +137,12 @@ bool type_key(entry_grid& grid, command what) {
 }
 
 void clear_entry(entry_grid& grid) {
+  if (grid.mode == entry_mode::equations) return clear_equation(grid);
   selected_entry(grid).clear();
 }
 
 void clear_all(entry_grid& grid) {
+  if (grid.mode == entry_mode::equations) return clear_equations(grid);
   for (auto& row : grid.texts)
     for (std::string& text : row) text.clear();
   grid.signs = {};  // every sign back to "+"
@@ -157,8 +164,7 @@ history snapshot_of_field(const entry_grid& grid) {
   snapshot.mg_selected_index1 = grid.selected.row;
   snapshot.mg_selected_index2 = grid.selected.column;
   snapshot.mg_mode = grid.mode;
-  snapshot.mg_selected =
-      grid.mode == entry_mode::equations ? selected_equation(grid) : selected_text(grid);
+  snapshot.mg_selected = text_of_selection(grid);
   return snapshot;
 }
 

@@ -48,6 +48,8 @@ entry_grid first_start_grid();
 // The text the next key types into: the selected field's, or the first field's while the
 // selection lies outside the grid.
 [[nodiscard]] const std::string& selected_text(const entry_grid& grid);
+// What CE clears: the selected text, or in the equation mode the selected equation.
+[[nodiscard]] const std::string& text_of_selection(const entry_grid& grid);
 
 // A selection outside the grid (after it lost a row or its last column) goes to the first
 // field.
@@ -69,10 +71,14 @@ bool select_field(entry_grid& grid, field_place place);
 
 // A key of the keypad that types into the selected field (a digit, ".", "/", "_", "+/-" or
 // "←"), where the entry rules let it (state/entry_state.h); false where it changed nothing.
+// In the equation mode a key of the equation keypad types into the selected equation
+// (state/typed_entry.h).
 bool type_key(entry_grid& grid, command what);
 
-void clear_entry(entry_grid& grid);  // CE: the selected text
-void clear_all(entry_grid& grid);    // C: every text, and every sign back to "+"
+// CE: the selected text; C: every text, and every sign back to "+". In the equation mode the
+// selected equation, and every equation.
+void clear_entry(entry_grid& grid);
+void clear_all(entry_grid& grid);
 
 // The sign at `gap` of `row` (0 "+", 1 "-"); false where it is outside the grid or already
 // the one chosen.

@@ -14,27 +14,18 @@ void entry_edited(app_state& state) {
 }
 
 void edit_selected_field(app_state& state, command what) {
-  const bool typed = state.grid.mode == entry_mode::equations;
   if (what == command::clear_entry) {
     drop_undo(state.solve_history);
-    if ((typed ? selected_equation(state.grid) : selected_text(state.grid)).empty()) return;
+    if (text_of_selection(state.grid).empty()) return;
     state.solve_history.undo = field_snapshot(state);
-    if (typed) {
-      clear_equation(state.grid);
-    } else {
-      clear_entry(state.grid);
-    }
+    clear_entry(state.grid);
     entry_edited(state);
   } else if (what == command::clear_all) {
     drop_undo(state.solve_history);
     state.solve_history.undo = grid_snapshot(state);
-    if (typed) {
-      clear_equations(state.grid);
-    } else {
-      clear_all(state.grid);
-    }
+    clear_all(state.grid);
     clear_result(state.shown);
-  } else if (typed ? type_into_equation(state.grid, what) : type_key(state.grid, what)) {
+  } else if (type_key(state.grid, what)) {
     entry_edited(state);
   }
 }
