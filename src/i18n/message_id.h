@@ -130,10 +130,50 @@ enum class message_id : std::uint8_t {
   // The two closing lines of a mailed, copied or shared result.
   closing_title,
   closing_motto,
+  // The result view's step-by-step controls and the settings switch for the sentences.
+  explain_steps,  // the settings switch: a sentence above each step
+  step_by_step,   // the result view's control: one step at a time
+  next_step,
+  show_all_steps,  // every step at once
+
+  // Why a step block was written: a sentence above its lines. Places: {n} and {m} the
+  // numbers of equations, {v} an unknown, {f} a factor.
+  why_entered_system,
+  why_typed_equation,
+  why_expand,
+  why_clear_denominators,
+  why_move_terms,
+  why_collect_terms,
+  why_standard_form,
+  why_reduce_fractions,
+  why_multiply_by_lcm,
+  why_divide_by_gcd,
+  why_equation_unchanged,
+  why_normalised_system,
+  why_determinant,
+  why_variable_determinant,
+  why_cramer_quotient,
+  why_express_unknown,
+  why_substitute,
+  why_solve_for_unknown,
+  why_put_value_back,
+  why_numbered_system,
+  why_multiply_to_opposite,
+  why_add_equations,
+  why_subtract_multiple,
+  why_subtract_equation,
+  why_add_multiple,
+  why_add_equation,
+  why_swap_equations,
+  why_triangular_system,
+  why_back_substitution,
+  why_no_solution,
+  why_infinitely_many,
+  why_general_solution,
+  why_check,
 };
 
-inline constexpr std::size_t kMessageCount =
-    static_cast<std::size_t>(message_id::closing_motto) + 1;
+inline constexpr std::size_t kMessageCount = static_cast<std::size_t>(message_id::why_check) + 1;
 
 // What kind of text a message is: the result documents set errors and notices off in their
 // colours; every other message is written as it is.
