@@ -28,20 +28,6 @@ std::optional<whole_number> checked_product(const whole_number& a, const whole_n
   return within_range(a * b);
 }
 
-namespace {
-
-// Whether a magnitude fits in one 64-bit limb, as those of nearly every system do.
-bool fits_one_limb(const whole_number& value) {
-  return value.backend().size() == 1;
-}
-
-// The magnitude of a value that fits in one limb.
-std::uint64_t one_limb_magnitude(const whole_number& value) {
-  return *value.backend().limbs();
-}
-
-}  // namespace
-
 whole_number greatest_common_divisor(const whole_number& a, const whole_number& b) {
   // Native 64-bit Euclid where both fit, at a fraction of the cost of the general algorithm.
   if (fits_one_limb(a) && fits_one_limb(b))
