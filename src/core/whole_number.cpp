@@ -49,6 +49,14 @@ std::string whole_text(const whole_number& value) {
   // division of the magnitude by 10^19 (none for a value below 10^19, nearly every value).
   constexpr std::uint64_t kGroup = 10'000'000'000'000'000'000u;
   constexpr int kGroupDigits = 19;
+  if (fits_one_limb(value)) {  // nearly every value: its digits straight after the sign
+    char digits[kGroupDigits + 2];
+    digits[0] = '-';
+    char* const start = digits + 1;
+    const char* end = std::to_chars(start, digits + sizeof digits, one_limb_magnitude(value)).ptr;
+    const char* first = value.backend().sign() ? digits : start;
+    return std::string(first, end);
+  }
   std::vector<std::uint64_t> lower_groups;
   whole_number rest = magnitude_of(value);
   while (rest >= kGroup) {
