@@ -3,12 +3,15 @@
 #include "core/decimal_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 namespace trivelda {
 namespace {
@@ -172,6 +175,72 @@ std::string signed_rounded(const fraction& value, int places) {
   return text;
 }
 
+// The parts of a fraction small enough for the decimal to be worked out in native integers:
+// a denominator below 2^32 keeps ten times any remainder, and twice the magnitude of a
+// numerator below it, inside 64 bits. Nearly every value of a system is this small.
+struct small_parts {
+  std::uint64_t magnitude;
+  std::uint64_t denominator;
+  bool negative;
+};
+
+std::optional<small_parts> small_parts_of(const fraction& value) {
+  if (!fits_one_limb(value.numerator) || !fits_one_limb(value.denominator)) return std::nullopt;
+  const std::uint64_t d = one_limb_magnitude(value.denominator);
+  if (d > 0xffffffffu) return std::nullopt;
+  return small_parts{one_limb_magnitude(value.numerator), d, value.numerator < 0};
+}
+
+// ending_places on native integers.
+int small_ending_places(std::uint64_t rest, std::uint64_t d) {
+  std::uint64_t lowest = d / std::gcd(rest, d);
+  const int twos = std::countr_zero(lowest);
+  lowest >>= twos;
+  int fives = 0;
+  for (; lowest % 5 == 0; lowest /= 5) ++fives;
+  return lowest == 1 ? std::max(twos, fives) : -1;
+}
+
+// signed_rounded on native integers, digit for digit the same text.
+std::string small_signed_rounded(const small_parts& value, int places) {
+  const std::uint64_t m = value.magnitude;
+  const std::uint64_t d = value.denominator;
+  if (m != 0 && 2 * m < d) {
+    // The fewest p with m/d · 10^p at least half a unit, and at least `places`.
+    int first = 0;
+    for (std::uint64_t scaled = 2 * m; scaled < d; scaled *= 10) ++first;
+    places = std::max(places, first);
+  }
+  std::uint64_t whole = m / d;
+  std::uint64_t rest = m % d;
+  // The places: at most kExactDecimalPlaces, as `first` stays at ten or below for such a d.
+  char digits[kExactDecimalPlaces];
+  for (int p = 0; p < places; ++p) {
+    rest *= 10;
+    digits[p] = static_cast<char>('0' + rest / d);
+    rest %= d;
+  }
+  if (rest != 0 && rest >= d - rest) {  // the rest is at least half a unit: up
+    int i = places;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
+    } else {
+      ++whole;
+    }
+  }
+  while (places > 0 && digits[places - 1] == '0') --places;
+  char whole_digits[24];
+  const char* whole_end =
+      std::to_chars(whole_digits, whole_digits + sizeof whole_digits, whole).ptr;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(whole_end - whole_digits + places + 2));
+  if (value.negative && m != 0) text += '-';
+  text.append(whole_digits, static_cast<std::size_t>(whole_end - whole_digits));
+  if (places > 0) text.append(".").append(digits, static_cast<std::size_t>(places));
+  return text;
+}
+
 }  // namespace
 
 std::string number_text(double value) {
@@ -195,6 +264,13 @@ decimal_form convert_fraction(const fraction& value) {
   // Outside the fractions the app builds (no valid value, no positive denominator) there is
   // no decimal to write.
   if (!value.is_valid() || !(value.denominator > 0)) return {"NaN", false};
+  if (const std::optional<small_parts> small = small_parts_of(value)) {
+    const int places =
+        small_ending_places(small->magnitude % small->denominator, small->denominator);
+    if (places >= 0 && places <= kExactDecimalPlaces)
+      return {small_signed_rounded(*small, places), true};
+    return {small_signed_rounded(*small, mg_decimal_max), false};
+  }
   const int places =
       ending_places(magnitude_of(value.numerator) % value.denominator, value.denominator);
   if (places >= 0 && places <= kExactDecimalPlaces) return {signed_rounded(value, places), true};
@@ -203,6 +279,8 @@ decimal_form convert_fraction(const fraction& value) {
 
 std::string rounded_decimal(const fraction& value, int places) {
   if (!value.is_valid() || !(value.denominator > 0)) return "NaN";
+  const std::optional<small_parts> small = small_parts_of(value);
+  if (small && places <= kExactDecimalPlaces) return small_signed_rounded(*small, places);
   return signed_rounded(value, places);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <optional>
 
 namespace trivelda {
@@ -109,6 +111,63 @@ fraction checked(const fraction& result, bool lowest) {
   return result;
 }
 
+// A valid fraction whose parts are below 2^31 in magnitude, with its denominator made
+// positive: products of two such parts, and sums of two such products, fit in 64 bits, so
+// that the operations on the fractions of nearly every system run on native integers. The
+// results are the very fractions the general path gives: a result in lowest terms is unique,
+// and one that is not is built by the same steps.
+struct small_fraction {
+  std::int64_t numerator;
+  std::int64_t denominator;  // positive
+};
+
+constexpr std::uint64_t kSmallPartLimit = std::uint64_t{1} << 31;
+
+std::optional<small_fraction> small_of(const fraction& f) {
+  if (!fits_one_limb(f.numerator) || !fits_one_limb(f.denominator)) return std::nullopt;
+  const std::uint64_t n = one_limb_magnitude(f.numerator);
+  const std::uint64_t d = one_limb_magnitude(f.denominator);
+  if (n >= kSmallPartLimit || d >= kSmallPartLimit || d == 0) return std::nullopt;
+  // A negative denominator gives its sign to the numerator.
+  const bool negative = f.numerator.backend().sign() != f.denominator.backend().sign();
+  return small_fraction{negative ? -static_cast<std::int64_t>(n) : static_cast<std::int64_t>(n),
+                        static_cast<std::int64_t>(d)};
+}
+
+fraction from_small(std::int64_t numerator, std::int64_t denominator) {
+  return fraction{whole_number(numerator), whole_number(denominator)};
+}
+
+small_fraction small_lowest(small_fraction f) {
+  const std::int64_t g = std::gcd(f.numerator, f.denominator);  // positive: d is
+  return {f.numerator / g, f.denominator / g};
+}
+
+fraction small_product(small_fraction p, small_fraction q, bool lowest) {
+  if (!lowest) return from_small(p.numerator * q.numerator, p.denominator * q.denominator);
+  p = small_lowest(p);
+  q = small_lowest(q);
+  const std::int64_t g1 = std::gcd(p.numerator, q.denominator);
+  const std::int64_t g2 = std::gcd(q.numerator, p.denominator);
+  return from_small((p.numerator / g1) * (q.numerator / g2),
+                    (p.denominator / g2) * (q.denominator / g1));
+}
+
+fraction small_sum(small_fraction p, small_fraction q, bool lowest) {
+  if (!lowest && p.numerator == 0) return from_small(q.numerator, q.denominator);
+  if (!lowest && q.numerator == 0) return from_small(p.numerator, p.denominator);
+  if (lowest) {
+    p = small_lowest(p);
+    q = small_lowest(q);
+  }
+  const std::int64_t g = std::gcd(p.denominator, q.denominator);
+  const small_fraction sum{p.numerator * (q.denominator / g) + q.numerator * (p.denominator / g),
+                           p.denominator / g * q.denominator};
+  if (!lowest) return from_small(sum.numerator, sum.denominator);
+  const small_fraction reduced = small_lowest(sum);
+  return from_small(reduced.numerator, reduced.denominator);
+}
+
 }  // namespace
 
 fraction invalid_fraction() {
@@ -161,11 +220,18 @@ fraction& reduce(fraction& f) {
 
 fraction summa(const fraction& a, const fraction& b, bool lowest) {
   if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
+  if (const auto p = small_of(a)) {
+    if (const auto q = small_of(b)) return checked(small_sum(*p, *q, lowest), lowest);
+  }
   return checked(add(with_positive_denominator(a), with_positive_denominator(b), lowest), lowest);
 }
 
 fraction subtraction(const fraction& a, const fraction& b, bool lowest) {
   if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
+  if (const auto p = small_of(a)) {
+    if (const auto q = small_of(b))
+      return checked(small_sum(*p, {-q->numerator, q->denominator}, lowest), lowest);
+  }
   const fraction negated{-b.numerator, b.denominator};
   return checked(add(with_positive_denominator(a), with_positive_denominator(negated), lowest),
                  lowest);
@@ -173,6 +239,9 @@ fraction subtraction(const fraction& a, const fraction& b, bool lowest) {
 
 fraction multiplication(const fraction& a, const fraction& b, bool lowest) {
   if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
+  if (const auto p = small_of(a)) {
+    if (const auto q = small_of(b)) return checked(small_product(*p, *q, lowest), lowest);
+  }
   return checked(product(with_positive_denominator(a), with_positive_denominator(b), lowest),
                  lowest);
 }
@@ -181,6 +250,10 @@ fraction division(const fraction& a, const fraction& b, bool lowest) {
   if (!a.is_valid() || !b.is_valid()) return first_invalid(a, b);
   // A zero divisor has no quotient; it gives an invalid fraction like an overflow.
   if (b.numerator == 0) return invalid_fraction();
+  if (const auto p = small_of(a)) {
+    if (const auto q = small_of(fraction{b.denominator, b.numerator}))
+      return checked(small_product(*p, *q, lowest), lowest);
+  }
   const fraction reciprocal = with_positive_denominator(fraction{b.denominator, b.numerator});
   return checked(product(with_positive_denominator(a), reciprocal, lowest), lowest);
 }

@@ -28,20 +28,6 @@ std::optional<whole_number> checked_product(const whole_number& a, const whole_n
   return within_range(a * b);
 }
 
-namespace {
-
-// Whether a magnitude fits in one 64-bit limb, as those of nearly every system do.
-bool fits_one_limb(const whole_number& value) {
-  return value.backend().size() == 1;
-}
-
-// The magnitude of a value that fits in one limb.
-std::uint64_t one_limb_magnitude(const whole_number& value) {
-  return *value.backend().limbs();
-}
-
-}  // namespace
-
 whole_number greatest_common_divisor(const whole_number& a, const whole_number& b) {
   // Native 64-bit Euclid where both fit, at a fraction of the cost of the general algorithm.
   if (fits_one_limb(a) && fits_one_limb(b))
@@ -63,6 +49,14 @@ std::string whole_text(const whole_number& value) {
   // division of the magnitude by 10^19 (none for a value below 10^19, nearly every value).
   constexpr std::uint64_t kGroup = 10'000'000'000'000'000'000u;
   constexpr int kGroupDigits = 19;
+  if (fits_one_limb(value)) {  // nearly every value: its digits straight after the sign
+    char digits[kGroupDigits + 2];
+    digits[0] = '-';
+    char* const start = digits + 1;
+    const char* end = std::to_chars(start, digits + sizeof digits, one_limb_magnitude(value)).ptr;
+    const char* first = value.backend().sign() ? digits : start;
+    return std::string(first, end);
+  }
   std::vector<std::uint64_t> lower_groups;
   whole_number rest = magnitude_of(value);
   while (rest >= kGroup) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,17 @@ inline const whole_number kWholeNumberMax = (whole_number(1) << kWholeNumberBits
 
 [[nodiscard]] inline whole_number magnitude_of(const whole_number& value) {
   return boost::multiprecision::abs(value);
+}
+
+// Whether a magnitude fits in one 64-bit limb, as those of nearly every system do: such values
+// take the native arithmetic's short paths.
+[[nodiscard]] inline bool fits_one_limb(const whole_number& value) {
+  return value.backend().size() == 1;
+}
+
+// The magnitude of a value that fits in one limb.
+[[nodiscard]] inline std::uint64_t one_limb_magnitude(const whole_number& value) {
+  return *value.backend().limbs();
 }
 
 // Greatest common divisor of the magnitudes; 0 only for (0, 0).

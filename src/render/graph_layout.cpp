@@ -226,8 +226,14 @@ int label_layout::collisions(const box& b, int enough, const obstacles& near) {
     if (count >= enough) return count;
   }
   const box room = widened(b, kLineClearance);
-  for (segment s : near.lines) count += 2 * clip(s, room);
-  for (segment s : near.axes) count += clip(s, b);
+  for (segment s : near.lines) {
+    count += 2 * clip(s, room);
+    if (count >= enough) return count;
+  }
+  for (segment s : near.axes) {
+    count += clip(s, b);
+    if (count >= enough) return count;
+  }
   return count;
 }
 

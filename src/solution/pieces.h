@@ -86,7 +86,11 @@ class step_lines {
  public:
   step_lines() : lines_(1) {}
 
-  void append(piece p) { lines_.back().push_back(std::move(p)); }
+  void append(piece p) {
+    line& last = lines_.back();
+    if (last.capacity() == 0) last.reserve(kPiecesALine);  // no regrowth from one piece on
+    last.push_back(std::move(p));
+  }
   void append(const line& pieces) { trivelda::append(lines_.back(), pieces); }
   void append(line&& pieces) { trivelda::append(lines_.back(), std::move(pieces)); }
   void append(const step_lines& other);  // its first line continues the current one
@@ -111,6 +115,7 @@ class step_lines {
   bool operator==(const step_lines&) const = default;
 
  private:
+  static constexpr std::size_t kPiecesALine = 8;
   std::vector<line> lines_;
 };
 

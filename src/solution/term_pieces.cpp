@@ -115,6 +115,7 @@ void term_pieces(line& out, const fraction& value, const term_options& options) 
 
 line term_pieces(const fraction& value, const term_options& options) {
   line out;
+  out.reserve(4);  // a sign, a number, a blank and a variable, as most terms have
   term_pieces(out, value, options);
   return out;
 }

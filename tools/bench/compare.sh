@@ -6,6 +6,7 @@
 # shared out over the batch. Builds nothing: it expects the release build.
 #
 #   tools/bench/compare.sh [COUNT [SEED]]      (defaults: 10000 systems, seed 1)
+# PYTHON names a Python with SymPy other than Debian's.
 #
 # TRIVELDA_BUILD names another build folder (default build/release).
 set -euo pipefail
@@ -17,7 +18,7 @@ build=${TRIVELDA_BUILD:-build/release}
 solve=$build/tools/trivelda-solve
 baseline=$build/tools/page_baseline
 make_systems=$build/tools/make_systems
-python=/usr/bin/python3  # Debian's, with python3-sympy
+python=${PYTHON:-/usr/bin/python3}  # Debian's, with python3-sympy, unless PYTHON names another
 
 for program in "$solve" "$baseline" "$make_systems"; do
   [ -x "$program" ] || { echo "missing $program: build the release preset first" >&2; exit 2; }

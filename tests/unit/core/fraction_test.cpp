@@ -436,5 +436,57 @@ TEST(FractionOperations, WideOperandsGiveExactResults) {
   }
 }
 
+// The form a result not brought to lowest terms is built in, worked out on Boost's integers:
+// the operands with positive denominators, a sum over the least common multiple of those
+// (beside an operand of 0 the other as it stands), a product of the parts. Documents write
+// these forms, so they must not depend on how large the parts are: the operands lie on either
+// side of 2^31, negative denominators among them.
+TEST(FractionOperations, UnreducedResultsKeepTheFormTheyAreBuiltIn) {
+  using big = boost::multiprecision::cpp_int;
+  struct parts {
+    big n;
+    big d;
+  };
+  const auto positive = [](parts f) { return f.d < 0 ? parts{-f.n, -f.d} : f; };
+  const auto built_sum = [](parts a, parts b) {
+    if (a.n == 0) return b;
+    if (b.n == 0) return a;
+    const big common = boost::multiprecision::lcm(a.d, b.d);
+    return parts{a.n * (common / a.d) + b.n * (common / b.d), common};
+  };
+  const auto built_product = [](parts a, parts b) { return parts{a.n * b.n, a.d * b.d}; };
+
+  std::mt19937_64 rng(2147483648);
+  std::uniform_int_distribution<std::int64_t> near_edge(-(std::int64_t{1} << 31) - 40,
+                                                        (std::int64_t{1} << 31) + 40);
+  std::uniform_int_distribution<std::int64_t> small(-30, 30);
+  std::uniform_int_distribution<int> kind(0, 2);
+  const auto part = [&](bool nonzero) {
+    std::int64_t value = 0;
+    do {
+      value = kind(rng) == 0 ? near_edge(rng) : small(rng);
+    } while (nonzero && value == 0);
+    return value;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const fraction a{part(false), part(true)};
+    const fraction b{part(false), part(true)};
+    const parts pa = positive({big(a.numerator), big(a.denominator)});
+    const parts pb = positive({big(b.numerator), big(b.denominator)});
+    for (Op op : {Op::kSum, Op::kDifference, Op::kProduct, Op::kQuotient}) {
+      if (op == Op::kQuotient && b.numerator == 0) continue;
+      SCOPED_TRACE(describe(op, a, b, false));
+      const parts expected = op == Op::kSum          ? built_sum(pa, pb)
+                             : op == Op::kDifference ? built_sum(pa, positive({-pb.n, pb.d}))
+                             : op == Op::kProduct    ? built_product(pa, pb)
+                                                     : built_product(pa, positive({pb.d, pb.n}));
+      const fraction result = apply(op, a, b, false);
+      ASSERT_TRUE(result.is_valid());
+      EXPECT_EQ(whole_text(result.numerator), expected.n.str());
+      EXPECT_EQ(whole_text(result.denominator), expected.d.str());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace trivelda
