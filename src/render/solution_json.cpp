@@ -197,7 +197,7 @@ std::string render_json(const solution& solved, std::string_view text, std::stri
   out += '}';
   if (solved.outcome == solve_outcome::infinitely_many) append_general(out, solved);
   if (!solved.check.empty()) append_check(out, solved);
-  append_steps(out, solved);
+  if (!solved.blocks.empty()) append_steps(out, solved);
   if (!graph.empty()) {
     out += ", \"graph\": ";
     append_string(out, graph);

@@ -34,13 +34,13 @@ class SettingsFile : public ::testing::Test {
   std::optional<document_class> app;
 };
 
-TEST_F(SettingsFile, DefaultsAreWrittenAsNinetyNineCharacters) {
+TEST_F(SettingsFile, DefaultsAreWrittenAsNinetyEightCharacters) {
   document_class& a = start();
   inside::save_dat(a);
   EXPECT_EQ(stored(),
             "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
             "mg_reasons_1;");
-  EXPECT_EQ(stored().size(), 99u);
+  EXPECT_EQ(stored().size(), 98u);
 }
 
 // A file written before the switches of the check and the graph reads as both on; each is
