@@ -197,7 +197,6 @@ std::string render_json(const solution& solved, std::string_view text, std::stri
   out += '}';
   if (solved.outcome == solve_outcome::infinitely_many) append_general(out, solved);
   if (!solved.check.empty()) append_check(out, solved);
-  if (!solved.blocks.empty()) append_steps(out, solved);
   if (!graph.empty()) {
     out += ", \"graph\": ";
     append_string(out, graph);
@@ -206,6 +205,7 @@ std::string render_json(const solution& solved, std::string_view text, std::stri
   append_string(out, text);
   out += ", \"html\": ";
   append_string(out, html);
+  if (!solved.blocks.empty()) append_steps(out, solved);
   out += '}';
   return out;
 }
