@@ -240,6 +240,26 @@ TEST_F(SettingsScreen, LinksOpenTheAddressesOfTheLanguage) {
   }
 }
 
+// "Explain the steps" is on at first; off, it is saved and the next Solve writes no sentence
+// above the steps; on again, the sentences are back.
+TEST_F(SettingsScreen, TheStepsSentencesCanBeLeftOut) {
+  open_settings();
+  tap({"btn_settings"});
+  EXPECT_EQ(text("btn_explain_steps"), "☑ Explain the steps");
+  tap({"btn_ok", "Solve"});
+  EXPECT_NE(inside::shown_result_html(*app).find("<span class=\"why\">"), std::string::npos);
+  tap({"show_hide", "btn_info", "btn_settings", "btn_explain_steps"});
+  EXPECT_EQ(text("btn_explain_steps"), "☐ Explain the steps");
+  tap({"btn_ok"});
+  EXPECT_TRUE(saved().ends_with("mg_graph_1;mg_reasons_0;"));
+  tap({"Solve"});
+  EXPECT_NE(inside::shown_result_html(*app).find("Solution:"), std::string::npos);
+  EXPECT_EQ(inside::shown_result_html(*app).find("<span class=\"why\">"), std::string::npos);
+  tap({"show_hide", "btn_info", "btn_settings", "btn_explain_steps", "btn_ok"});
+  tap({"Solve"});
+  EXPECT_NE(inside::shown_result_html(*app).find("<span class=\"why\">"), std::string::npos);
+}
+
 TEST_F(SettingsScreen, GreekTabsAreSmallerInPortraitOnly) {
   open_settings(kPhonePortrait, "el");
   const int greek_portrait = node("btn_about").style.font_size;
