@@ -3,7 +3,7 @@
 // shows it, the plain text that the mail export would send, or a JSON object with both.
 //
 //   trivelda-solve [--method substitution|cramer|elimination|gauss] [--lang CODE]
-//                  [--format html|text|json]
+//                  [--format html|text|json] [--no-reasons]
 //                  [--] ROW ROW [ROW]
 //   trivelda-solve --batch [options] < systems.txt
 //
@@ -13,7 +13,9 @@
 // an equation that cannot be read is refused with one line on standard error that names the
 // equation and the place. Every entry must be one the
 // keypad can type (core/keypad_entry.h); another is refused with a line on standard error
-// that names its row and entry. "--" ends the options. --lang takes a device language such as
+// that names its row and entry. Every step block is written under the sentence that says why
+// it was written, as the app writes it; --no-reasons leaves the sentences out. "--" ends the
+// options. --lang takes a device language such as
 // "de" or "pt-BR", read as the app reads the device's; the html and text results write its
 // decimal sign ("1,5" in German), the json one always the point. Substitution, Cramer's rule and
 // elimination solve two equations, Cramer's rule and Gaussian elimination three; a method
@@ -65,7 +67,8 @@ std::string usage() {
     methods += record.name;
   }
   return "usage: trivelda-solve [--method " + methods +
-         "] [--lang CODE] [--format html|text|json] [--batch] [--] ROW ROW [ROW]   (ROW: "
+         "] [--lang CODE] [--format html|text|json] [--no-reasons] [--batch] [--] ROW ROW [ROW]   "
+         "(ROW: "
          "entries separated by commas, e.g. 2,3,7, or an equation, e.g. \"y = 2x - 1\")";
 }
 
@@ -79,6 +82,7 @@ struct options {
   std::string language = "en";
   output_format format = output_format::html;
   bool batch = false;
+  bool reasons = true;  // the sentence above each step block
   std::vector<std::string> rows;
 };
 
@@ -94,6 +98,8 @@ std::optional<options> read_options(int argc, char** argv) {
       options_ended = true;
     } else if (word == "--batch") {
       chosen.batch = true;
+    } else if (word == "--no-reasons") {
+      chosen.reasons = false;
     } else if (word == "--method" && has_value) {
       const std::optional<trivelda::solve_method> method = trivelda::method_named(argv[++i]);
       if (!method) return std::nullopt;
@@ -150,6 +156,7 @@ read_system read_rows(const std::vector<std::string>& rows, const options& chose
   input.method = chosen.method;
   input.language = trivelda::detect_language(chosen.language);
   input.format = trivelda::kShownResultFormat;
+  input.explained = chosen.reasons;
   if (std::any_of(rows.begin(), rows.end(), holds_equals_sign)) {
     input.mode = trivelda::entry_mode::equations;
     std::copy(rows.begin(), rows.end(), input.typed.begin());

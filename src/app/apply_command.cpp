@@ -137,7 +137,10 @@ void document_class::apply(command what, std::string_view name, int chosen) {
       return;
     case switch_check:
     case switch_graph:
-      switch_result_part(m_state, what == switch_check ? result_part::check : result_part::graph);
+    case switch_reasons:
+      switch_result_part(m_state, what == switch_check   ? result_part::check
+                                  : what == switch_graph ? result_part::graph
+                                                         : result_part::reasons);
       m_settings_screen.show(m_state, m_platform);
       return;
     case open_landing_page:

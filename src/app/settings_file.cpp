@@ -71,6 +71,9 @@ app_settings read_settings(std::string_view text, app_settings current) {
     read.show_check = settings_integer(entry->value) != 0;
   if (auto entry = find_entry(text, "mg_graph_"))
     read.show_graph = settings_integer(entry->value) != 0;
+  // A file written before the switch existed explains the steps, as a first start does.
+  const auto reasons = find_entry(text, "mg_reasons_");
+  read.explain_steps = !reasons || settings_integer(reasons->value) != 0;
   return read;
 }
 
@@ -91,6 +94,8 @@ std::string write_settings(const app_settings& settings) {
   text += settings.show_check ? '1' : '0';
   text += ";mg_graph_";
   text += settings.show_graph ? '1' : '0';
+  text += ";mg_reasons_";
+  text += settings.explain_steps ? '1' : '0';
   text += ";";
   return text;
 }

@@ -17,7 +17,7 @@ namespace trivelda {
 app_settings read_settings(std::string_view text, app_settings current);
 
 // The file's whole content:
-// btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;
+// btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;mg_reasons_1;
 // (a file written before the last two were kept reads as both on)
 std::string write_settings(const app_settings& settings);
 

@@ -73,6 +73,7 @@ system_input document_class::solve_input() const {
   input.language = m_state.settings.language;
   input.format = kShownResultFormat;
   input.check = m_state.settings.show_check;
+  input.explained = m_state.settings.explain_steps;
   return input;
 }
 

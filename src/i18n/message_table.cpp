@@ -3239,22 +3239,29 @@ std::string_view message(int language, message_id id) {
   return built_messages()[static_cast<std::size_t>(language)][at(id)];
 }
 
-std::string filled_message(int language, message_id id, std::string_view variable, int number) {
+std::string filled_message(int language, message_id id, const message_places& places) {
   const std::string_view text = message(language, id);
-  const std::string count = std::to_string(number);
   std::string filled;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.substr(i, 3) == "{v}") {
-      filled += variable;
-      i += 2;
-    } else if (text.substr(i, 3) == "{n}") {
-      filled += count;
+    const std::string_view place = text.substr(i, 3);
+    const std::string_view* with = place == "{n}"   ? &places.n
+                                   : place == "{m}" ? &places.m
+                                   : place == "{v}" ? &places.v
+                                   : place == "{f}" ? &places.f
+                                                    : nullptr;
+    if (with != nullptr) {
+      filled += *with;
       i += 2;
     } else {
       filled += text[i];
     }
   }
   return filled;
+}
+
+std::string filled_message(int language, message_id id, std::string_view variable, int number) {
+  const std::string count = std::to_string(number);
+  return filled_message(language, id, {.n = count, .m = {}, .v = variable, .f = {}});
 }
 
 }  // namespace trivelda

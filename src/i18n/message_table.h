@@ -16,6 +16,16 @@ namespace trivelda {
 // list.
 std::string_view message(int language, message_id id);
 
+// What the places of a message are filled in with: "{n}" and "{m}" the numbers of equations,
+// "{v}" an unknown, "{f}" a factor; a place without its text stays empty.
+struct message_places {
+  std::string_view n;
+  std::string_view m;
+  std::string_view v;
+  std::string_view f;
+};
+
+std::string filled_message(int language, message_id id, const message_places& places);
 // The text of a message with places: "{v}" filled in with `variable` and "{n}" with `number`.
 std::string filled_message(int language, message_id id, std::string_view variable, int number);
 

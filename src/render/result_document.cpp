@@ -32,6 +32,7 @@ constexpr std::string_view kDarkLook =
     "body, body > div{color: #e6e6e6 !important; background: #1c1c1e !important;}"
     "div.font1{color: #f2f2f2; background: #2c2c2e;}"
     "div.font2{color: #c7c7cc;}"
+    "span.why{color: #aeaeb2;}"
     "div.denominator{border-top-color: #e6e6e6;}"
     "font[color='#E51B16']{color: #ff7b72;}"
     "font[color='#00688B']{color: #64d2ff;}"
@@ -198,6 +199,10 @@ document_frame build_document_frame(int format, int orientation) {
   // working (an equation, a row of fractions, a determinant) keeps to one line and, where it
   // is wider than the view, scrolls sideways in its box alone, the rest of the result still.
   h += "span.sentence{white-space: normal; overflow-wrap: anywhere;}";
+  // Why a block was written: a sentence above its lines, set off from the working in a muted
+  // grey that still reads at 4.5:1 on the result's background.
+  h += "span.why{white-space: normal; overflow-wrap: anywhere; font-style: italic; "
+       "color: #5f6368;}";
   // The box keeps the baseline of its line, so that rows stand as they would without it; on
   // paper a row is as wide as it is.
   h += "span.row{display: inline-block; max-width: 100%; overflow-x: auto; overflow-y: hidden; "

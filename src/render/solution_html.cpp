@@ -8,6 +8,7 @@
 #include "render/piece_html.h"
 #include "render/result_document.h"
 #include "render/solution_graph.h"
+#include "render/step_sentence.h"
 
 namespace trivelda {
 
@@ -43,14 +44,35 @@ std::string graph_block(const solution& solved, const html_options& options, boo
   return graph_block(solved, options.graph_colour, graph_notes_parallel_lines(solved, steps_shown));
 }
 
-// The check, its first line (its title) a heading within the steps.
+// A block's sentence on a line of its own above the block's lines.
+void append_sentence_html(std::string& out, std::string_view sentence) {
+  if (sentence.empty()) return;
+  out += "<span class=\"why\">";
+  append_message_html(out, message_id::why_check, sentence);
+  out += "</span><br>";
+}
+
+// The steps, each block under its sentence.
+void append_steps_html(std::string& out, const solution& solved) {
+  const std::vector<std::string> sentences = sentences_above_lines(solved, step_section::steps);
+  const std::vector<line>& lines = solved.steps.lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "<br>";
+    append_sentence_html(out, sentences[i]);
+    append_line_box_html(out, lines[i], solved.format, written_in(solved));
+  }
+}
+
+// The check under its sentence, its first line (its title) a heading within the steps.
 void append_check_html(std::string& out, const solution& solved) {
-  bool first = true;
-  for (const line& pieces : solved.check.lines()) {
-    out += first ? "<h3>" : "<br>";
-    append_line_box_html(out, pieces, solved.format, written_in(solved));
-    if (first) out += "</h3>";
-    first = false;
+  const std::vector<std::string> sentences = sentences_above_lines(solved, step_section::check);
+  const std::vector<line>& lines = solved.check.lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "<br>";
+    append_sentence_html(out, sentences[i]);
+    if (i == 0) out += "<h3>";
+    append_line_box_html(out, lines[i], solved.format, written_in(solved));
+    if (i == 0) out += "</h3>";
   }
 }
 
@@ -64,7 +86,7 @@ bool append_result_text(std::string& out, const solution& solved) {
     out += "<h2>";
     append_message_html(out, language, solved.title);
     out += "</h2><br>";
-    lines(solved.steps);
+    append_steps_html(out, solved);
     if (!solved.check.empty()) {
       out += "<br>";
       append_check_html(out, solved);
@@ -93,7 +115,7 @@ bool append_result_text(std::string& out, const solution& solved) {
       titled_steps();
       return true;
     case document_shape::steps_only:
-      lines(solved.steps);
+      append_steps_html(out, solved);
       return false;
   }
   return false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/solution_graph.h"
+#include "render/step_sentence.h"
 #include "solution/plain_text.h"
 #include "solver/methods.h"
 
@@ -115,6 +116,34 @@ void append_check(std::string& out, const solution& solved) {
   out += ']';
 }
 
+// , "steps": [{"reason": "add_equations", "says": "Add equations (1′) and (2′): x drops out.",
+// "lines": ["(1′) + (2′):   - 5y = - 15"]}, ...]: every block of the steps and the check with
+// its reason, its sentence (empty where it has none) and its lines but the empty ones.
+void append_steps(std::string& out, const solution& solved) {
+  out += ", \"steps\": [";
+  for (std::size_t i = 0; i < solved.blocks.size(); ++i) {
+    const step_block& block = solved.blocks[i];
+    if (i > 0) out += ", ";
+    out += "{\"reason\": ";
+    append_string(out, step_reason_code(block.reason));
+    out += ", \"says\": ";
+    append_string(out, solved.explained ? step_sentence(solved, i) : std::string());
+    out += ", \"lines\": [";
+    const std::vector<line>& lines =
+        (block.section == step_section::steps ? solved.steps : solved.check).lines();
+    bool first = true;
+    for (int k = block.first_line; k < block.first_line + block.line_count; ++k) {
+      const line& pieces = lines[static_cast<std::size_t>(k)];
+      if (pieces.empty()) continue;
+      if (!first) out += ", ";
+      first = false;
+      append_string(out, line_text(pieces, written_in(solved)));
+    }
+    out += "]}";
+  }
+  out += ']';
+}
+
 // , "input": "equations", "typed": ["y = 2x - 1", ...], "standard_form": [["-2", "1", "-1"],
 // ...]: a system typed as equations, as typed and, once every equation could be read, in
 // standard form (a, b[, c], then the right-hand side) as exact reduced fractions.
@@ -176,6 +205,7 @@ std::string render_json(const solution& solved, std::string_view text, std::stri
   append_string(out, text);
   out += ", \"html\": ";
   append_string(out, html);
+  if (!solved.blocks.empty()) append_steps(out, solved);
   out += '}';
   return out;
 }

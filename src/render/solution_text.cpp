@@ -6,6 +6,7 @@
 #include "i18n/message_id.h"
 #include "render/graph_lines.h"
 #include "render/solution_graph.h"
+#include "render/step_sentence.h"
 #include "solution/plain_text.h"
 
 namespace trivelda {
@@ -32,6 +33,21 @@ void append_graph_line(std::string& out, const solution& solved, bool graph_line
   out += kCrLf;
 }
 
+// The lines of a section joined by CR LF, each block under its sentence.
+void append_explained_text(std::string& out, const solution& solved, step_section section) {
+  const std::vector<std::string> sentences = sentences_above_lines(solved, section);
+  const std::vector<line>& lines =
+      (section == step_section::steps ? solved.steps : solved.check).lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += kCrLf;
+    if (!sentences[i].empty()) {
+      out += sentences[i];
+      out += kCrLf;
+    }
+    append_text(out, lines[i], written_in(solved));
+  }
+}
+
 }  // namespace
 
 std::string render_text(const solution& solved, bool graph_line) {
@@ -41,10 +57,10 @@ std::string render_text(const solution& solved, bool graph_line) {
   auto titled_steps = [&]() {
     out += message_text(language, solved.title);
     out += kCrLf;
-    lines(solved.steps);
+    append_explained_text(out, solved, step_section::steps);
     if (!solved.check.empty()) {
       out += kCrLf;
-      lines(solved.check);
+      append_explained_text(out, solved, step_section::check);
     }
   };
   switch (solved.shape) {
@@ -64,7 +80,7 @@ std::string render_text(const solution& solved, bool graph_line) {
       titled_steps();
       break;
     case document_shape::steps_only:
-      lines(solved.steps);
+      append_explained_text(out, solved, step_section::steps);
       return out;
   }
   append_graph_line(out, solved, graph_line, true);

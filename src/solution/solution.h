@@ -64,9 +64,10 @@ struct system_input {
   std::array<std::array<int, kMaxEquations - 1>, kMaxEquations> signs{};
   // The equations as typed, in the equation mode: the first `equations` of them.
   std::array<std::string, kMaxEquations> typed;
-  int language = 1;   // index into the message table
-  int format = 2;     // output format of the result-format table
-  bool check = true;  // the values put back into the equations at the end of the steps
+  int language = 1;       // index into the message table
+  int format = 2;         // output format of the result-format table
+  bool check = true;      // the values put back into the equations at the end of the steps
+  bool explained = true;  // a sentence above each step block that says why it was written
 };
 
 // An entry of the system: its row and column, the right-hand side in the column after the
@@ -107,6 +108,7 @@ struct solution {
   step_lines steps;           // the steps (or the message) under the title
   step_lines check;           // the check under the steps: its heading, then a line an equation
   step_blocks blocks;         // why each range of the steps' and the check's lines was written
+  bool explained = true;      // the outputs write each block's sentence above its lines
   bool check_failed = false;  // a line of the check does not come out (it never should)
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/fraction.h"
@@ -55,6 +56,9 @@ enum class step_reason : std::uint8_t {
   check_heading,   // the heading of the check
   check_equation,  // the values put into equation `equation`
 };
+
+// The reason's name as a program reads it, in snake_case: "subtract_multiple".
+std::string_view step_reason_code(step_reason reason);
 
 // Which lines of a solution a block covers.
 enum class step_section : std::uint8_t { steps, check };

@@ -24,11 +24,16 @@ std::array<equation_label, kMaxEquations> entered_labels() {
   return labels;
 }
 
-line equation_number(equation_label label) {
+std::string equation_name(equation_label label) {
   constexpr std::array<std::string_view, 4> kPrimes{"", "′", "″", "‴"};
+  std::string name = std::to_string(label.number + 1);
+  for (int left = label.changes; left > 0; left -= 3) name += kPrimes[std::min(left, 3)];
+  return name;
+}
+
+line equation_number(equation_label label) {
   std::string number(1, '(');  // appended piece by piece: g++ 12 warns falsely on "(" + text
-  number += std::to_string(label.number + 1);
-  for (int left = label.changes; left > 0; left -= 3) number += kPrimes[std::min(left, 3)];
+  number += equation_name(label);
   number += ')';
   return text_line(number);
 }

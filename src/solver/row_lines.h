@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/fraction.h"
@@ -24,6 +25,9 @@ struct equation_label {
 
 // The labels of equations 0 to n - 1 as entered.
 std::array<equation_label, kMaxEquations> entered_labels();
+
+// "2", "2′": the label's number with its primes, as a sentence names the equation.
+std::string equation_name(equation_label label);
 
 // "(2)", "(2′)": the label as written.
 line equation_number(equation_label label);

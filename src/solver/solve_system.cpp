@@ -39,6 +39,7 @@ system_solver::system_solver(const system_input& input)
   m_out.language = input.language;
   m_out.decimal_sign = decimal_sign_of(input.language);
   m_out.format = input.format;
+  m_out.explained = input.explained;
 }
 
 solution system_solver::run() {

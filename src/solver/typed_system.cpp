@@ -64,6 +64,7 @@ solution ended_with(const system_input& input, message_id id, std::string text) 
   out.method = fitting_method(input.method, input.equations);
   out.language = input.language;
   out.format = input.format;
+  out.explained = input.explained;
   out.decimal_sign = decimal_sign_of(input.language);
   out.mode = entry_mode::equations;
   out.typed = input.typed;

@@ -65,6 +65,7 @@ constexpr std::array kCommands = std::to_array<command_entry>({
     {"btncolor_", choose_theme, {}, {}, true},
     {"btn_show_check", switch_check},
     {"btn_show_graph", switch_graph},
+    {"btn_explain_steps", switch_reasons},
     {"mb_app_version", open_landing_page},
     {"m_OtherBtn", open_landing_page},
     {"m_HelpBtn", open_help},

@@ -79,6 +79,7 @@ enum class command {
   choose_theme,  // a swatch (btncolor_<theme>_0)
   switch_check,
   switch_graph,
+  switch_reasons,  // "Explain the steps"
   open_landing_page,
   open_help,
   open_terms,

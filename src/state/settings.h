@@ -13,6 +13,7 @@ struct app_settings {
   int format = 1;             // 1: entry length limits in force; 0: lifted
   bool show_check = true;     // the check at the end of a solved result
   bool show_graph = true;     // the graph of two equations
+  bool explain_steps = true;  // a sentence above each step block that says why it was written
 
   bool operator==(const app_settings&) const = default;
 };

@@ -19,10 +19,11 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {0, 0, 0, 40, 18},        // tab bar
           {105, 210, 200, 44, 18},  // Our Apps
           {55, 390, 300, 40, 18},   // the check's switch
-          {55, 470, 300, 40, 18},   // the graph's switch
-          {55, 365, 300, 25, 18},   // the heading of the two switches
+          {55, 450, 300, 40, 18},   // the graph's switch
+          {55, 365, 300, 25, 18},   // the heading of the result's switches
           {55, 80, 300, 90, 22},    // version line
           {335, 117, 0, 0, 0},      // language list arrow
+          {55, 510, 300, 40, 18},   // the switch of the steps' sentences
       }},
       {{
           {0, 360, 640, 50, 12},
@@ -30,7 +31,7 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {220, 155, 200, 40, 16},
           {0, 0, 200, 40, 16},
           {20, 55, 260, 36, 16},
-          {0, 200, 50, 50, 0},
+          {0, 250, 50, 50, 0},
           {0, 0, 0, 36, 16},
           {220, 110, 200, 40, 16},
           {360, 80, 260, 36, 16},
@@ -38,6 +39,7 @@ const layout_table<kSettingsScreenRows>& settings_screen_design() {
           {360, 55, 260, 25, 16},
           {170, 45, 300, 60, 20},
           {268, 96, 0, 0, 0},
+          {360, 172, 260, 36, 16},
       }},
   }};
   return table;

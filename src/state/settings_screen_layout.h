@@ -5,7 +5,7 @@
 
 namespace trivelda {
 
-inline constexpr std::size_t kSettingsScreenRows = 13;
+inline constexpr std::size_t kSettingsScreenRows = 14;
 
 inline constexpr std::size_t kRowFooter = 0;  // footer band and copyright notice (About)
 inline constexpr std::size_t kRowTerms = 1;   // its size is the size of every button face
@@ -17,9 +17,10 @@ inline constexpr std::size_t kRowTabs = 6;
 inline constexpr std::size_t kRowOurApps = 7;
 inline constexpr std::size_t kRowDecimalPlaces = 8;     // the check's switch
 inline constexpr std::size_t kRowFractionRounding = 9;  // the graph's switch
-inline constexpr std::size_t kRowDecimalHeading = 10;   // the heading of the two switches
+inline constexpr std::size_t kRowDecimalHeading = 10;   // the heading of the result's switches
 inline constexpr std::size_t kRowVersion = 11;
 inline constexpr std::size_t kRowLanguageArrow = 12;  // anchor point
+inline constexpr std::size_t kRowExplainSteps = 13;   // the switch of the steps' sentences
 
 // mga_scene2.
 const layout_table<kSettingsScreenRows>& settings_screen_design();

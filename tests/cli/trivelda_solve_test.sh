@@ -75,10 +75,20 @@ capture "$solve" --format text 2,3,7 4,-1,5
 check_fixed "json text is the text output" 0 "$status" "$json" "\"text\": \"$(json_escape "$captured")\", \"html\": \""
 capture "$solve" 2,3,7 4,-1,5
 html=${json#*\"html\": \"}
-html=${html%\"\}}
+html=${html%%\", \"steps\": \[*}
 if [ -z "$html" ] || [[ "$(json_escape "$captured")" != *"$html"* ]]; then
   fail "json html is the shown result text of the html output"
 fi
+# The steps as data after the html, each block with its reason, its sentence and its lines;
+# --no-reasons leaves the sentences out of every form.
+check_fixed "json steps" 0 "$status" "$json" '"steps": [{"reason": "entered_system", "says": "The system as it is given.", "lines": ["2x + 3y = 7", "4x - y = 5"]}, {"reason": "express_unknown", "says": "Express x from equation (1).", "lines": ["2x = 7 - 3y", "x = (7 - 3y)/2"]}'
+capture "$solve" --format text --method elimination 3,2,12 2,3,13
+check_fixed "text sentence" 0 "$status" "$captured" $'Multiply equation (2) by \u22123 so that the coefficients of x become opposite.\r'
+check_fixed "text sentence with primes" 0 "$status" "$captured" $'Add equations (1\u2032) and (2\u2032): x drops out.\r'
+capture "$solve" --format json --no-reasons 2,3,7 4,-1,5
+check_fixed "json without reasons" 0 "$status" "$captured" '"steps": [{"reason": "entered_system", "says": "", "lines": ['
+capture "$solve" --no-reasons 2,3,7 4,-1,5
+[[ "$captured" != *'class="why"'* ]] || fail "html without reasons"
 capture "$solve" --format json --method cramer 2,3,7 4,-1,5
 check_fixed "json cramer" 0 "$status" "$captured" '"method": "cramer", "outcome": "solved", "message": "", "solution": {"x": "11/7", "y": "9/7"}'
 capture "$solve" --format json --method substitution 1,1,1,6 1,-1,2,5 2,1,-1,1

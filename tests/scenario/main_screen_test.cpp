@@ -648,7 +648,7 @@ TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {
   std::getline(in, content);
   EXPECT_EQ(
       content,
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;mg_reasons_1;");
 }
 
 }  // namespace

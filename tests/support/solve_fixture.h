@@ -51,6 +51,9 @@ class solve_fixture : public ::testing::Test {
     input.equations = static_cast<int>(rows.size());
     input.method = method;
     input.language = inside::state(app).settings.language;
+    // The lines alone: the sentences above the blocks have tests of their own.
+    input.explained = false;
+    inside::state(app).settings.explain_steps = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].texts.size(); ++c) input.entries[r][c] = rows[r].texts[c];
       for (std::size_t g = 0; g < rows[r].signs.size(); ++g) input.signs[r][g] = rows[r].signs[g];

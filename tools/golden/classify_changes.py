@@ -13,7 +13,7 @@ signs, "=" or "≈" before a decimal, the decimal sign, the number of places, br
 of a quotient's sign, a check line written as an equation and a quotient's form said twice). Every paired line that differs is counted under the
 notation it needed; an old line the new document drops is counted as a repeated line, a line
 merged with the operation written on it, or a dropped step; a line only the new document has
-is an added line. A system that ended with a message before and is solved now is counted
+is an added line, and the sentence above a step block a step's reason. A system that ended with a message before and is solved now is counted
 apart. The samples of every kind are printed for reading; lines that pair with nothing are
 printed whole, and make the exit status 1.
 """
@@ -58,6 +58,8 @@ def text_lines(document):
     body = re.sub(r"(?s)<style.*?</style>", "", document)
     body = re.sub(r"(?s)<head>.*?</head>", "", body)
     body = re.sub(r"(?s)<text\b[^>]*>(.*?)</text>", r"\n[graph] \1\n", body)
+    # The sentence that says why a step block was written is a line of its own, marked so.
+    body = re.sub(r'(?s)<span class="why">(.*?)</span>', r"\n[why] \1\n", body)
     # A heading is a line of its own; one that is only read is marked so.
     body = re.sub(r'(?s)<h2 class="spoken">(.*?)</h2>', r"\n[heading] \1\n", body)
     body = re.sub(r"</?h[23]>", "\n", body)
@@ -218,7 +220,13 @@ class report:
             self.count("heading only a screen reader reads added", system, line)
         for line in (old_headings - new_headings).elements():
             self.unexplained.append((system, [line], []))
-        old = [line for line in old if not line.startswith("[heading]")]
+        # A step's reason stands above its block, a line the old documents never had.
+        for line in new:
+            if line.startswith("[why]"):
+                self.count("a step's reason", system, line)
+        self.unexplained += [(system, [line], []) for line in old if line.startswith("[why]")]
+        old = [line for line in old if not line.startswith(("[heading]", "[why]"))]
+        new = [line for line in new if not line.startswith("[why]")]
         new = [line for line in new if not line.startswith("[heading]")]
         ticks_of = lambda lines: Counter(l for l in lines if re.fullmatch(r"\[graph\] -?[\d.,]+", l))
         old_ticks, new_ticks = ticks_of(old), ticks_of(new)

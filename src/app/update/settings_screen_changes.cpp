@@ -28,7 +28,9 @@ bool take_theme(app_settings& settings, int theme) {
 }
 
 void switch_result_part(app_state& state, result_part part) {
-  bool& on = part == result_part::check ? state.settings.show_check : state.settings.show_graph;
+  bool& on = part == result_part::check   ? state.settings.show_check
+             : part == result_part::graph ? state.settings.show_graph
+                                          : state.settings.explain_steps;
   on = !on;
   state.shown.solved = false;
 }

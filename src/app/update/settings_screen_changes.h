@@ -9,7 +9,7 @@
 namespace trivelda {
 
 // The parts of a solved result that the settings screen switches on and off.
-enum class result_part { check, graph };
+enum class result_part { check, graph, reasons };  // reasons: the sentences above the steps
 
 // Enters the settings screen at its Settings page; it is built at the next layout pass.
 void enter_settings_screen(current_screen& screen);

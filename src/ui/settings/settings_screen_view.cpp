@@ -329,8 +329,11 @@ void settings_screen_view::build(const app_state& state, platform::platform& dis
                        frame_of(row(kRowDecimalPlaces)), list, {}, m_settings_panel);
   btn_show_graph = add(display, node_kind::button, "btn_show_graph",
                        frame_of(row(kRowFractionRounding)), list, {}, m_settings_panel);
+  btn_explain_steps = add(display, node_kind::button, "btn_explain_steps",
+                          frame_of(row(kRowExplainSteps)), list, {}, m_settings_panel);
   m_settings_page.push_back(btn_show_check);
   m_settings_page.push_back(btn_show_graph);
+  m_settings_page.push_back(btn_explain_steps);
 
   // Appearance heading, sitting on the swatches as the other headings sit on their controls.
   const layout_row& swatches = row(kRowSwatches);
@@ -419,6 +422,9 @@ void settings_screen_view::show(const app_state& state, platform::platform& disp
   set_behaviour(display, btn_show_graph,
                 show_switch(display, btn_show_graph, m_settings_panel, m_language,
                             message_id::show_graph, state.settings.show_graph));
+  set_behaviour(display, btn_explain_steps,
+                show_switch(display, btn_explain_steps, m_settings_panel, m_language,
+                            message_id::explain_steps, state.settings.explain_steps));
 
   // A swatch takes the theme as the finger lands; it is named by its colour, and the theme in
   // force is the chosen one of the group.
@@ -472,8 +478,8 @@ void settings_screen_view::clear(platform::platform& display) {
     ma_btn_colors.pop_back();
   }
   btn_about = btn_settings = btn_language = btn_ok = btn_show_check = btn_show_graph =
-      m_language_list_arrow = m_language_list_open_arrow = m_colors = m_tab_list = m_about_panel =
-          m_settings_panel = m_swatch_group = 0;
+      btn_explain_steps = m_language_list_arrow = m_language_list_open_arrow = m_colors =
+          m_tab_list = m_about_panel = m_settings_panel = m_swatch_group = 0;
 }
 
 }  // namespace trivelda

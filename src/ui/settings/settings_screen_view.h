@@ -63,7 +63,7 @@ class settings_screen_view {
   std::vector<platform::node_id> m_settings_page;  // and those on the Settings page only
   std::vector<platform::node_id> ma_btn_colors;    // the swatches, one per theme
   platform::node_id btn_about = 0, btn_settings = 0, btn_language = 0, btn_ok = 0;
-  platform::node_id btn_show_check = 0, btn_show_graph = 0;
+  platform::node_id btn_show_check = 0, btn_show_graph = 0, btn_explain_steps = 0;
   platform::node_id m_language_list_arrow = 0, m_language_list_open_arrow = 0, m_colors = 0;
   platform::node_id m_tab_list = 0, m_about_panel = 0, m_settings_panel = 0, m_swatch_group = 0;
   int m_language = 0;        // the language the screen was built in

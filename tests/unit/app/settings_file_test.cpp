@@ -34,13 +34,13 @@ class SettingsFile : public ::testing::Test {
   std::optional<document_class> app;
 };
 
-TEST_F(SettingsFile, DefaultsAreWrittenAsEightyFiveCharacters) {
+TEST_F(SettingsFile, DefaultsAreWrittenAsNinetyEightCharacters) {
   document_class& a = start();
   inside::save_dat(a);
-  EXPECT_EQ(
-      stored(),
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
-  EXPECT_EQ(stored().size(), 85u);
+  EXPECT_EQ(stored(),
+            "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_reasons_1;");
+  EXPECT_EQ(stored().size(), 98u);
 }
 
 // A file written before the switches of the check and the graph reads as both on; each is
@@ -50,13 +50,40 @@ TEST_F(SettingsFile, TheCheckAndTheGraphAreOnUnlessTheFileSaysOff) {
   document_class& old_file = start();
   EXPECT_TRUE(inside::state(old_file).settings.show_check);
   EXPECT_TRUE(inside::state(old_file).settings.show_graph);
-  put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_0;mg_graph_1;");
+  put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_0;mg_graph_1;mg_"
+      "reasons_1;");
   document_class& no_check = start();
   EXPECT_FALSE(inside::state(no_check).settings.show_check);
   EXPECT_TRUE(inside::state(no_check).settings.show_graph);
   inside::state(no_check).settings.show_graph = false;
   inside::save_dat(no_check);
-  EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;"));
+  EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;mg_reasons_1;"));
+}
+
+// A file written before the switch of the sentences explains the steps; one that says off
+// keeps it off, and the app's solve then writes no sentence above the steps.
+TEST_F(SettingsFile, TheStepsAreExplainedUnlessTheFileSaysOff) {
+  const auto solved_html = [](document_class& a) {
+    inside::state(a).grid.equations = 2;
+    inside::state(a).grid.texts[0] = {"2", "3", "7"};
+    inside::state(a).grid.texts[1] = {"4", "-1", "5"};
+    inside::solve_command(a);
+    return inside::shown_result_html(a);
+  };
+  put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  document_class& old_file = start();
+  EXPECT_TRUE(inside::state(old_file).settings.explain_steps);
+  EXPECT_NE(solved_html(old_file).find("<span class=\"why\">"), std::string::npos);
+
+  put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+      "mg_reasons_0;");
+  document_class& off = start();
+  EXPECT_FALSE(inside::state(off).settings.explain_steps);
+  const std::string html = solved_html(off);
+  EXPECT_NE(html.find("Solution"), std::string::npos);
+  EXPECT_EQ(html.find("<span class=\"why\">"), std::string::npos);
+  inside::save_dat(off);
+  EXPECT_TRUE(stored().ends_with("mg_graph_1;mg_reasons_0;"));
 }
 
 TEST_F(SettingsFile, ReadsEntriesInAnyOrderOverTheDetectedLanguage) {
@@ -100,9 +127,9 @@ TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
   EXPECT_EQ(inside::state(a).settings.theme, 5);
   EXPECT_EQ(inside::state(a).settings.second_colour, 1);
   inside::save_dat(a);
-  EXPECT_EQ(
-      stored(),
-      "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(stored(),
+            "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;mg_check_1;mg_graph_1;"
+            "mg_reasons_1;");
 }
 
 TEST_F(SettingsFile, NoFileKeepsDefaultsAndTheDetectedLanguage) {
@@ -133,9 +160,9 @@ TEST_F(SettingsFile, ExitSavesTheSettings) {
   document_class& a = start();
   inside::state(a).settings.theme = 6;
   device.exit();
-  EXPECT_EQ(
-      stored(),
-      "btncolor_6_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(stored(),
+            "btncolor_6_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_reasons_1;");
 }
 
 }  // namespace

@@ -8,12 +8,42 @@
 #include <string>
 
 #include "core/text_scanning.h"
+#include "ui/settings/colour_themes.h"
 
 namespace trivelda {
 namespace {
 
 bool holds(const std::string& text, std::string_view piece) {
   return text.find(piece) != std::string::npos;
+}
+
+// The colour a rule of the frame's style sheet gives after `selector`: "#5f6368" as 0x5f6368.
+std::uint32_t colour_after(const std::string& css, std::string_view selector) {
+  const std::size_t rule = css.find(selector);
+  EXPECT_NE(rule, std::string::npos) << selector;
+  const std::size_t hash = css.find('#', rule);
+  return static_cast<std::uint32_t>(std::stoul(css.substr(hash + 1, 6), nullptr, 16));
+}
+
+// A step's sentence is muted and still reads at 4.5:1 on the result's background, in the light
+// look and in the dark one; the result's page is the same in every colour theme.
+TEST(DocumentFrame, AStepsSentenceIsReadableInBothLooks) {
+  for (int format = 0; format <= 2; ++format) {
+    for (int orientation = 0; orientation <= 1; ++orientation) {
+      const document_frame frame = build_document_frame(format, orientation);
+      const std::size_t dark = frame.header.find("@media (prefers-color-scheme: dark)");
+      ASSERT_NE(dark, std::string::npos);
+      const std::string light_css = frame.header.substr(0, dark);
+      const std::string dark_css = frame.header.substr(dark);
+      const std::uint32_t light_page = colour_after(frame.opening, "background: ");
+      const std::uint32_t dark_page = colour_after(dark_css, "background: ");
+      EXPECT_GE(contrast_ratio(colour_after(light_css, "span.why{"), light_page), 4.5);
+      EXPECT_GE(contrast_ratio(colour_after(dark_css, "span.why{"), dark_page), 4.5);
+      // Muted: lighter than the grey of the steps around it.
+      EXPECT_LT(contrast_ratio(colour_after(light_css, "span.why{"), light_page),
+                contrast_ratio(colour_after(light_css, "div.font2 {"), light_page));
+    }
+  }
 }
 
 TEST(DocumentFrame, HeadOpensAndClosesTheStyleSheet) {

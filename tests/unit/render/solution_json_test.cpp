@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "solver/solve_system.h"
+#include "support/system_input_of.h"
+
 namespace trivelda {
 namespace {
 
@@ -126,6 +129,33 @@ TEST(SolutionJson, EscapesEveryString) {
     object += "}";
     EXPECT_EQ(render_json(s, c.text, c.text), object);
   }
+}
+
+// After the html, every block of the steps and the check with its reason's code, its sentence
+// (empty for an equation's line of the check) and its lines as the text form writes them.
+TEST(SolutionJson, EndsWithTheStepsEachWithItsReasonSentenceAndLines) {
+  system_input input = testing::input_of(solve_method::cramer, {{"1", "0", "2"}, {"0", "1", "3"}});
+  input.language = kEnglish;
+  const std::string json = render_json(solve_system(input), "t", "h");
+  EXPECT_TRUE(json.ends_with(
+      ", \"html\": \"h\", "
+      "\"steps\": [{\"reason\": \"entered_system\", \"says\": \"The system as it is given.\", "
+      "\"lines\": [\"x = 2\", \"y = 3\"]}, "
+      "{\"reason\": \"determinant\", \"says\": \"Work out the determinant ∆ of the "
+      "coefficients.\", \"lines\": [\"∆ = 1 · 1 - 0 · 0\", \"∆ = 1 + 0 = 1\"]}, "
+      "{\"reason\": \"variable_determinant\", \"says\": \"For ∆x, replace the column of x by the "
+      "right-hand sides.\", \"lines\": [\"∆1 = 2 · 1 - 0 · 3\", \"∆1 = 2 + 0 = 2\"]}, "
+      "{\"reason\": \"variable_determinant\", \"says\": \"For ∆y, replace the column of y by the "
+      "right-hand sides.\", \"lines\": [\"∆2 = 1 · 3 - 2 · 0\", \"∆2 = 3 + 0 = 3\"]}, "
+      "{\"reason\": \"cramer_quotient\", \"says\": \"By Cramer's rule, x = ∆x / ∆.\", \"lines\": "
+      "[\"x = ∆1/∆ = 2\"]}, "
+      "{\"reason\": \"cramer_quotient\", \"says\": \"By Cramer's rule, y = ∆y / ∆.\", \"lines\": "
+      "[\"y = ∆2/∆ = 3\"]}, "
+      "{\"reason\": \"check_heading\", \"says\": \"Put the values found into every equation: both "
+      "sides must come out equal.\", \"lines\": [\"Check:\"]}, "
+      "{\"reason\": \"check_equation\", \"says\": \"\", \"lines\": [\"2 = 2 ✓\"]}, "
+      "{\"reason\": \"check_equation\", \"says\": \"\", \"lines\": [\"3 = 3 ✓\"]}]}"))
+      << json;
 }
 
 }  // namespace

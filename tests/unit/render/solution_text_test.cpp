@@ -29,6 +29,12 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 using testing::input_of;
 
+// The solution of `input` without the sentences above its blocks, for tests of its lines.
+solution lines_only(system_input input) {
+  input.explained = false;
+  return solve_system(input);
+}
+
 TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
   struct text_case {
     const char* name;
@@ -76,7 +82,7 @@ TEST(SolutionText, GroupsEveryFractionOfMoreThanOneTerm) {
 
 TEST(SolutionText, OpensWithAnEmptyLineAndEndsMessagesWithoutMarkup) {
   const solution parallel =
-      solve_system(input_of(solve_method::substitution, {{"1", "1", "3"}, {"1", "1", "4"}}));
+      lines_only(input_of(solve_method::substitution, {{"1", "1", "3"}, {"1", "1", "4"}}));
   EXPECT_TRUE(render_text(parallel).starts_with(
       "\r\nx + y = 3\r\nx + y = 4\r\n\r\n\r\n\r\nThe determinant of the coefficient matrix is "
       "zero.\r\nThe system has no solution or infinitely many solutions\r\n"))
@@ -84,7 +90,7 @@ TEST(SolutionText, OpensWithAnEmptyLineAndEndsMessagesWithoutMarkup) {
   EXPECT_NE(render_text(parallel).find("\r\n(2′) = (2) - (1):   0 = 1\r\n\r\nNo solutions\r\n"),
             std::string::npos);
   const solution solved =
-      solve_system(input_of(solve_method::cramer, {{"1", "0", "2"}, {"0", "1", "3"}}));
+      lines_only(input_of(solve_method::cramer, {{"1", "0", "2"}, {"0", "1", "3"}}));
   EXPECT_TRUE(
       render_text(solved).starts_with("\r\n\r\nx = 2\r\ny = 3\r\nx = 2\r\ny = 3\r\n\r\n"
                                       "Solution:\r\n"));
@@ -120,7 +126,7 @@ TEST(SolutionText, GraphLineIsThePointOrTheNoteOfParallelOrCoincidentLines) {
   auto as_line = [](const std::string& line) { return line.empty() ? "" : "\r\n" + line + "\r\n"; };
   for (const graph_line_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const solution solved = solve_system(input_of(solve_method::substitution, c.rows));
+    const solution solved = lines_only(input_of(solve_method::substitution, c.rows));
     EXPECT_EQ(added(render_text(solved), render_text(solved, true)), as_line(c.result_line));
     EXPECT_EQ(
         added(render_history_entry_text(solved, ""), render_history_entry_text(solved, "", true)),
@@ -157,7 +163,7 @@ TEST(SolutionText, NoLineRepeatsTheOneBeforeIt) {
   };
   for (const repeat_case& c : cases) {
     SCOPED_TRACE(c.name);
-    const solution solved = solve_system(input_of(c.method, c.rows));
+    const solution solved = lines_only(input_of(c.method, c.rows));
     const std::vector<std::string> lines = lines_of(render_text(solved));
     const auto at =
         std::search(lines.begin(), lines.end(), c.expected_lines.begin(), c.expected_lines.end());

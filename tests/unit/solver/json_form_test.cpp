@@ -224,10 +224,12 @@ TEST_P(JsonForm, MatchesTheExactSolution) {
       const std::string head =
           expected_json_head(n, used == solve_method::cramer ? "cramer" : "substitution", solved,
                              expected, consistent ? "infinitely-many" : "no-solution");
-      const std::string tail =
-          "\"text\": \"" + json_contents(text) + "\", \"html\": \"" + json_contents(html) + "\"}";
+      // The text and the html, then the steps as data, which close the object.
+      const std::string tail = "\"text\": \"" + json_contents(text) + "\", \"html\": \"" +
+                               json_contents(html) + "\", \"steps\": [{\"reason\": ";
       ASSERT_TRUE(json.starts_with(head)) << json;
-      ASSERT_TRUE(json.ends_with(tail)) << json;
+      ASSERT_NE(json.find(tail), std::string::npos) << json;
+      ASSERT_TRUE(json.ends_with("]}]}")) << json;
       for (const char c : json)
         ASSERT_GE(static_cast<unsigned char>(c), 0x20) << "a raw control character: " << json;
     }
