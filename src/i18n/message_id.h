@@ -137,7 +137,7 @@ enum class message_id : std::uint8_t {
   show_all_steps,  // every step at once
 
   // Why a step block was written: a sentence above its lines. Places: {n} and {m} the
-  // numbers of equations, {v} an unknown, {f} a factor.
+  // numbers of equations, {v} an unknown, {f} a factor, {d} the index of a determinant.
   why_entered_system,
   why_typed_equation,
   why_expand,

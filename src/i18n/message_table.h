@@ -17,12 +17,14 @@ namespace trivelda {
 std::string_view message(int language, message_id id);
 
 // What the places of a message are filled in with: "{n}" and "{m}" the numbers of equations,
-// "{v}" an unknown, "{f}" a factor; a place without its text stays empty.
+// "{v}" an unknown, "{f}" a factor, "{d}" the index of a determinant as its lines write it
+// ("₁" of ∆₁); a place without its text stays empty.
 struct message_places {
   std::string_view n;
   std::string_view m;
   std::string_view v;
   std::string_view f;
+  std::string_view d;
 };
 
 std::string filled_message(int language, message_id id, const message_places& places);

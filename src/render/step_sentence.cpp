@@ -12,6 +12,8 @@ namespace trivelda {
 namespace {
 
 constexpr std::array<std::string_view, kMaxEquations> kUnknownNames{"x", "y", "z"};
+// The index of an unknown's determinant as a sentence writes it: ∆₁ for x, as the lines do.
+constexpr std::array<std::string_view, kMaxEquations> kDeterminantIndices{"₁", "₂", "₃"};
 
 bool is_one(const fraction& value) {
   return value.numerator == 1 && value.denominator == 1;
@@ -148,11 +150,13 @@ std::string step_sentence(const solution& solved, std::size_t index) {
                                 : "";
   const std::string factor = factor_text(
       block.reason == step_reason::subtract_multiple ? magnitude(block.factor) : block.factor);
-  return filled_message(solved.language, *id,
-                        {.n = equation,
-                         .m = other,
-                         .v = in_range(block.unknown, n) ? kUnknownNames[block.unknown] : "",
-                         .f = factor});
+  return filled_message(
+      solved.language, *id,
+      {.n = equation,
+       .m = other,
+       .v = in_range(block.unknown, n) ? kUnknownNames[block.unknown] : "",
+       .f = factor,
+       .d = in_range(block.unknown, n) ? kDeterminantIndices[block.unknown] : ""});
 }
 
 std::vector<std::string> sentences_above_lines(const solution& solved, step_section section) {

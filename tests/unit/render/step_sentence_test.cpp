@@ -58,10 +58,10 @@ TEST(StepSentence, WorkedSystemsSayWhyEveryBlockWasWritten) {
             "Divide equation (2) by 2, the greatest common divisor of its numbers.",
             "The system with whole numbers.",
             "Work out the determinant ∆ of the coefficients.",
-            "For ∆x, replace the column of x by the right-hand sides.",
-            "For ∆y, replace the column of y by the right-hand sides.",
-            "By Cramer's rule, x = ∆x / ∆.",
-            "By Cramer's rule, y = ∆y / ∆.",
+            "For ∆₁, replace the column of x by the right-hand sides.",
+            "For ∆₂, replace the column of y by the right-hand sides.",
+            "By Cramer's rule, x = ∆₁ / ∆.",
+            "By Cramer's rule, y = ∆₂ / ∆.",
             "Put the values found into every equation: both sides must come out equal.",
         },
         {
@@ -74,10 +74,10 @@ TEST(StepSentence, WorkedSystemsSayWhyEveryBlockWasWritten) {
             "Dividiere Gleichung (2) durch 2, den größten gemeinsamen Teiler ihrer Zahlen.",
             "Das Gleichungssystem mit ganzen Zahlen.",
             "Berechne die Determinante ∆ der Koeffizientenmatrix.",
-            "Ersetze für ∆x die Spalte von x durch die rechten Seiten.",
-            "Ersetze für ∆y die Spalte von y durch die rechten Seiten.",
-            "Nach der Cramerschen Regel gilt x = ∆x / ∆.",
-            "Nach der Cramerschen Regel gilt y = ∆y / ∆.",
+            "Ersetze für ∆₁ die Spalte von x durch die rechten Seiten.",
+            "Ersetze für ∆₂ die Spalte von y durch die rechten Seiten.",
+            "Nach der Cramerschen Regel gilt x = ∆₁ / ∆.",
+            "Nach der Cramerschen Regel gilt y = ∆₂ / ∆.",
             "Setze die gefundenen Werte in jede Gleichung ein: Beide Seiten müssen gleich sein.",
         },
         {
@@ -90,10 +90,10 @@ TEST(StepSentence, WorkedSystemsSayWhyEveryBlockWasWritten) {
             "On divise l’équation (2) par 2, le plus grand commun diviseur de ses nombres.",
             "Le système à coefficients entiers.",
             "On calcule le déterminant ∆ de la matrice des coefficients.",
-            "Pour ∆x, on remplace la colonne de x par les seconds membres.",
-            "Pour ∆y, on remplace la colonne de y par les seconds membres.",
-            "D’après la règle de Cramer, x = ∆x / ∆.",
-            "D’après la règle de Cramer, y = ∆y / ∆.",
+            "Pour ∆₁, on remplace la colonne de x par les seconds membres.",
+            "Pour ∆₂, on remplace la colonne de y par les seconds membres.",
+            "D’après la règle de Cramer, x = ∆₁ / ∆.",
+            "D’après la règle de Cramer, y = ∆₂ / ∆.",
             "On remplace les inconnues par les valeurs trouvées dans chaque équation : les deux "
             "membres doivent être égaux.",
         }}},
@@ -105,7 +105,7 @@ TEST(StepSentence, WorkedSystemsSayWhyEveryBlockWasWritten) {
             "Substitute this expression for x into equation (2).",
             "Solve this equation for y: multiply out, collect like terms, divide by the "
             "coefficient.",
-            "Put the value found back to work out x.",
+            "Put the value found back in to work out x.",
             "Put the values found into every equation: both sides must come out equal.",
         },
         {
@@ -137,7 +137,7 @@ TEST(StepSentence, WorkedSystemsSayWhyEveryBlockWasWritten) {
             "Add equations (1′) and (2′): x drops out.",
             "Solve this equation for y: multiply out, collect like terms, divide by the "
             "coefficient.",
-            "Put the value found back to work out x.",
+            "Put the value found back in to work out x.",
             "Put the values found into every equation: both sides must come out equal.",
         },
         {
@@ -306,7 +306,7 @@ TEST(StepSentence, WorkedSystemsSayWhyEveryBlockWasWritten) {
             "Add equations (1) and (2′): y drops out.",
             "Solve this equation for x: multiply out, collect like terms, divide by the "
             "coefficient.",
-            "Put the value found back to work out y.",
+            "Put the value found back in to work out y.",
             "Put the values found into every equation: both sides must come out equal.",
         },
         {
