@@ -71,6 +71,9 @@ app_settings read_settings(std::string_view text, app_settings current) {
     read.show_check = settings_integer(entry->value) != 0;
   if (auto entry = find_entry(text, "mg_graph_"))
     read.show_graph = settings_integer(entry->value) != 0;
+  // An older file has no such entry: the steps show all at once.
+  if (auto entry = find_entry(text, "mg_steps_"))
+    read.step_by_step = settings_integer(entry->value) != 0;
   return read;
 }
 
@@ -91,6 +94,8 @@ std::string write_settings(const app_settings& settings) {
   text += settings.show_check ? '1' : '0';
   text += ";mg_graph_";
   text += settings.show_graph ? '1' : '0';
+  text += ";mg_steps_";
+  text += settings.step_by_step ? '1' : '0';
   text += ";";
   return text;
 }

@@ -13,6 +13,9 @@ struct app_settings {
   int format = 1;             // 1: entry length limits in force; 0: lifted
   bool show_check = true;     // the check at the end of a solved result
   bool show_graph = true;     // the graph of two equations
+  // A solved result opens on its first step and reveals one more at a time. It stays on for
+  // the next solve and the next start until the pupil switches it off.
+  bool step_by_step = false;
 
   bool operator==(const app_settings&) const = default;
 };

@@ -53,9 +53,9 @@ TEST_F(SettingsScreen, OpensOnTheSettingsPageAndTheTabsTurnIt) {
             readable_shade(colour_value(theme_colour(1, "bgcolor")), 0xffffff));
 
   tap({"btn_about"});
-  EXPECT_EQ(
-      saved(),
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(saved(),
+            "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
   EXPECT_TRUE(shown("btn_terms"));
   EXPECT_TRUE(shown("about_page"));
   EXPECT_FALSE(shown("settings_page_panel"));
@@ -94,9 +94,9 @@ TEST_F(SettingsScreen, AChosenLanguageTakesEffectAtOnce) {
   EXPECT_EQ(text("btn_info"), message(kGerman, message_id::settings));
   EXPECT_EQ(node("btn_Method").items[1].label, message(kGerman, message_id::cramer_name));
   EXPECT_EQ(text("Solve"), message(kGerman, message_id::solve_key));
-  EXPECT_EQ(
-      saved(),
-      "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(saved(),
+            "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
   tap({"Solve"});
   EXPECT_NE(
       inside::shown_result_html(*app).find(message_html(kGerman, message_id::solution_heading)),
@@ -167,13 +167,13 @@ TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   EXPECT_EQ(text("btncolor_3_0"), "✓");
   EXPECT_EQ(node("btncolor_1_0").style.border_color, 0xb7b7b7u);
   EXPECT_EQ(text("btncolor_1_0"), "");
-  EXPECT_EQ(
-      saved(),
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(saved(),
+            "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
   tap({"btn_ok"});
-  EXPECT_EQ(
-      saved(),
-      "btncolor_3_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(saved(),
+            "btncolor_3_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
   // The main screen takes the theme: the Solve key's face and the fields' frames.
   EXPECT_EQ(node("Solve").style.fill, orange);
   EXPECT_EQ(node("Rect_1_1").style.border_color, colour_value(theme_colour(3, "btnovercolor")));
@@ -189,7 +189,7 @@ TEST_F(SettingsScreen, TheCheckAndTheGraphCanBeLeftOut) {
   EXPECT_EQ(text("btn_show_check"), "☐ Show the check");
   EXPECT_EQ(text("btn_show_graph"), "☐ Show the graph");
   tap({"btn_ok"});
-  EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;"));
+  EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;mg_steps_0;"));
   tap({"Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("Solution:"), std::string::npos);
   EXPECT_EQ(inside::shown_result_html(*app).find("Check:"), std::string::npos);

@@ -34,13 +34,13 @@ class SettingsFile : public ::testing::Test {
   std::optional<document_class> app;
 };
 
-TEST_F(SettingsFile, DefaultsAreWrittenAsEightyFiveCharacters) {
+TEST_F(SettingsFile, DefaultsAreWrittenAsNinetySixCharacters) {
   document_class& a = start();
   inside::save_dat(a);
-  EXPECT_EQ(
-      stored(),
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
-  EXPECT_EQ(stored().size(), 85u);
+  EXPECT_EQ(stored(),
+            "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
+  EXPECT_EQ(stored().size(), 96u);
 }
 
 // A file written before the switches of the check and the graph reads as both on; each is
@@ -56,7 +56,18 @@ TEST_F(SettingsFile, TheCheckAndTheGraphAreOnUnlessTheFileSaysOff) {
   EXPECT_TRUE(inside::state(no_check).settings.show_graph);
   inside::state(no_check).settings.show_graph = false;
   inside::save_dat(no_check);
-  EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;"));
+  EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;mg_steps_0;"));
+}
+
+// A file written before the step-by-step switch reads it as off; it is kept as it was set.
+TEST_F(SettingsFile, StepByStepIsOffUnlessTheFileSaysOn) {
+  put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  document_class& old_file = start();
+  EXPECT_FALSE(inside::state(old_file).settings.step_by_step);
+  inside::state(old_file).settings.step_by_step = true;
+  inside::save_dat(old_file);
+  EXPECT_TRUE(stored().ends_with("mg_graph_1;mg_steps_1;"));
+  EXPECT_TRUE(inside::state(start()).settings.step_by_step);  // the same storage
 }
 
 TEST_F(SettingsFile, ReadsEntriesInAnyOrderOverTheDetectedLanguage) {
@@ -100,9 +111,9 @@ TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
   EXPECT_EQ(inside::state(a).settings.theme, 5);
   EXPECT_EQ(inside::state(a).settings.second_colour, 1);
   inside::save_dat(a);
-  EXPECT_EQ(
-      stored(),
-      "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(stored(),
+            "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
 }
 
 TEST_F(SettingsFile, NoFileKeepsDefaultsAndTheDetectedLanguage) {
@@ -133,9 +144,9 @@ TEST_F(SettingsFile, ExitSavesTheSettings) {
   document_class& a = start();
   inside::state(a).settings.theme = 6;
   device.exit();
-  EXPECT_EQ(
-      stored(),
-      "btncolor_6_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  EXPECT_EQ(stored(),
+            "btncolor_6_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_steps_0;");
 }
 
 }  // namespace
