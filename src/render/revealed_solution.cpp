@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "render/piece_html.h"
+
 namespace trivelda {
 namespace {
 
@@ -76,7 +78,9 @@ std::string render_revealed_html(const solution& solved, int stages, const html_
   answer_only.check.clear();
   answer_only.blocks.clear();
   answer_only.delimiter = false;
+  // Under the heading the whole result gives it, for a screen reader to find it by.
   out += "<br>";
+  append_hidden_heading(out, solved.language, message_id::answer_heading);
   out += render_history_entry_html(answer_only, {}, options);
   return out;
 }

@@ -1,15 +1,18 @@
 // The step-by-step stages of seeded solutions of every method: each stage reveals the steps'
 // blocks in order, one block more than the stage before, its lines exactly the whole
 // solution's lines of those blocks; the check only once every block is revealed; the answer
-// (with the graph) only at the last stage, after the check; and the last stage holds every
-// line of the steps and the check.
+// (with the graph) only at the last stage, after the check, under the same hidden headings a
+// screen reader lists in the whole result; and the last stage holds every line of the steps
+// and the check.
 #include "render/revealed_solution.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "i18n/message_table.h"
 #include "solution/plain_text.h"
 #include "solver/solve_system.h"
 #include "support/random_entries.h"
@@ -45,6 +48,19 @@ std::string first_lines_text(const step_lines& lines, int count) {
   return text_of_lines({lines.lines().begin(), lines.lines().begin() + count});
 }
 
+// The hidden headings of a result text, sorted: the parts a screen reader lists.
+std::vector<std::string> spoken_headings(const std::string& html) {
+  constexpr std::string_view kOpening = "<h2 class=\"spoken\">";
+  std::vector<std::string> headings;
+  for (std::size_t at = html.find(kOpening); at != std::string::npos;
+       at = html.find(kOpening, at + 1)) {
+    const std::size_t from = at + kOpening.size();
+    headings.push_back(html.substr(from, html.find("</h2>", from) - from));
+  }
+  std::sort(headings.begin(), headings.end());
+  return headings;
+}
+
 void check_stages(const solution& whole) {
   const std::vector<step_block> blocks = steps_blocks(whole);
   const int total = reveal_stage_count(whole);
@@ -78,6 +94,10 @@ void check_stages(const solution& whole) {
     const std::size_t answer_at = html.find("class=\"font1\"");
     if (!reveals_answer(whole, stage)) {
       EXPECT_EQ(answer_at, std::string::npos);
+      const std::vector<std::string> headings = spoken_headings(html);
+      EXPECT_EQ(std::count(headings.begin(), headings.end(),
+                           message(whole.language, message_id::answer_heading)),
+                0);
       EXPECT_EQ(html.find("<svg"), std::string::npos);
     } else {
       ASSERT_NE(answer_at, std::string::npos);
@@ -87,6 +107,8 @@ void check_stages(const solution& whole) {
       if (whole.equations == 2 && whole.outcome == solve_outcome::solved) {
         EXPECT_GT(html.find("<svg"), answer_at);
       }
+      EXPECT_EQ(spoken_headings(html),
+                spoken_headings(render_html(whole, {.graph_colour = "#123456"})));
     }
   }
   // Past the last stage nothing more is revealed; the last holds every line.
