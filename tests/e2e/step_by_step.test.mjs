@@ -213,8 +213,13 @@ for (const device of [phone, e2e.turned(phone), dark(phone), smallPhone, e2e.tur
         assert.deepEqual(await assistive.contrastFailures(page), []);
         assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
         await e2e.screenshot(page, `step-by-step/${device.name}-second`);
+        const labelColour = () => page.locator('.node[data-name="btn_next_step"] .label')
+          .evaluate((label) => getComputedStyle(label).color);
+        const enabledColour = await labelColour();
         await e2e.tap(page, 'btn_show_all');
         await stageShown(page, false);
+        // Nothing more to reveal: Next step and Show all look it, not only say it.
+        assert.notEqual(await labelColour(), enabledColour, 'Next step greyed out');
         await e2e.screenshot(page, `step-by-step/${device.name}-all`);
         assert.deepEqual(errors, []);
         await context.close();

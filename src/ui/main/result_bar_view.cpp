@@ -65,6 +65,8 @@ void main_screen_view::build_bottom_bar(const app_state& state) {
   // The step-by-step row, read after the result and before the bar under it.
   btn_step_by_step = add_node(m_platform, node_kind::button, "btn_step_by_step", {}, face,
                               m.text(message_id::step_by_step), false);
+  // Next step and Show all grey out once everything is revealed, as the toolbar's arrows do.
+  face.disabled_text_color = m.colour("disabledtextcolor");
   btn_next_step = add_node(m_platform, node_kind::button, "btn_next_step", {}, face,
                            m.text(message_id::next_step), false);
   m_platform.set_behaviour(btn_next_step,
