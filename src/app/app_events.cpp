@@ -7,6 +7,7 @@
 #include "app/update/main_screen_update.h"
 #include "app/update/settings_screen_changes.h"
 #include "state/entry_state.h"
+#include "state/step_view.h"
 
 namespace trivelda {
 
@@ -76,18 +77,24 @@ void document_class::on_paste(std::string_view, std::string_view text) {
   after_user_event();
 }
 
-// The arrow keys move the selection from the focused field; the keys that press a key of the
-// keypad of the mode shown (state/command.h) press it while it is enabled, also while the
-// result hides the keys.
+// Space and → reveal the next step, ← takes one back, while the result is shown step by step
+// and no field (which takes those keys) has the focus; the arrow keys move the selection from
+// the focused field; the keys that press a key of the keypad of the mode shown
+// (state/command.h) press it while it is enabled, also while the result hides the keys.
 bool document_class::on_key(std::string_view name, std::string_view key) {
   if (m_state.screen.shown != screen::main || !m_state.screen.built) return false;
   bool handled = false;
-  if (key.starts_with("Arrow")) {
+  const command pressed = command_of_keyboard_key(key, m_state.grid.mode);
+  const bool step_key = pressed == command::next_step || pressed == command::previous_step;
+  const bool in_field = name.starts_with("Coeff_") || name.starts_with("Equation_");
+  if (step_key && !in_field && step_controls_shown(m_state) && m_state.settings.step_by_step) {
+    apply(pressed, node_name_of(pressed));
+    handled = true;
+  } else if (key.starts_with("Arrow")) {
     handled = move_selection(name, key);
-  } else if (const command pressed = command_of_keyboard_key(key, m_state.grid.mode);
-             m_state.grid.mode == entry_mode::equations
-                 ? pressed != command::none
-                 : may_press(pressed, selected_text(m_state.grid))) {
+  } else if (!step_key && (m_state.grid.mode == entry_mode::equations
+                               ? pressed != command::none
+                               : may_press(pressed, selected_text(m_state.grid)))) {
     apply(pressed, node_name_of(pressed));
     handled = true;
   }

@@ -87,6 +87,12 @@ void document_class::apply(command what, std::string_view name, int chosen) {
     case show_or_hide_keypad:
       btn_ClickShowHide();
       return;
+    case switch_step_by_step:
+    case next_step:
+    case previous_step:
+    case show_all_steps:
+      step_command(what);
+      return;
     case mail_result:
       btn_emailClick();
       return;

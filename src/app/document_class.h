@@ -110,6 +110,12 @@ class document_class final : public platform::listener {
   void btn_copyClick();
   void btn_shareClick();
   std::string spoken_result() const;  // what the live region says of the shown result
+  // The step-by-step view: a stage more, one back or all, its document shown and the stage
+  // revealed last said; the result's text as the view takes it, a solution step by step where
+  // the switch is on, whole on paper.
+  void step_command(command what);
+  std::string spoken_stage() const;
+  std::string result_view_text() const;
 
   // --- Main screen: what its commands do and when its view is built and shown
   // (app/main_screen.cpp) ---

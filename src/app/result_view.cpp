@@ -5,9 +5,11 @@
 #include "render/mail_export.h"
 #include "render/result_document.h"
 #include "render/result_format.h"
+#include "render/revealed_solution.h"
 #include "render/solution_html.h"
 #include "render/solution_text.h"
 #include "solution/plain_text.h"
+#include "state/step_view.h"
 #include "ui/settings/colour_themes.h"
 
 namespace trivelda {
@@ -34,21 +36,101 @@ void document_class::show_results(int reason) {
                             m_state.screen.built && shows_the_same;
   if (m_state.screen.shown == screen::main && (reason == kShowResult || reason == kShowHistory))
     button_hide();
-  // A new result or message is said at once, wherever the focus is.
-  if (reason == kShowResult) m_platform.announce(spoken_result());
+  // A new result or message is said at once, wherever the focus is; step by step, its first
+  // stage.
+  if (reason == kShowResult)
+    m_platform.announce(shows_step_by_step(m_state) ? spoken_stage() : spoken_result());
   if (hiding_loads) return;
-  const std::string shown =
-      clean_result_text(history ? history_html() : shown_html(result_of(m_state.shown)));
+  const std::string shown = clean_result_text(history ? history_html() : result_view_text());
   update_header_font();
   if (!m_main_view.has_result_view()) return;
   std::string document;
   document.reserve(m_result_frame.header.size() + m_result_frame.opening.size() + shown.size() +
-                   m_result_frame.closing.size());
+                   m_result_frame.closing.size() + 128);
   document += m_result_frame.header;
+  if (!history && shows_step_by_step(m_state)) {
+    // The stages revealed stand on the screen, the whole solution on paper.
+    constexpr std::string_view kStyleEnd = "</style>";
+    const std::size_t at = document.rfind(kStyleEnd);
+    if (at != std::string::npos)
+      document.insert(at,
+                      "@media screen{div.on_paper{display: none;}}"
+                      "@media print{div.on_screen{display: none;}}");
+  }
   document += m_result_frame.opening;
   document += shown;
   document += m_result_frame.closing;
   m_main_view.load_result(document);
+}
+
+std::string document_class::result_view_text() const {
+  const result_shown result = result_of(m_state.shown);
+  const std::string whole = shown_html(result);
+  if (!shows_step_by_step(m_state)) return whole;
+  std::string text = "<div class=\"on_screen\">";
+  text += render_revealed_html(m_state.last_solution, m_state.shown.revealed,
+                               {.graph_colour = graph_colour()});
+  text += "</div><div class=\"on_paper\">";
+  text += whole;
+  text += "</div>";
+  return text;
+}
+
+void document_class::step_command(command what) {
+  const int stages = reveal_stage_count(m_state.last_solution);
+  const int before = m_state.shown.revealed;
+  switch (what) {
+    case command::switch_step_by_step:
+      // On, the solution starts again from its first step; off, it shows whole.
+      m_state.settings.step_by_step = !m_state.settings.step_by_step;
+      m_state.shown.revealed = 1;
+      save_dat();
+      break;
+    case command::next_step:
+    case command::previous_step:
+    case command::show_all_steps:
+      if (!step_controls_shown(m_state) || !m_state.settings.step_by_step) return;
+      if (what == command::next_step) reveal_next_stage(m_state.shown, stages);
+      if (what == command::previous_step) reveal_stage_before(m_state.shown);
+      if (what == command::show_all_steps) reveal_every_stage(m_state.shown, stages);
+      if (m_state.shown.revealed == before) return;
+      break;
+    default:
+      return;
+  }
+  m_main_view.show(m_state);
+  show_results(kShowAgain);
+  if (shows_step_by_step(m_state) && what != command::previous_step)
+    m_platform.announce(spoken_stage());
+}
+
+// The lines the stage revealed last adds: a block of the steps, the check, or the answer.
+std::string document_class::spoken_stage() const {
+  const solution& solved = m_state.last_solution;
+  const int stage = std::clamp(m_state.shown.revealed, 1, reveal_stage_count(solved));
+  const solution part = revealed_part(solved, stage);
+  const writing in = written_in(solved);
+  std::string spoken;
+  const auto say = [&](const line& pieces) {
+    const std::string text = line_text(pieces, in);
+    if (text.empty()) return;
+    if (!spoken.empty()) spoken += '\n';
+    spoken += text;
+  };
+  if (reveals_answer(solved, stage)) {
+    for (const line& pieces : solved.answer.lines()) say(pieces);
+  } else if (!part.check.empty() &&
+             (part.blocks.empty() || part.blocks.back().section == step_section::check)) {
+    for (const line& pieces : part.check.lines()) say(pieces);
+  } else if (!part.blocks.empty()) {
+    const step_block& block = part.blocks.back();
+    const auto& lines = solved.steps.lines();
+    for (int i = block.first_line;
+         i < block.first_line + block.line_count && i < static_cast<int>(lines.size()); ++i)
+      say(lines[static_cast<std::size_t>(i)]);
+  }
+  if (spoken.empty()) return spoken_result();
+  return spoken;
 }
 
 std::string document_class::shown_text() {

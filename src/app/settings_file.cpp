@@ -74,6 +74,9 @@ app_settings read_settings(std::string_view text, app_settings current) {
   // A file written before the switch existed explains the steps, as a first start does.
   const auto reasons = find_entry(text, "mg_reasons_");
   read.explain_steps = !reasons || settings_integer(reasons->value) != 0;
+  // An older file has no such entry: the steps show all at once.
+  if (auto entry = find_entry(text, "mg_steps_"))
+    read.step_by_step = settings_integer(entry->value) != 0;
   return read;
 }
 
@@ -96,6 +99,8 @@ std::string write_settings(const app_settings& settings) {
   text += settings.show_graph ? '1' : '0';
   text += ";mg_reasons_";
   text += settings.explain_steps ? '1' : '0';
+  text += ";mg_steps_";
+  text += settings.step_by_step ? '1' : '0';
   text += ";";
   return text;
 }

@@ -140,6 +140,12 @@ std::string message_html(int language, message_id id) {
   return out;
 }
 
+void append_hidden_heading(std::string& out, int language, message_id id) {
+  out += "<h2 class=\"spoken\">";
+  append_message_html(out, language, id);
+  out += "</h2>";
+}
+
 void append_html(std::string& out, const line& pieces, int format, writing in) {
   for (const piece& p : pieces) append_piece(out, p, format, in);
 }

@@ -16,6 +16,9 @@ void append_message_html(std::string& out, int language, message_id id);
 // A message with its places filled in: `filled`, which may hold typed text, escaped.
 void append_message_html(std::string& out, message_id id, std::string_view filled);
 std::string message_html(int language, message_id id);
+// A heading of a part of the result that its layout sets off without a title: a screen reader
+// lists it, the page does not show it.
+void append_hidden_heading(std::string& out, int language, message_id id);
 
 // The markup of a line of pieces, written for `in`: its messages and decimal sign.
 void append_html(std::string& out, const line& pieces, int format, writing in);

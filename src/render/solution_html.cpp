@@ -14,14 +14,6 @@ namespace trivelda {
 
 namespace {
 
-// A heading of a part of the result that its layout sets off without a title: a screen reader
-// lists it, the page does not show it.
-void append_hidden_heading(std::string& out, int language, message_id id) {
-  out += "<h2 class=\"spoken\">";
-  append_message_html(out, language, id);
-  out += "</h2>";
-}
-
 // The graph of two equations in `colour` under its heading after a line break, where there
 // is one, with the note of parallel lines where `noted` and that of one line always.
 std::string graph_block(const solution& solved, std::string_view colour, bool noted) {

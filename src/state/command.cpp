@@ -52,6 +52,12 @@ constexpr std::array kCommands = std::to_array<command_entry>({
     {"copy", copy_result},
     {"share", share_result},
     {"btn_clearhistory", clear_history},
+    // Space and the arrows step only while the step-by-step view is shown and no field has the
+    // focus (the app asks first): elsewhere they move between fields or press the focused control.
+    {"btn_step_by_step", switch_step_by_step},
+    {"btn_next_step", next_step, {}, {" ", "ArrowRight"}},
+    {{}, previous_step, {}, {"ArrowLeft"}},
+    {"btn_show_all", show_all_steps},
     {"Coeff_", select_field, {}, {}, true},
     {"Sign_", sign_list, {}, {}, true},
     {"Equation_", select_equation, {}, {}, true},
@@ -88,6 +94,7 @@ std::span<const command_entry> command_table() {
 
 command command_of_node(std::string_view name) {
   for (const command_entry& entry : kCommands) {
+    if (entry.node_name.empty()) continue;
     if (entry.family ? name.starts_with(entry.node_name) : name == entry.node_name)
       return entry.what;
   }

@@ -61,6 +61,11 @@ enum class command {
   copy_result,
   share_result,
   clear_history,
+  // The step-by-step view of a solved result: its switch, one stage more, one back, all.
+  switch_step_by_step,
+  next_step,
+  previous_step,  // the keyboard's alone
+  show_all_steps,
   // The grid: a field (Coeff_<row>_<column>) and the sign lists between its terms
   // (Sign_<row>_<gap>); choosing in a sign list changes the sign. In the equation mode, the
   // field of a typed equation (Equation_<row>).
@@ -89,7 +94,8 @@ enum class command {
 };
 
 struct command_entry {
-  // The node's name, or for a family of nodes the beginning their names share (ending in "_").
+  // The node's name, or for a family of nodes the beginning their names share (ending in "_");
+  // empty for a command of the keyboard alone.
   std::string_view node_name;
   command what = command::none;
   std::string_view label = {};  // a keypad key's label

@@ -14,6 +14,9 @@ struct app_settings {
   bool show_check = true;     // the check at the end of a solved result
   bool show_graph = true;     // the graph of two equations
   bool explain_steps = true;  // a sentence above each step block that says why it was written
+  // A solved result opens on its first step and reveals one more at a time. It stays on for
+  // the next solve and the next start until the pupil switches it off.
+  bool step_by_step = false;
 
   bool operator==(const app_settings&) const = default;
 };

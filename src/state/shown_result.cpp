@@ -2,6 +2,7 @@
 // result while it is open reaches the one beneath it.
 #include "state/shown_result.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trivelda {
@@ -40,6 +41,7 @@ result_shown result_of(const shown_result& shown) {
 }
 
 void show_result(shown_result& shown, result_shown result) {
+  if (std::holds_alternative<solution_shown>(result)) shown.revealed = 1;
   if (auto* history = std::get_if<history_shown>(&shown.content)) {
     history->beneath = std::move(result);
   } else {
@@ -59,6 +61,18 @@ void open_history(shown_result& shown) {
 void close_history(shown_result& shown) {
   if (!history_open(shown)) return;
   shown.content = as_content(result_of(shown));
+}
+
+void reveal_next_stage(shown_result& shown, int stages) {
+  shown.revealed = std::clamp(shown.revealed + 1, 1, std::max(1, stages));
+}
+
+void reveal_stage_before(shown_result& shown) {
+  shown.revealed = std::max(1, shown.revealed - 1);
+}
+
+void reveal_every_stage(shown_result& shown, int stages) {
+  shown.revealed = std::max(1, stages);
 }
 
 std::string shown_html(const result_shown& result) {

@@ -39,6 +39,9 @@ using view_content = std::variant<nothing_shown, solution_shown, notice_shown, h
 
 struct shown_result {
   view_content content;
+  // How many stages of the solution the step-by-step view reveals (render/revealed_solution.h):
+  // a new solution opens on its first.
+  int revealed = 1;
   // The grid as it stands was solved: Solve shows the same result (or message) again.
   bool solved = false;
 };
@@ -55,6 +58,11 @@ void show_result(shown_result& shown, result_shown result);
 void clear_result(shown_result& shown);
 void open_history(shown_result& shown);
 void close_history(shown_result& shown);
+
+// One stage more, one back (never below the first) or all `stages` of them.
+void reveal_next_stage(shown_result& shown, int stages);
+void reveal_stage_before(shown_result& shown);
+void reveal_every_stage(shown_result& shown, int stages);
 
 // The result's text as the view takes it (before its cleaning); empty for nothing.
 std::string shown_html(const result_shown& result);

@@ -247,8 +247,7 @@ for (const { device, theme, themeFill, prepare } of cases) {
       assert.equal(await e2e.fill(page, 'Solve'), themeFill);
       await page.reload();
       await e2e.mainScreen(page);
-      assert.equal(await e2e.savedSettings(page),
-        `btncolor_${theme}_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;`);
+      assert.equal(await e2e.savedSettings(page), e2e.settingsFile({ theme, language: 1 }));
       assert.equal(await e2e.fill(page, 'Solve'), themeFill);
       // The work is kept too: the grid as it was typed.
       assert.deepEqual(await e2e.grid(page), typed);

@@ -101,8 +101,7 @@ for (const device of [e2e.devices.phone, e2e.devices.tablet]) {
     it('keeps language and theme after a reload', async () => {
       await page.reload();
       await e2e.mainScreen(page);
-      assert.equal(await e2e.savedSettings(page),
-        'btncolor_5_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;');
+      assert.equal(await e2e.savedSettings(page), e2e.settingsFile({ theme: 5, language: 3 }));
       assert.equal(await e2e.text(page, 'btn_info'), german.settings);
       assert.equal(await e2e.fill(page, 'Solve'), plum);
       if (device.landscape) await e2e.tap(page, 'btn_2x2');

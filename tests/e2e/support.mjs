@@ -367,7 +367,7 @@ export async function shownText(page) {
 // The settings file of a theme and a language (indices), the other settings as they start.
 export function settingsFile({ theme, language }) {
   return `btncolor_${theme}_1;mg_language_${language};mg_DP_max_3;mg_RF_max_3;mg_format_1;` +
-    'mg_check_1;mg_graph_1;';
+    'mg_check_1;mg_graph_1;mg_reasons_1;mg_steps_0;';
 }
 
 // An init script for openApp: the app starts with this settings file.

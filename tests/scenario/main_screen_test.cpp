@@ -646,9 +646,9 @@ TEST_F(MainScreen, ExitSavesTheSettingsAndActivationDoesNot) {
   std::ifstream in(file);
   std::string content;
   std::getline(in, content);
-  EXPECT_EQ(
-      content,
-      "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;mg_reasons_1;");
+  EXPECT_EQ(content,
+            "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
+            "mg_reasons_1;mg_steps_0;");
 }
 
 }  // namespace

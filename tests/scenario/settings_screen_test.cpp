@@ -55,7 +55,7 @@ TEST_F(SettingsScreen, OpensOnTheSettingsPageAndTheTabsTurnIt) {
   tap({"btn_about"});
   EXPECT_EQ(saved(),
             "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
+            "mg_reasons_1;mg_steps_0;");
   EXPECT_TRUE(shown("btn_terms"));
   EXPECT_TRUE(shown("about_page"));
   EXPECT_FALSE(shown("settings_page_panel"));
@@ -96,7 +96,7 @@ TEST_F(SettingsScreen, AChosenLanguageTakesEffectAtOnce) {
   EXPECT_EQ(text("Solve"), message(kGerman, message_id::solve_key));
   EXPECT_EQ(saved(),
             "btncolor_1_1;mg_language_3;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
+            "mg_reasons_1;mg_steps_0;");
   tap({"Solve"});
   EXPECT_NE(
       inside::shown_result_html(*app).find(message_html(kGerman, message_id::solution_heading)),
@@ -169,11 +169,11 @@ TEST_F(SettingsScreen, ASwatchRebuildsInItsThemeAndIsSavedOnlyLater) {
   EXPECT_EQ(text("btncolor_1_0"), "");
   EXPECT_EQ(saved(),
             "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
+            "mg_reasons_1;mg_steps_0;");
   tap({"btn_ok"});
   EXPECT_EQ(saved(),
             "btncolor_3_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
+            "mg_reasons_1;mg_steps_0;");
   // The main screen takes the theme: the Solve key's face and the fields' frames.
   EXPECT_EQ(node("Solve").style.fill, orange);
   EXPECT_EQ(node("Rect_1_1").style.border_color, colour_value(theme_colour(3, "btnovercolor")));
@@ -189,7 +189,7 @@ TEST_F(SettingsScreen, TheCheckAndTheGraphCanBeLeftOut) {
   EXPECT_EQ(text("btn_show_check"), "☐ Show the check");
   EXPECT_EQ(text("btn_show_graph"), "☐ Show the graph");
   tap({"btn_ok"});
-  EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;mg_reasons_1;"));
+  EXPECT_TRUE(saved().ends_with("mg_check_0;mg_graph_0;mg_reasons_1;mg_steps_0;"));
   tap({"Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("Solution:"), std::string::npos);
   EXPECT_EQ(inside::shown_result_html(*app).find("Check:"), std::string::npos);
@@ -251,7 +251,7 @@ TEST_F(SettingsScreen, TheStepsSentencesCanBeLeftOut) {
   tap({"show_hide", "btn_info", "btn_settings", "btn_explain_steps"});
   EXPECT_EQ(text("btn_explain_steps"), "☐ Explain the steps");
   tap({"btn_ok"});
-  EXPECT_TRUE(saved().ends_with("mg_graph_1;mg_reasons_0;"));
+  EXPECT_TRUE(saved().ends_with("mg_graph_1;mg_reasons_0;mg_steps_0;"));
   tap({"Solve"});
   EXPECT_NE(inside::shown_result_html(*app).find("Solution:"), std::string::npos);
   EXPECT_EQ(inside::shown_result_html(*app).find("<span class=\"why\">"), std::string::npos);

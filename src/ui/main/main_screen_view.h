@@ -104,6 +104,7 @@ class main_screen_view {
   // that neither Tab nor a screen reader reaches what cannot be seen.
   [[nodiscard]] bool covered_by_result(const app_state& state, const platform::frame& where) const;
   void clear_bottom_bar();
+  void show_step_row(const app_state& state) const;
 
   platform::platform& m_platform;
 
@@ -141,6 +142,8 @@ class main_screen_view {
   platform::node_id btn_show_hide = 0, btn_email = 0, btn_clearhistory = 0;
   platform::node_id btn_copy = 0, btn_share = 0;  // btn_share only where the system can share
   platform::node_id m_result_view = 0;            // the HTML view; 0 while none
+  // The step-by-step row over the bar: the switch, Next step and Show all.
+  platform::node_id btn_step_by_step = 0, btn_next_step = 0, btn_show_all = 0;
 };
 
 }  // namespace trivelda

@@ -1,10 +1,13 @@
 // The bottom bar and the result view: while the keypad is hidden the result view takes its
 // place and the bar offers the mail button, Copy, Share (where the system can share), the
 // show-keypad bar and, in the history view, clear history; while it is shown only the
-// show-keypad bar's place above the keys is kept, hidden.
+// show-keypad bar's place above the keys is kept, hidden. Over the bar, while a solution is
+// shown, a row of the step-by-step switch and, while it is on, Next step and Show all.
 #include <algorithm>
 
+#include "render/revealed_solution.h"
 #include "state/main_screen_layout.h"
+#include "state/step_view.h"
 #include "ui/display_nodes.h"
 #include "ui/main/main_screen_metrics.h"
 #include "ui/main/main_screen_view.h"
@@ -59,6 +62,56 @@ void main_screen_view::build_bottom_bar(const app_state& state) {
                                                 reading_order(reading_part::result_bar, 0)));
   m_platform.set_behaviour(btn_clearhistory, spoken_as(m.text(message_id::clear_history),
                                                        reading_order(reading_part::result_bar, 4)));
+  // The step-by-step row, read after the result and before the bar under it.
+  btn_step_by_step = add_node(m_platform, node_kind::button, "btn_step_by_step", {}, face,
+                              m.text(message_id::step_by_step), false);
+  // Next step and Show all grey out once everything is revealed, as the toolbar's arrows do.
+  face.disabled_text_color = m.colour("disabledtextcolor");
+  btn_next_step = add_node(m_platform, node_kind::button, "btn_next_step", {}, face,
+                           m.text(message_id::next_step), false);
+  m_platform.set_behaviour(btn_next_step,
+                           spoken_as({}, reading_order(reading_part::result, kPlacesPerPart - 2)));
+  btn_show_all = add_node(m_platform, node_kind::button, "btn_show_all", {}, face,
+                          m.text(message_id::show_all_steps), false);
+  m_platform.set_behaviour(btn_show_all,
+                           spoken_as({}, reading_order(reading_part::result, kPlacesPerPart - 1)));
+}
+
+void main_screen_view::show_step_row(const app_state& state) const {
+  const bool shown = step_controls_shown(state);
+  const bool on = state.settings.step_by_step;
+  platform::node_behaviour switch_behaviour =
+      spoken_as({}, reading_order(reading_part::result, kPlacesPerPart - 3));
+  switch_behaviour.role = platform::node_role::on_off;
+  switch_behaviour.current = on;
+  m_platform.set_behaviour(btn_step_by_step, switch_behaviour);
+  const main_screen_metrics m{state};
+  // On, the switch stands out as a pressed key: its face and its text change places, and its
+  // text turns bold.
+  node_style face;
+  face.fill = on ? m.neutral().bar_glyph : m.neutral().bar_face;
+  face.text_color = on ? m.neutral().bar_face : m.neutral().bar_glyph;
+  face.align = platform::text_align::center;
+  face.pressed_opacity = 0.9;
+  face.bold = on;
+  face.font = "Helvetica";
+  face.font_size = m.row(kRowSettings).font;
+  m_platform.set_style(btn_step_by_step, face);
+  const int stages = reveal_stage_count(state.last_solution);
+  const bool more = on && state.shown.revealed < stages;
+  const screen_area& area = state.geometry.area;
+  const int height = m.row(kRowBottomBar).height;
+  const int gap = std::max(2, m.scaled(2, 1, true));
+  const int top = m.safe_foot() - 2 * height - gap;
+  const int width = (area.width - 2 * gap) / 3;
+  int x = area.left;
+  for (platform::node_id button : {btn_step_by_step, btn_next_step, btn_show_all}) {
+    const bool visible = shown && (button == btn_step_by_step || on);
+    m_platform.place(button, {x, top, width, height});
+    m_platform.set_visible(button, visible);
+    m_platform.set_enabled(button, visible && (button == btn_step_by_step || more));
+    x += width + gap;
+  }
 }
 
 void main_screen_view::show_bottom_bar(const app_state& state) const {
@@ -69,6 +122,7 @@ void main_screen_view::show_bottom_bar(const app_state& state) const {
   m_platform.set_behaviour(
       btn_show_hide, spoken_as(m.text(keypad ? message_id::hide_keypad : message_id::show_keypad),
                                reading_order(reading_part::result_bar, 3)));
+  show_step_row(state);
   if (keypad) {
     m_platform.set_text(btn_show_hide, "6");
     m_platform.place(btn_show_hide,
@@ -107,8 +161,8 @@ void main_screen_view::show_bottom_bar(const app_state& state) const {
 }
 
 void main_screen_view::clear_bottom_bar() {
-  for (platform::node_id* node :
-       {&btn_email, &btn_copy, &btn_share, &btn_clearhistory, &btn_show_hide})
+  for (platform::node_id* node : {&btn_email, &btn_copy, &btn_share, &btn_clearhistory,
+                                  &btn_show_hide, &btn_step_by_step, &btn_next_step, &btn_show_all})
     drop_node(m_platform, *node);
 }
 
@@ -140,11 +194,14 @@ frame main_screen_view::result_frame(const app_state& state) const {
   const screen_area& area = state.geometry.area;
   const int bar_height = m.row(kRowBottomBar).height;
   frame where{area.left, 0, area.width, 0};
+  // The step-by-step row takes the foot of the view's place.
+  const int step_row =
+      step_controls_shown(state) ? bar_height + std::max(2, m.scaled(2, 1, true)) : 0;
   if (area.orientation == 0) {
     const int span = static_cast<int>((state.geometry.key_height + state.geometry.key_gap) *
                                       (state.geometry.key_rows + 0.9));
     where.y = m.safe_foot() - (span - 1);
-    where.height = span - bar_height - m.scaled(2, 0, true);
+    where.height = span - bar_height - m.scaled(2, 0, true) - step_row;
     // On tall phones the method list below the grid would show a strip above the view: the
     // view then begins where the list does; under three rows, which reach lower than the
     // keys' top on small phones, it begins there too and leaves the grid in sight.
@@ -155,7 +212,7 @@ frame main_screen_view::result_frame(const app_state& state) const {
   } else {
     const int top = m.row(kRowField).y;
     where.y = top - m.scaled(2, 0, true);
-    where.height = area.height - top - bar_height;
+    where.height = area.height - top - bar_height - step_row;
   }
   return where;
 }

@@ -34,13 +34,13 @@ class SettingsFile : public ::testing::Test {
   std::optional<document_class> app;
 };
 
-TEST_F(SettingsFile, DefaultsAreWrittenAsNinetyEightCharacters) {
+TEST_F(SettingsFile, DefaultsAreWrittenAsOneHundredAndNineCharacters) {
   document_class& a = start();
   inside::save_dat(a);
   EXPECT_EQ(stored(),
             "btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
-  EXPECT_EQ(stored().size(), 98u);
+            "mg_reasons_1;mg_steps_0;");
+  EXPECT_EQ(stored().size(), 109u);
 }
 
 // A file written before the switches of the check and the graph reads as both on; each is
@@ -57,7 +57,7 @@ TEST_F(SettingsFile, TheCheckAndTheGraphAreOnUnlessTheFileSaysOff) {
   EXPECT_TRUE(inside::state(no_check).settings.show_graph);
   inside::state(no_check).settings.show_graph = false;
   inside::save_dat(no_check);
-  EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;mg_reasons_1;"));
+  EXPECT_TRUE(stored().ends_with("mg_check_0;mg_graph_0;mg_reasons_1;mg_steps_0;"));
 }
 
 // A file written before the switch of the sentences explains the steps; one that says off
@@ -83,7 +83,18 @@ TEST_F(SettingsFile, TheStepsAreExplainedUnlessTheFileSaysOff) {
   EXPECT_NE(html.find("Solution"), std::string::npos);
   EXPECT_EQ(html.find("<span class=\"why\">"), std::string::npos);
   inside::save_dat(off);
-  EXPECT_TRUE(stored().ends_with("mg_graph_1;mg_reasons_0;"));
+  EXPECT_TRUE(stored().ends_with("mg_graph_1;mg_reasons_0;mg_steps_0;"));
+}
+
+// A file written before the step-by-step switch reads it as off; it is kept as it was set.
+TEST_F(SettingsFile, StepByStepIsOffUnlessTheFileSaysOn) {
+  put("btncolor_1_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;");
+  document_class& old_file = start();
+  EXPECT_FALSE(inside::state(old_file).settings.step_by_step);
+  inside::state(old_file).settings.step_by_step = true;
+  inside::save_dat(old_file);
+  EXPECT_TRUE(stored().ends_with("mg_reasons_1;mg_steps_1;"));
+  EXPECT_TRUE(inside::state(start()).settings.step_by_step);  // the same storage
 }
 
 TEST_F(SettingsFile, ReadsEntriesInAnyOrderOverTheDetectedLanguage) {
@@ -129,7 +140,7 @@ TEST_F(SettingsFile, SecondColourIsDroppedAndOtherValuesSurviveARoundTrip) {
   inside::save_dat(a);
   EXPECT_EQ(stored(),
             "btncolor_5_1;mg_language_0;mg_DP_max_7;mg_RF_max_0;mg_format_0;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
+            "mg_reasons_1;mg_steps_0;");
 }
 
 TEST_F(SettingsFile, NoFileKeepsDefaultsAndTheDetectedLanguage) {
@@ -162,7 +173,7 @@ TEST_F(SettingsFile, ExitSavesTheSettings) {
   device.exit();
   EXPECT_EQ(stored(),
             "btncolor_6_1;mg_language_1;mg_DP_max_3;mg_RF_max_3;mg_format_1;mg_check_1;mg_graph_1;"
-            "mg_reasons_1;");
+            "mg_reasons_1;mg_steps_0;");
 }
 
 }  // namespace
