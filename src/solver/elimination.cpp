@@ -189,7 +189,8 @@ void system_solver::solve_by_elimination() {
   } else {
     // The value stands as put in: it is the term to look at.
     line put_in = known_term;
-    mark(put_in, 0, put_in.size());
+    const bool after_plus = !put_in.empty() && put_in.front().text == " + ";
+    mark(put_in, after_plus ? 1 : 0, put_in.size());
     mg_result.append(put_in_line(put_in, known_first));
   }
   mg_result.end_line();
