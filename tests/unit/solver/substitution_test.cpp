@@ -193,7 +193,13 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
     SCOPED_TRACE(c.name);
     const int recorded = record_count(inside::state(app).solve_history);
     solve(c.rows, kSubstitution);
-    const std::vector<std::string> lines = step_lines();
+    // The lines as read: the marks of the changed terms are tested on their own.
+    std::vector<std::string> lines = step_lines();
+    for (std::string& text : lines) {
+      for (const std::string_view tag : {"<b class=\"changed\">", "</b>"})
+        for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag))
+          text.erase(at, tag.size());
+    }
     EXPECT_EQ(lines, c.steps);
     EXPECT_EQ(answer(), c.answer);
     EXPECT_EQ(record_count(inside::state(app).solve_history), recorded + 1);
