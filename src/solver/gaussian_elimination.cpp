@@ -65,6 +65,8 @@ void system_solver::solve_by_gaussian_elimination() {
                    .other_equation = labels[k].number,
                    .unknown = k,
                    .factor = factor});
+      // The line marks nothing: the term made 0 is the one it no longer writes, and the
+      // equations it combines stand there by their numbers, not by their terms.
       mg_result.append(combination_step(labels[r], labels[k], factor, rows[r], n));
       mg_result.end_line();
     }

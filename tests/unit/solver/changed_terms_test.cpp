@@ -3,12 +3,17 @@
 // reason and the lines before it, not against the writer. The term of the other unknown is
 // what moves when an unknown is expressed; the expression put in is the one expressed; a
 // value put back or in is the value found; the terms that cancel when two equations are added
-// are of the unknown named and opposite; every other block marks nothing.
+// are of the unknown named and opposite; a typed equation's move step marks the terms that
+// changed sides, their signs changed; a variable's determinant marks the right-hand sides
+// standing in its column; every other block marks nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "render/piece_html.h"
 #include "solution/plain_text.h"
 #include "solution/solution.h"
 #include "solver/solve_system.h"
@@ -79,7 +84,49 @@ std::string right_side(const std::string& equation) {
   return equation.substr(equation.find(" = ") + 3);
 }
 
-void check_marks(const solution& solved) {
+// A term a test types: a whole coefficient and its unknown (-1: a number).
+struct typed_term {
+  int coefficient = 1;
+  int unknown = -1;
+};
+
+// What the move step of one typed equation brings over: the unknowns of its right side to the
+// left and the numbers of its left side to the right, each with its sign changed.
+struct moved_terms {
+  std::vector<typed_term> to_left;
+  std::vector<typed_term> to_right;
+};
+
+// The marked runs of one side of a move step's line, read back term by term: a run of
+// neighbouring terms is split before each sign between them.
+std::vector<typed_term> read_terms(const std::vector<std::string>& runs, exact_field& field) {
+  std::vector<typed_term> terms;
+  const auto read_term = [&](std::string term) {
+    std::erase(term, '+');
+    const std::size_t letter = term.find_first_of("xyz");
+    const char name = letter == std::string::npos ? 0 : term[letter];
+    const rational value = read_number(term, field, name);
+    EXPECT_EQ(value.d, exact_int(1)) << term;
+    terms.push_back({static_cast<int>(value.n), name == 0 ? -1 : name - 'x'});
+  };
+  for (const std::string& run : runs) {
+    std::size_t from = 0;
+    for (std::size_t at = run.find_first_of("+-", 2); at != std::string::npos;
+         at = run.find_first_of("+-", at + 1)) {
+      read_term(run.substr(from, at - from));
+      from = at;
+    }
+    read_term(run.substr(from));
+  }
+  return terms;
+}
+
+bool operator==(const typed_term& a, const typed_term& b) {
+  return a.coefficient == b.coefficient && a.unknown == b.unknown;
+}
+
+// `moved`: per equation, what its move step brings over; empty for a system of the grid.
+void check_marks(const solution& solved, const std::vector<moved_terms>& moved = {}) {
   exact_field field;
   const std::vector<line>& lines = solved.steps.lines();
   const auto text = [&](int i) { return line_text(lines[i], writing{1, '.'}); };
@@ -152,6 +199,42 @@ void check_marks(const solution& solved) {
             << opposite[0] << " and " << opposite[1];
         EXPECT_TRUE(runs.empty());
         break;
+      case step_reason::move_terms: {
+        ASSERT_LT(block.equation, static_cast<int>(moved.size()));
+        EXPECT_TRUE(runs_of(lines, block.first_line + 1, block.line_count - 1).empty());
+        const line& moved_line = lines[block.first_line];
+        const auto equals = std::find_if(moved_line.begin(), moved_line.end(),
+                                         [](const piece& p) { return p.text == " = "; });
+        ASSERT_NE(equals, moved_line.end());
+        std::vector<std::string> left_runs, right_runs;
+        collect_runs(line(moved_line.begin(), equals), left_runs);
+        collect_runs(line(equals + 1, moved_line.end()), right_runs);
+        const moved_terms& expected = moved[block.equation];
+        EXPECT_EQ(read_terms(left_runs, field), expected.to_left) << text(block.first_line);
+        EXPECT_EQ(read_terms(right_runs, field), expected.to_right) << text(block.first_line);
+        break;
+      }
+      case step_reason::variable_determinant: {
+        // Each product takes one entry of every column: of the variable's, a right-hand side,
+        // every one as often; the first products of ∆1 take them row by row.
+        const int n = solved.equations;
+        std::vector<rational> unused;
+        for (int copy = 0; copy < (n == 2 ? 1 : 2); ++copy)
+          for (int r = 0; r < n; ++r) unused.push_back(of(solved.normalised[r][n], field));
+        ASSERT_EQ(runs.size(), unused.size()) << text(block.first_line);
+        for (std::size_t p = 0; p < runs.size(); ++p) {
+          const rational marked = read_number(runs[p], field);
+          if (block.unknown == 0 && p < static_cast<std::size_t>(n)) {
+            EXPECT_TRUE(same(marked, of(solved.normalised[p][n], field)))
+                << runs[p] << " in " << text(block.first_line);
+          }
+          const auto at = std::find_if(unused.begin(), unused.end(),
+                                       [&](const rational& d) { return same(d, marked); });
+          ASSERT_NE(at, unused.end()) << runs[p] << " is no right-hand side left";
+          unused.erase(at);
+        }
+        break;
+      }
       default:
         EXPECT_TRUE(runs.empty()) << "reason " << static_cast<int>(block.reason);
     }
@@ -190,6 +273,56 @@ TEST(ChangedTerms, EachBlockMarksTheTermItChangesOnSeededSystems) {
       check_marks(solve_system(input));
       if (::testing::Test::HasFatalFailure()) return;
     }
+  }
+}
+
+// Seeded equations typed as plain sums with terms on both sides, and what their move steps
+// bring over, worked out from the terms drawn.
+TEST(ChangedTerms, TheMoveStepMarksTheTermsThatChangedSidesOnSeededEquations) {
+  std::mt19937 rng(20260126u);
+  const auto draw = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(rng);
+  };
+  const auto typed_side = [](const std::vector<typed_term>& side) {
+    std::string text;
+    for (const typed_term& term : side) {
+      const int magnitude = term.coefficient < 0 ? -term.coefficient : term.coefficient;
+      text += term.coefficient < 0 ? (text.empty() ? "-" : " - ") : (text.empty() ? "" : " + ");
+      if (magnitude != 1 || term.unknown < 0) text += std::to_string(magnitude);
+      if (term.unknown >= 0) text += "xyz"[term.unknown];
+    }
+    return text;
+  };
+  const solve_method kMethods[] = {solve_method::substitution, solve_method::elimination,
+                                   solve_method::cramer, solve_method::gauss};
+  for (int i = 0; i < 200; ++i) {
+    system_input input;
+    input.mode = entry_mode::equations;
+    input.method = kMethods[i % 4];
+    input.equations = input.method == solve_method::gauss ? 3 : 2;
+    std::vector<moved_terms> moved(input.equations);
+    for (int r = 0; r < input.equations; ++r) {
+      std::array<std::vector<typed_term>, 2> sides;
+      for (std::vector<typed_term>& side : sides) {
+        for (int t = draw(1, 3); t > 0; --t) {
+          const int coefficient = draw(1, 9) * (draw(0, 1) == 0 ? 1 : -1);
+          side.push_back({coefficient, draw(-1, input.equations - 1)});
+        }
+      }
+      sides[0].push_back({draw(1, 9), r % input.equations});  // an unknown in every equation
+      for (const typed_term& term : sides[1])
+        if (term.unknown >= 0) moved[r].to_left.push_back({-term.coefficient, term.unknown});
+      for (const typed_term& term : sides[0])
+        if (term.unknown < 0) moved[r].to_right.push_back({-term.coefficient, -1});
+      input.typed[r] = typed_side(sides[0]) + " = " + typed_side(sides[1]);
+    }
+    SCOPED_TRACE(input.typed[0] + "; " + input.typed[1] + "; " + input.typed[2]);
+    const solution solved = solve_system(input);
+    ASSERT_TRUE(std::any_of(solved.blocks.begin(), solved.blocks.end(), [](const step_block& b) {
+      return b.reason == step_reason::typed_equation;
+    }));
+    check_marks(solved, moved);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 

@@ -193,13 +193,7 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
     SCOPED_TRACE(c.name);
     const int recorded = record_count(inside::state(app).solve_history);
     solve(c.rows, kSubstitution);
-    // The lines as read: the marks of the changed terms are tested on their own.
-    std::vector<std::string> lines = step_lines();
-    for (std::string& text : lines) {
-      for (const std::string_view tag : {"<b class=\"changed\">", "</b>"})
-        for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag))
-          text.erase(at, tag.size());
-    }
+    const std::vector<std::string> lines = unmarked_step_lines();
     EXPECT_EQ(lines, c.steps);
     EXPECT_EQ(answer(), c.answer);
     EXPECT_EQ(record_count(inside::state(app).solve_history), recorded + 1);
