@@ -276,6 +276,86 @@ TEST(ChangedTerms, EachBlockMarksTheTermItChangesOnSeededSystems) {
   }
 }
 
+// A line as it reads with its marked runs in brackets: its HTML with the marks as "[", "]"
+// and every other tag left out (a fraction reads "(26 - y)/6" by its hidden dividers).
+std::string bracketed_marks(const line& pieces) {
+  const std::string html = line_html(pieces, 2, writing{1, '.'});
+  std::string text;
+  for (std::size_t at = 0; at < html.size();) {
+    if (html.compare(at, 19, "<b class=\"changed\">") == 0) {
+      text += '[';
+      at += 19;
+    } else if (html.compare(at, 4, "</b>") == 0) {
+      text += ']';
+      at += 4;
+    } else if (html[at] == '<') {
+      at = html.find('>', at) + 1;
+    } else {
+      text += html[at++];
+    }
+  }
+  return text;
+}
+
+// Worked systems of every method, the typed one among them: their lines with a mark.
+TEST(ChangedTerms, WorkedSystemsMarkTheirChangedTerms) {
+  struct worked {
+    const char* name;
+    solve_method method;
+    std::vector<std::string> rows;  // each "a,b,c" or an equation as typed
+    std::vector<std::string> marked;
+  };
+  const worked kCases[] = {
+      {"substitution",
+       solve_method::substitution,
+       {"2,3,7", "4,-1,5"},
+       {"2x = 7[ - 3y]", "4 · ([(7 - 3y)/2]) - y = 5", "x = (7 - 3 · [(9/7)])/2"}},
+      {"elimination",
+       solve_method::elimination,
+       {"2,3,7", "4,-1,5"},
+       {"(1) 2x + [3y] = 7", "(2′) = (2) · 3:   12x[ - 3y] = 15", "4 · [11/7] - y = 5"}},
+      {"cramer",
+       solve_method::cramer,
+       {"2,3,7", "4,-1,5"},
+       {"∆1 = [7] · (- 1) - 3 · [5]", "∆2 = 2 · [5] - [7] · 4"}},
+      {"gauss",
+       solve_method::gauss,
+       {"1,2,3,4", "2,1,1,5", "3,-1,2,1"},
+       {"- 3y - 5 · [(- 6/7)] = - 3", "x + 2 · [17/7] + 3 · [(- 6/7)] = 4"}},
+      {"typed",
+       solve_method::substitution,
+       {"3(x - 2) + y/2 = 7", "y = 2x - 1"},
+       {"6x + y = 14[ + 12]", "y[ - 2x] = - 1", "6x = 26[ - y]", "- 2 · ([(26 - y)/6]) + y = - 1",
+        "x = (26 - [(23/4)])/6"}},
+  };
+  for (const worked& c : kCases) {
+    SCOPED_TRACE(c.name);
+    system_input input;
+    input.method = c.method;
+    input.equations = static_cast<int>(c.rows.size());
+    for (int r = 0; r < input.equations; ++r) {
+      const std::string& row = c.rows[r];
+      if (row.find('=') != std::string::npos) {
+        input.mode = entry_mode::equations;
+        input.typed[r] = row;
+        continue;
+      }
+      for (std::size_t from = 0, column = 0; from <= row.size(); ++column) {
+        const std::size_t comma = std::min(row.find(',', from), row.size());
+        input.entries[r][column] = row.substr(from, comma - from);
+        from = comma + 1;
+      }
+    }
+    const solution solved = solve_system(input);
+    std::vector<std::string> marked;
+    for (const line& written : solved.steps.lines()) {
+      const std::string text = bracketed_marks(written);
+      if (text.find('[') != std::string::npos) marked.push_back(text);
+    }
+    EXPECT_EQ(marked, c.marked);
+  }
+}
+
 // Seeded equations typed as plain sums with terms on both sides, and what their move steps
 // bring over, worked out from the terms drawn.
 TEST(ChangedTerms, TheMoveStepMarksTheTermsThatChangedSidesOnSeededEquations) {
