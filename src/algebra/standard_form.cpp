@@ -83,22 +83,31 @@ bool needs_moving(const linear_side& left, const linear_side& right) {
 }
 
 // A side that is nothing but 0 takes the moved terms in place of its 0: "x + 3 = 0" becomes
-// "x = −3", not "x = 0 − 3".
-void move_terms(linear_side& left, linear_side& right) {
+// "x = −3", not "x = 0 − 3". The moved terms follow the ones that stay; the step counts them.
+form_step move_terms(linear_side& left, linear_side& right) {
   if (is_zero_number(left)) left.clear();
   if (is_zero_number(right)) right.clear();
   linear_side unknowns, numbers;
   for (const linear_term& term : left)
     if (term.unknown >= 0) unknowns.push_back(term);
+  const std::size_t stayed_left = unknowns.size();
   for (const linear_term& term : right)
     if (term.unknown >= 0)
       unknowns.push_back({negated(term.coefficient), term.unknown, term.decimal});
   for (const linear_term& term : right)
     if (term.unknown < 0) numbers.push_back(term);
+  const std::size_t stayed_right = numbers.size();
   for (const linear_term& term : left)
     if (term.unknown < 0) numbers.push_back({negated(term.coefficient), -1, term.decimal});
+  const std::size_t moved_to_left = unknowns.size() - stayed_left;
+  const std::size_t moved_to_right = numbers.size() - stayed_right;
   left = unknowns.empty() ? linear_side{kZero} : std::move(unknowns);
   right = numbers.empty() ? linear_side{kZero} : std::move(numbers);
+  return {.kind = form_step_kind::move_terms,
+          .left = left,
+          .right = right,
+          .moved_to_left = moved_to_left,
+          .moved_to_right = moved_to_right};
 }
 
 // The sum of the terms of one unknown (-1: the numbers), marked decimal while one of them is
@@ -131,8 +140,7 @@ standard_form_working bring_to_standard_form(const typed_equation& equation) {
   }
 
   if (needs_moving(left, right)) {
-    move_terms(left, right);
-    working.steps.push_back({form_step_kind::move_terms, left, right, 1});
+    working.steps.push_back(move_terms(left, right));
   }
 
   linear_side collected_left;

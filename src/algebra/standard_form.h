@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "algebra/linear_term.h"
@@ -24,6 +25,10 @@ struct form_step {
   linear_side left;  // the sides as this step leaves them
   linear_side right;
   whole_number factor = 1;  // clear_denominators: the multiple both sides were multiplied by
+  // move_terms: how many terms at the end of each side came over from the other one, their
+  // signs changed (the unknowns to the left, the numbers to the right).
+  std::size_t moved_to_left = 0;
+  std::size_t moved_to_right = 0;
 };
 
 // Σ coefficients[i] · unknown i = constant, exact and reduced.

@@ -52,6 +52,10 @@ constexpr std::string_view kRowOpening = "<span class=\"row\">";
 constexpr std::string_view kSentenceOpening = "<span class=\"sentence\">";
 constexpr std::string_view kBoxClosing = "</span>";
 
+// A run of pieces a step changes: bold and in the colour result_document.cpp gives it.
+constexpr std::string_view kChangedOpening = "<b class=\"changed\">";
+constexpr std::string_view kChangedClosing = "</b>";
+
 void append_piece(std::string& out, const piece& p, int format, writing in) {
   switch (p.kind) {
     case piece_kind::text:
@@ -147,7 +151,13 @@ void append_hidden_heading(std::string& out, int language, message_id id) {
 }
 
 void append_html(std::string& out, const line& pieces, int format, writing in) {
-  for (const piece& p : pieces) append_piece(out, p, format, in);
+  bool in_changed = false;
+  for (const piece& p : pieces) {
+    if (p.marked != in_changed) out += in_changed ? kChangedClosing : kChangedOpening;
+    in_changed = p.marked;
+    append_piece(out, p, format, in);
+  }
+  if (in_changed) out += kChangedClosing;
 }
 
 std::string line_html(const line& pieces, int format, writing in) {

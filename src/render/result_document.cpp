@@ -36,6 +36,7 @@ constexpr std::string_view kDarkLook =
     "div.denominator{border-top-color: #e6e6e6;}"
     "font[color='#E51B16']{color: #ff7b72;}"
     "font[color='#00688B']{color: #64d2ff;}"
+    "b.changed, b.changed *{color: #d2a8ff;}"
     "svg .graph-paper{fill: #1c1c1e; stroke: #5a5a5e;}"
     "svg .graph-grid{stroke: #3a3a3c;}"
     "svg .graph-axes{stroke: #a0a0a5;}"
@@ -208,6 +209,8 @@ document_frame build_document_frame(int format, int orientation) {
   h += "span.row{display: inline-block; max-width: 100%; overflow-x: auto; overflow-y: hidden; "
        "vertical-align: baseline; baseline-source: first; white-space: nowrap;}";
   h += "@media print{span.row{max-width: none; overflow: visible;}}";
+  // The term a step changes stands out by its weight, and by its colour where colour shows.
+  h += "b.changed, b.changed *{font-weight: bold; color: #6a1b9a;}";
   // The titles of the parts are headings that look like the text around them; a part the
   // layout sets off without a title has a heading that is only read.
   h += "h2, h3{display: inline; margin: 0; font: inherit;}";

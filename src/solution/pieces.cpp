@@ -125,6 +125,10 @@ piece message_piece(message_id id, std::string filled) {
   return p;
 }
 
+void mark(line& pieces, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to && i < pieces.size(); ++i) pieces[i].marked = true;
+}
+
 line text_line(std::string_view text) {
   line pieces;
   if (!text.empty()) pieces.push_back(text_piece(text));

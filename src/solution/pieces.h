@@ -3,6 +3,7 @@
 // (render/solution_html.h, solution_text.h) writes these; nothing reads them back from markup.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,9 @@ struct piece {
   message_id message = message_id::solution_heading;  // message: which one
   std::vector<piece> numerator;                       // fraction and mixed
   std::vector<piece> denominator;                     // fraction and mixed
+  // The term a step changes (moved, put in, cancelled): the HTML sets it apart. The solver
+  // marks a line once its comparisons are done, so that a mark never makes two lines differ.
+  bool marked = false;
   // Pieces are the same when they are written the same in every format and language.
   bool operator==(const piece&) const = default;
 };
@@ -73,6 +77,9 @@ std::string_view list_separator(char decimal_sign);
 // The pieces put at the end of `out`: copied, or moved out of a line that is done with.
 void append(line& out, const line& pieces);
 void append(line& out, line&& pieces);
+
+// The pieces [from, to) of a line marked as the term its step changes.
+void mark(line& pieces, std::size_t from, std::size_t to);
 
 // A line of one text piece (none for an empty text).
 line text_line(std::string_view text);

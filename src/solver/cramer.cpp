@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,12 +81,15 @@ std::optional<determinant> expand(const std::array<std::array<fraction, 4>, 3>& 
       const int column = at.column == k - 1 ? n : at.column;
       const fraction& value = entries[at.row][column];
       if (f > 0) expansion_line.push_back(op_piece(" · "));
+      const std::size_t factor_from = expansion_line.size();
       term_pieces(expansion_line, value,
                   {.first = true,
                    .empty_side = true,
                    .paren = parenthesis::around_negative,
                    .mixed = true,
                    .as_decimal = true});
+      // The right-hand sides that stand in the variable's column are the changed terms.
+      if (column != at.column) mark(expansion_line, factor_from, expansion_line.size());
       if (!value.is_valid() || value.denominator != 1) return std::nullopt;
       if (product) product = checked_product(*product, value.numerator);
     }

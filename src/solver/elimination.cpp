@@ -42,33 +42,41 @@ void system_solver::solve_by_elimination() {
   const int eliminated = !x_missing && (y_missing || smaller(multiple(1), multiple(0))) ? 1 : 0;
   const int solved_for = 1 - eliminated;
 
+  const int zero_row = rows[0][eliminated].numerator == 0   ? 0
+                       : rows[1][eliminated].numerator == 0 ? 1
+                                                            : -1;
+  // Opposite coefficients: both made ±L, L the least common multiple (0 where it does not fit).
+  const whole_number common = zero_row >= 0 ? 0 : multiple(eliminated);
+  std::array<whole_number, 2> factors{1, 1};
+  if (common != 0) {
+    const whole_number a1 = rows[0][eliminated].numerator;
+    const whole_number a2 = rows[1][eliminated].numerator;
+    factors = {common / magnitude_of(a1), common / magnitude_of(a2)};
+    if ((a1 > 0) == (a2 > 0)) factors[1] = -factors[1];
+  }
+  const std::string_view eliminated_name = mga_variables[eliminated];
+
   std::array<equation_label, kMaxEquations> labels = entered_labels();
   mg_result.end_line();
   begin_block({.reason = step_reason::numbered_system});
   for (int r = 0; r < 2; ++r) {
-    mg_result.append(numbered(labels[r], ma_equations[r]));
+    line equation = numbered(labels[r], ma_equations[r]);
+    // An equation added as it stands shows the term that cancels here.
+    if (common != 0 && factors[r] == 1) mark_term(equation, eliminated_name);
+    mg_result.append(equation);
     mg_result.end_line();
   }
 
   exact_row single{};  // a·u = d in the variable solved for first
   line single_line;
-  const int zero_row = rows[0][eliminated].numerator == 0   ? 0
-                       : rows[1][eliminated].numerator == 0 ? 1
-                                                            : -1;
   if (zero_row >= 0) {
     single = rows[zero_row];
     single_line = ma_equations[zero_row];
   } else {
-    // Opposite coefficients: both made ±L, L the least common multiple.
-    const whole_number common = multiple(eliminated);
     if (common == 0) {  // the multiple does not fit
       end_with_message(message_id::value_out_of_range);
       return;
     }
-    const whole_number a1 = rows[0][eliminated].numerator;
-    const whole_number a2 = rows[1][eliminated].numerator;
-    std::array<whole_number, 2> factors{common / magnitude_of(a1), common / magnitude_of(a2)};
-    if ((a1 > 0) == (a2 > 0)) factors[1] = -factors[1];
     for (int r = 0; r < 2; ++r) {
       if (factors[r] == 1) continue;
       for (fraction& value : rows[r]) {
@@ -82,7 +90,9 @@ void system_solver::solve_by_elimination() {
                    .equation = r,
                    .unknown = eliminated,
                    .factor = fraction{factors[r], 1}});
-      mg_result.append(multiplied_step(labels[r], fraction{factors[r], 1}, rows[r], 2));
+      line multiplied = multiplied_step(labels[r], fraction{factors[r], 1}, rows[r], 2);
+      mark_term(multiplied, eliminated_name);
+      mg_result.append(multiplied);
       mg_result.end_line();
     }
     for (int c = 0; c < 3; ++c) {
@@ -154,22 +164,35 @@ void system_solver::solve_by_elimination() {
     return written;
   };
   const bool known_first = solved_for < eliminated;
-  if (b.numerator != 0 && !(magnitude_of(b.numerator) == 1 && b.denominator == 1)) {
+  const bool product_written =
+      b.numerator != 0 && !(magnitude_of(b.numerator) == 1 && b.denominator == 1);
+  if (product_written) {
     line known_part;
     if (b.numerator < 0) known_part.push_back(known_first ? text_piece("- ") : op_piece(" - "));
     if (b.numerator > 0 && !known_first) known_part.push_back(op_piece(" + "));
     append(known_part,
            term_pieces(fraction{magnitude_of(b.numerator), b.denominator}, {.first = true}));
     known_part.push_back(op_piece(" · "));
+    const std::size_t value_from = known_part.size();
     const bool bracketed = first_value.numerator < 0;
     if (bracketed) known_part.push_back(text_piece("("));
     term_pieces(known_part, first_value, {.first = true, .empty_side = true});
     if (bracketed) known_part.push_back(text_piece(")"));
+    mark(known_part, value_from, known_part.size());
     mg_result.append(put_in_line(known_part, known_first));
     mg_result.end_line();
   }
-  const line known_line = put_in_line(term_pieces(known, {.first = known_first}), known_first);
-  mg_result.append(known_line);
+  const line known_term = term_pieces(known, {.first = known_first});
+  const line known_line = put_in_line(known_term, known_first);
+  if (product_written) {
+    mg_result.append(known_line);
+  } else {
+    // The value stands as put in: it is the term to look at.
+    line put_in = known_term;
+    const bool after_plus = !put_in.empty() && put_in.front().text == " + ";
+    mark(put_in, after_plus ? 1 : 0, put_in.size());
+    mg_result.append(put_in_line(put_in, known_first));
+  }
   mg_result.end_line();
   engine.m_variable = std::string(mga_variables[eliminated]);
   engine.m_equation1 = known_line;

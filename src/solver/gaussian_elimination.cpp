@@ -65,6 +65,8 @@ void system_solver::solve_by_gaussian_elimination() {
                    .other_equation = labels[k].number,
                    .unknown = k,
                    .factor = factor});
+      // The line marks nothing: the term made 0 is the one it no longer writes, and the
+      // equations it combines stand there by their numbers, not by their terms.
       mg_result.append(combination_step(labels[r], labels[k], factor, rows[r], n));
       mg_result.end_line();
     }
@@ -87,36 +89,49 @@ void system_solver::solve_by_gaussian_elimination() {
     fraction known{};
     line put_in =
         term_pieces(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});
+    // The line as shown has the values put in marked; the unmarked one is compared with the
+    // line worked out.
+    line shown = put_in;
+    auto add = [&](line pieces, bool value) {
+      append(put_in, pieces);
+      if (value) mark(pieces, 0, pieces.size());
+      append(shown, std::move(pieces));
+    };
     bool any_known = false;
     for (int j = k + 1; j < n; ++j) {
       const fraction& coefficient = rows[k][j];
       if (coefficient.numerator == 0) continue;
       any_known = true;
       const fraction& value = m_out.values[j];
-      put_in.push_back(op_piece(coefficient.numerator < 0 ? " - " : " + "));
+      line product{op_piece(coefficient.numerator < 0 ? " - " : " + ")};
       const fraction magnitude{
           coefficient.numerator < 0 ? -coefficient.numerator : coefficient.numerator,
           coefficient.denominator};
       if (!(magnitude.numerator == 1 && magnitude.denominator == 1)) {
-        term_pieces(put_in, magnitude, {.first = true});
-        put_in.push_back(op_piece(" · "));
+        term_pieces(product, magnitude, {.first = true});
+        product.push_back(op_piece(" · "));
       }
+      add(std::move(product), false);
+      line put_value;
       const bool bracketed = value.numerator < 0;
-      if (bracketed) put_in.push_back(text_piece("("));
-      term_pieces(put_in, value, {.first = true, .empty_side = true});
-      if (bracketed) put_in.push_back(text_piece(")"));
+      if (bracketed) put_value.push_back(text_piece("("));
+      term_pieces(put_value, value, {.first = true, .empty_side = true});
+      if (bracketed) put_value.push_back(text_piece(")"));
+      add(std::move(put_value), true);
       known = summa(known, multiplication(coefficient, value, true), true);
       if (!known.is_valid()) {
         end_with_message(message_id::value_out_of_range);
         return;
       }
     }
-    put_in.push_back(op_piece(" = "));
-    term_pieces(put_in, rows[k][n], {.first = true, .empty_side = true});
+    line right_side{op_piece(" = ")};
+    term_pieces(right_side, rows[k][n], {.first = true, .empty_side = true});
+    add(std::move(right_side), false);
     single_blanks(put_in);
+    single_blanks(shown);
     line last = row_line(rows[k], n);
     if (any_known) {
-      mg_result.append(put_in);
+      mg_result.append(shown);
       mg_result.end_line();
       line worked =
           term_pieces(rows[k][k], {.power = 1, .first = true, .variable = mga_variables[k]});

@@ -110,4 +110,20 @@ line numbered(equation_label label, const line& equation) {
   return written;
 }
 
+void mark_term(line& pieces, std::string_view variable) {
+  const auto at = std::find_if(pieces.begin(), pieces.end(), [&](const piece& p) {
+    return p.kind == piece_kind::variable && p.text == variable;
+  });
+  if (at == pieces.end()) return;
+  std::size_t first = static_cast<std::size_t>(at - pieces.begin());
+  // Back over the coefficient ("3", a fraction block, the blank after it) to its sign.
+  const auto in_coefficient = [](const piece& p) {
+    return p.kind == piece_kind::number || p.kind == piece_kind::fraction ||
+           p.kind == piece_kind::mixed || (p.kind == piece_kind::text && p.text == " ");
+  };
+  while (first > 0 && in_coefficient(pieces[first - 1])) --first;
+  if (first > 0 && (pieces[first - 1].text == " - " || pieces[first - 1].text == "- ")) --first;
+  mark(pieces, first, static_cast<std::size_t>(at - pieces.begin()) + 1);
+}
+
 }  // namespace trivelda

@@ -48,6 +48,10 @@ line combination_step(equation_label& target, equation_label pivot, const fracti
 // gives, under the next label, which the row takes.
 line multiplied_step(equation_label& label, const fraction& factor, const exact_row& row, int n);
 
+// The term of `variable` in the line marked, with its minus sign where it has one: the term
+// a step makes opposite or cancels. A line without it stays as it is.
+void mark_term(line& pieces, std::string_view variable);
+
 // "(2) x + y = 3": a numbered equation.
 line numbered(equation_label label, const line& equation);
 

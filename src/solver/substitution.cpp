@@ -42,6 +42,13 @@ line isolated_expression(const fraction& w_coefficient, const fraction& d1, std:
   return expression;
 }
 
+// The right side of p·v = E with the term of w marked: the term moved over from the left.
+line with_moved_term_marked(line expression, const fraction& w_coefficient, const fraction& d1) {
+  if (w_coefficient.numerator != 0)
+    mark(expression, term_pieces(d1, {.first = true, .mixed = true}).size(), expression.size());
+  return expression;
+}
+
 // The engine's working text of written pieces: a fraction as "n/d", or, where it is the
 // quotient of a substituted expression, as "(n) ÷ d".
 enum class fraction_form { bar, quotient };
@@ -173,10 +180,13 @@ void system_solver::solve_equation_2x2() {
   mg_result.end_line();
   begin_block({.reason = step_reason::express_unknown, .equation = 0, .unknown = v_column});
   line expression = isolated_expression(q, d1, w);
+  // The block's first line is the one the term of w moved in.
+  bool moved_line_written = false;
   if (p.numerator < 0) {
     line multiplied = v_term(p);
     multiplied.push_back(op_piece(" = "));
-    append(multiplied, expression);
+    append(multiplied, with_moved_term_marked(expression, q, d1));
+    moved_line_written = true;
     multiplied.push_back(text_piece("   | · (-1)"));
     mg_result.append(multiplied);
     mg_result.end_line();
@@ -196,7 +206,7 @@ void system_solver::solve_equation_2x2() {
   }
   line isolated = v_term(p);
   isolated.push_back(op_piece(" = "));
-  append(isolated, expression);
+  append(isolated, moved_line_written ? expression : with_moved_term_marked(expression, q, d1));
   mg_result.append(isolated);
   if (!is_one(p)) {
     line divided = v_is;
@@ -214,6 +224,13 @@ void system_solver::solve_equation_2x2() {
   auto add_term = [&](const line& pieces) {
     add(pieces, working_text(pieces, fraction_form::quotient));
   };
+  std::size_t put_in_from = 0;  // where v's expression stands in the line shown
+  std::size_t put_in_to = 0;
+  auto put_in = [&] {
+    put_in_from = shown.size();
+    add(m_expression, m_equation);
+    put_in_to = shown.size();
+  };
   bool all_zero = false;  // every coefficient written so far is zero
   for (int column = 0; column < 2; ++column) {
     const bool x_column = column == 0;
@@ -228,16 +245,16 @@ void system_solver::solve_equation_2x2() {
       const bool bracketed = after_term && leads_with_minus(m_expression);
       if (after_term) add_term({op_piece(" + ")});
       if (bracketed) add_term(text_line("("));
-      add(m_expression, m_equation);
+      put_in();
       if (bracketed) add_term(text_line(")"));
     } else if (s.numerator == -1 && s.denominator == 1) {
       add_term({op_piece(" - "), text_piece("(")});
-      add(m_expression, m_equation);
+      put_in();
       add_term(text_line(")"));
     } else if (s.numerator != 0) {
       add_term(term_pieces(s, {.first = x_column, .empty_side = all_zero, .mixed = true}));
       add_term({op_piece(" · "), text_piece("(")});
-      add(m_expression, m_equation);
+      put_in();
       add_term(text_line(")"));
     }
     all_zero = (all_zero || x_column) && coefficient.numerator == 0;
@@ -252,11 +269,12 @@ void system_solver::solve_equation_2x2() {
   mg_result.append(second_line);
   mg_result.end_line();
   const bool substituted_differs = shown != second_line;
+  engine.m_written_key = meaning_of(substituted_differs ? shown : second_line);
   if (substituted_differs) {
+    mark(shown, put_in_from, put_in_to);
     mg_result.append(shown);
     mg_result.end_line();
   }
-  engine.m_written_key = meaning_of(substituted_differs ? shown : second_line);
 
   // First engine call: the substituted equation, solved for w.
   engine.mg_text = plain;
@@ -298,9 +316,11 @@ void system_solver::solve_equation_2x2() {
     begin_block(put_back);
     mg_result.append(before);
     line after = v_is;
-    append(after, substituted(m_expression, w, value));
-    new_line(after);
+    line put_in_value = value;
+    mark(put_in_value, 0, put_in_value.size());
+    append(after, substituted(m_expression, w, put_in_value));
     engine.m_written_key = meaning_of(after);
+    new_line(after);
     m_expression = text_line(substituted(m_equation, w, working_text(value, fraction_form::bar)));
   } else {
     engine.m_written_key.clear();

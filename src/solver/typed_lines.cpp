@@ -3,6 +3,7 @@
 #include "solver/typed_lines.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "solution/term_pieces.h"
@@ -100,14 +101,18 @@ void append_unbracketed(line& out, const expression& node, std::string_view type
   }
 }
 
-void append_side(line& out, const linear_side& side) {
+// The side's terms, the last `moved` of them (with their signs) marked: they came over from
+// the other side.
+void append_side(line& out, const linear_side& side, std::size_t moved) {
   if (side.empty()) {
     out.push_back(number_piece("0"));
     return;
   }
   bool first = true;
-  for (const linear_term& term : side) {
+  for (std::size_t i = 0; i < side.size(); ++i) {
+    const linear_term& term = side[i];
     const bool number = term.unknown < 0;
+    const std::size_t term_from = out.size();
     term_pieces(out, term.coefficient,
                 {.power = number ? 0 : 1,
                  .first = first,
@@ -115,6 +120,7 @@ void append_side(line& out, const linear_side& side) {
                  .variable = number ? std::string_view{}
                                     : kUnknownNames[static_cast<std::size_t>(term.unknown)],
                  .as_decimal = term.decimal});
+    if (i + moved >= side.size()) mark(out, term_from, out.size());
     first = false;
   }
 }
@@ -130,11 +136,11 @@ line typed_equation_line(const typed_equation& equation, std::string_view typed)
   return written;
 }
 
-line form_step_line(const linear_side& left, const linear_side& right) {
+line form_step_line(const form_step& step) {
   line written;
-  append_side(written, left);
+  append_side(written, step.left, step.moved_to_left);
   written.push_back(op_piece(" = "));
-  append_side(written, right);
+  append_side(written, step.right, step.moved_to_right);
   single_blanks(written);
   return written;
 }

@@ -14,6 +14,7 @@ namespace trivelda {
 // `typed` is the text the equation was read from: where a times sign stands.
 [[nodiscard]] line typed_equation_line(const typed_equation& equation, std::string_view typed);
 
-[[nodiscard]] line form_step_line(const linear_side& left, const linear_side& right);
+// The step's sides; the terms a move step brought over are marked.
+[[nodiscard]] line form_step_line(const form_step& step);
 
 }  // namespace trivelda

@@ -130,7 +130,7 @@ void write_form_lines(step_lines& lines, step_blocks& blocks, int row,
     step_block block{.reason = reason_of(step.kind)};
     if (step.kind == form_step_kind::clear_denominators) block.factor = fraction{step.factor, 1};
     begin_block(block);
-    lines.append(form_step_line(step.left, step.right));
+    lines.append(form_step_line(step));
   }
   lines.end_line();
 }

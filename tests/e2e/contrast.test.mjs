@@ -1,8 +1,8 @@
 // The contrast of every text the app draws, computed from the colours Chromium paints and
 // asserted against WCAG AA, in all seven themes in the light and the dark look, on a phone and
 // on the smallest phone in landscape: the main screen with its method list and a sign list
-// open, a solved result with its document and graph, the About page and the Settings page with
-// its language list open.
+// open, a solved result with its document (its marked terms too) and graph, the About page and
+// the Settings page with its language list open.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import * as assistive from './assistive.mjs';
@@ -41,6 +41,9 @@ for (const [look, screen] of [['light', e2e.devices.phone], ['dark', e2e.devices
         await e2e.tap(page, 'Solve');
         await e2e.settles(() => e2e.answer(page).then((text) => text.startsWith('x = ')), true);
         await check('solved');
+        // The terms a step changes have their own colour: the document checked holds them.
+        assert.ok(await page.evaluate((view) => document.querySelector(view).shadowRoot
+          .querySelector('b.changed') !== null, assistive.resultView));
         await check('result document', page, assistive.resultView);
         await e2e.tap(page, 'show_hide');
 

@@ -80,6 +80,16 @@ inline std::vector<std::string> break_lines(std::string_view text) {
   return lines;
 }
 
+// The lines as read, without the marks of the terms their steps change (changed_terms_test.cpp
+// tests those on their own).
+inline std::vector<std::string> unmarked(std::vector<std::string> lines) {
+  for (std::string& line : lines)
+    for (const std::string_view tag : {"<b class=\"changed\">", "</b>"})
+      for (std::size_t at = line.find(tag); at != std::string::npos; at = line.find(tag))
+        line.erase(at, tag.size());
+  return lines;
+}
+
 // A result text with every line read out of its box, the lines joined by "<br>" again.
 inline std::string unboxed_lines(std::string_view text) {
   std::string out;

@@ -111,6 +111,7 @@ class solve_fixture : public ::testing::Test {
     return result;
   }
   std::vector<std::string> step_lines() const { return break_lines(steps()); }
+  std::vector<std::string> unmarked_step_lines() const { return unmarked(step_lines()); }
 
   // The document the result view holds.
   const std::string& shown_document() const {

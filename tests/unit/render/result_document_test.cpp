@@ -275,5 +275,24 @@ TEST(CleanResultText, SameAsTheStepByStepCleaning) {
   }
 }
 
+// The term a step changes is bold, so that it shows without colour, and its colour reads at
+// AA on the result's background in the light look and in the dark one.
+TEST(DocumentFrame, ChangedTermsAreBoldAndReadableInBothLooks) {
+  const std::string header = build_document_frame(2, 0).header;
+  const std::size_t dark = header.find("@media (prefers-color-scheme: dark){");
+  ASSERT_NE(dark, std::string::npos);
+  const auto colour_after = [&](std::size_t from) {
+    const std::size_t rule = header.find("b.changed, b.changed *{", from);
+    EXPECT_NE(rule, std::string::npos);
+    const std::size_t hash = header.find("color: #", rule) + 8;
+    return static_cast<std::uint32_t>(std::stoul(header.substr(hash, 6), nullptr, 16));
+  };
+  const std::size_t light_rule = header.find("b.changed, b.changed *{font-weight: bold;");
+  ASSERT_NE(light_rule, std::string::npos);
+  EXPECT_LT(light_rule, dark);
+  EXPECT_GE(contrast_ratio(colour_after(light_rule), 0xffffff), kTextContrast);
+  EXPECT_GE(contrast_ratio(colour_after(dark), 0x1c1c1e), kTextContrast);
+}
+
 }  // namespace
 }  // namespace trivelda

@@ -122,7 +122,7 @@ TEST_F(Cramer, WorkedExamplesLineByLine) {
     SCOPED_TRACE(c.name);
     const int recorded = record_count(inside::state(app).solve_history);
     solve(c.rows, kCramer);
-    const std::vector<std::string> lines = step_lines();
+    const std::vector<std::string> lines = unmarked_step_lines();
     ASSERT_GE(lines.size(), c.steps.size());
     for (std::size_t i = 0; i < c.steps.size(); ++i)
       EXPECT_EQ(lines[i], c.steps[i]) << "line " << i;

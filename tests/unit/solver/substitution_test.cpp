@@ -193,7 +193,7 @@ TEST_F(Substitution, WorkedSystemsLineByLine) {
     SCOPED_TRACE(c.name);
     const int recorded = record_count(inside::state(app).solve_history);
     solve(c.rows, kSubstitution);
-    const std::vector<std::string> lines = step_lines();
+    const std::vector<std::string> lines = unmarked_step_lines();
     EXPECT_EQ(lines, c.steps);
     EXPECT_EQ(answer(), c.answer);
     EXPECT_EQ(record_count(inside::state(app).solve_history), recorded + 1);
