@@ -31,12 +31,18 @@ const typed = {
 // The mail of 2x + 3y = 8, x - y = -1 solved by Cramer's rule, with its check, the line of its
 // graph and the default signature.
 const mailBody = [
-  '', '', '2x + 3y = 8', 'x - y = - 1', 'x = 1', 'y = 2', '', 'Solution:', '2x + 3y = 8',
-  'x - y = - 1', '', '\u2206 = 2 \u00b7 (- 1) - 3 \u00b7 1', '\u2206 =  - 2 - 3 = -5', '',
+  '', '', '2x + 3y = 8', 'x - y = - 1', 'x = 1', 'y = 2', '', 'Solution:',
+  'The system as it is given.', '2x + 3y = 8', 'x - y = - 1', '',
+  'Work out the determinant \u2206 of the coefficients.',
+  '\u2206 = 2 \u00b7 (- 1) - 3 \u00b7 1', '\u2206 =  - 2 - 3 = -5', '',
+  'For \u2206\u2081, replace the column of x by the right-hand sides.',
   '\u22061 = 8 \u00b7 (- 1) - 3 \u00b7 (- 1)', '\u22061 =  - 8 + 3 = -5', '',
+  'For \u2206\u2082, replace the column of y by the right-hand sides.',
   '\u22062 = 2 \u00b7 (- 1) - 8 \u00b7 1', '\u22062 =  - 2 - 8 = -10', '',
-  'x = \u22061/\u2206 = 5/5 = 1', '', 'y = \u22062/\u2206 = 10/5 = 2', '', '', 'Check:', '2 \u00b7 1 + 3 \u00b7 2 = 2 + 6 = 8 \u2713',
-  '1 - 2 = - 1 \u2713', '', '(x, y) = (1, 2)', '', '',
+  'By Cramer\'s rule, x = \u2206\u2081 / \u2206.', 'x = \u22061/\u2206 = 5/5 = 1', '',
+  'By Cramer\'s rule, y = \u2206\u2082 / \u2206.', 'y = \u22062/\u2206 = 10/5 = 2', '', '',
+  'Put the values found into every equation: both sides must come out equal.', 'Check:',
+  '2 \u00b7 1 + 3 \u00b7 2 = 2 + 6 = 8 \u2713', '1 - 2 = - 1 \u2713', '', '(x, y) = (1, 2)', '', '',
   'Trivelda - step-by-step solutions of linear systems',
   'Solve it, then understand it.', '',
 ].join('\r\n');
