@@ -16,6 +16,7 @@
 #include "solution/plain_text.h"
 #include "solver/solve_system.h"
 #include "support/random_entries.h"
+#include "support/seeded_systems.h"
 
 namespace trivelda {
 namespace {
@@ -118,40 +119,14 @@ void check_stages(const solution& whole) {
 }
 
 TEST(RevealedSolution, StagesRevealEveryBlockInOrderThenTheCheckThenTheAnswer) {
-  struct method_counts {
-    solve_method method;
-    int equations;
-  };
-  const method_counts kMethods[] = {
-      {solve_method::cramer, 2},      {solve_method::cramer, 3}, {solve_method::substitution, 2},
-      {solve_method::elimination, 2}, {solve_method::gauss, 3},
-  };
   random_entries entries(20270105u, {.kinds = testing::kEveryKind, .integer_limit = 12});
-  for (const method_counts& method : kMethods) {
+  for (const testing::method_count& method : testing::kEveryMethodCount) {
     for (int i = 0; i < 60; ++i) {
       exact_field field;
-      system_input input;
-      input.equations = method.equations;
-      input.method = method.method;
-      input.check = entries.pick(0, 3) != 0;
-      std::string described;
-      for (int r = 0; r < method.equations; ++r) {
-        // A repeated equation now and then makes the system singular.
-        if (r > 0 && entries.pick(0, 6) == 0) {
-          input.entries[r] = input.entries[0];
-          input.signs[r] = input.signs[0];
-          continue;
-        }
-        const testing::random_equation equation = entries.equation(method.equations, field);
-        for (int c = 0; c <= method.equations; ++c) {
-          input.entries[r][c] = equation.texts[c];
-          described += "[" + equation.texts[c] + "]";
-        }
-        for (std::size_t g = 0; g < equation.signs.size(); ++g)
-          input.signs[r][g] = equation.signs[g];
-      }
-      SCOPED_TRACE(described);
-      check_stages(solve_system(input));
+      testing::seeded_system drawn = testing::draw_system(entries, field, method, 7);
+      drawn.input.check = entries.pick(0, 3) != 0;
+      SCOPED_TRACE(drawn.described);
+      check_stages(solve_system(drawn.input));
       if (::testing::Test::HasFatalFailure()) return;
     }
   }

@@ -19,6 +19,7 @@
 #include "solver/solve_system.h"
 #include "support/exact_reference.h"
 #include "support/random_entries.h"
+#include "support/seeded_systems.h"
 
 namespace trivelda {
 namespace {
@@ -241,36 +242,14 @@ void check_marks(const solution& solved, const std::vector<moved_terms>& moved =
   }
 }
 
-struct method_counts {
-  solve_method method;
-  int equations;
-};
-
 TEST(ChangedTerms, EachBlockMarksTheTermItChangesOnSeededSystems) {
-  const method_counts kMethods[] = {
-      {solve_method::cramer, 2},      {solve_method::cramer, 3}, {solve_method::substitution, 2},
-      {solve_method::elimination, 2}, {solve_method::gauss, 3},
-  };
   random_entries entries(20270105u, {.kinds = testing::kEveryKind, .integer_limit = 20});
-  for (const method_counts& method : kMethods) {
+  for (const testing::method_count& method : testing::kEveryMethodCount) {
     for (int i = 0; i < 300; ++i) {
       exact_field field;
-      system_input input;
-      input.equations = method.equations;
-      input.method = method.method;
-      std::string described;
-      for (int r = 0; r < method.equations; ++r) {
-        const random_equation equation = entries.equation(method.equations, field);
-        for (int c = 0; c <= method.equations; ++c) {
-          input.entries[r][c] = equation.texts[c];
-          described += "[" + equation.texts[c] + "]";
-        }
-        for (std::size_t g = 0; g < equation.signs.size(); ++g)
-          input.signs[r][g] = equation.signs[g];
-        described += "; ";
-      }
-      SCOPED_TRACE(described);
-      check_marks(solve_system(input));
+      const testing::seeded_system drawn = testing::draw_system(entries, field, method);
+      SCOPED_TRACE(drawn.described);
+      check_marks(solve_system(drawn.input));
       if (::testing::Test::HasFatalFailure()) return;
     }
   }

@@ -23,6 +23,7 @@
 #include "support/equation_reader.h"
 #include "support/exact_reference.h"
 #include "support/random_entries.h"
+#include "support/seeded_systems.h"
 
 namespace trivelda {
 namespace {
@@ -263,46 +264,15 @@ class block_checker {
   matrix system_;  // the system as the blocks so far have left it
 };
 
-struct method_counts {
-  solve_method method;
-  int equations;
-};
-
 TEST(StepBlocks, EveryReasonFitsItsLinesOnSeededSystems) {
-  const method_counts kMethods[] = {
-      {solve_method::cramer, 2},      {solve_method::cramer, 3}, {solve_method::substitution, 2},
-      {solve_method::elimination, 2}, {solve_method::gauss, 3},
-  };
   random_entries entries(20270103u, {.kinds = testing::kEveryKind, .integer_limit = 20});
-  for (const method_counts& method : kMethods) {
+  for (const testing::method_count& method : testing::kEveryMethodCount) {
     for (int i = 0; i < 300; ++i) {
       exact_field field;
-      system_input input;
-      input.equations = method.equations;
-      input.method = method.method;
-      matrix entered;
-      std::string described;
-      for (int r = 0; r < method.equations; ++r) {
-        random_equation equation = entries.equation(method.equations, field);
-        // A repeated equation now and then makes the system singular.
-        if (r > 0 && entries.pick(0, 9) == 0) {
-          input.entries[r] = input.entries[0];
-          input.signs[r] = input.signs[0];
-          entered.push_back(entered[0]);
-          continue;
-        }
-        for (int c = 0; c <= method.equations; ++c) {
-          input.entries[r][c] = equation.texts[c];
-          described += "[" + equation.texts[c] + "]";
-        }
-        for (std::size_t g = 0; g < equation.signs.size(); ++g)
-          input.signs[r][g] = equation.signs[g];
-        entered.push_back(equation.values);
-        described += "; ";
-      }
-      SCOPED_TRACE(described);
-      const solution solved = solve_system(input);
-      block_checker(solved, entered, field).check();
+      const testing::seeded_system drawn = testing::draw_system(entries, field, method, 10);
+      SCOPED_TRACE(drawn.described);
+      const solution solved = solve_system(drawn.input);
+      block_checker(solved, drawn.entered, field).check();
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
@@ -312,15 +282,11 @@ TEST(StepBlocks, SystemsAtTheEdgeOfTheRangeKeepEveryLineInABlock) {
   // Entries of a few digits beside numbers near powers of two whose products reach the edge of
   // the range: a solve ends with a message at any step, from the normalisation to the
   // working of one unknown.
-  const method_counts kMethods[] = {
-      {solve_method::cramer, 2},      {solve_method::cramer, 3}, {solve_method::substitution, 2},
-      {solve_method::elimination, 2}, {solve_method::gauss, 3},
-  };
   std::mt19937 random(20270104u);
   const auto pick = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
-  for (const method_counts& method : kMethods) {
+  for (const testing::method_count& method : testing::kEveryMethodCount) {
     for (int i = 0; i < 40; ++i) {
       exact_field field;
       system_input input;
