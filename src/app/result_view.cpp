@@ -67,7 +67,10 @@ std::string document_class::result_view_text() const {
   const result_shown result = result_of(m_state.shown);
   const std::string whole = shown_html(result);
   if (!shows_step_by_step(m_state)) return whole;
-  std::string text = "<div class=\"on_screen\">";
+  // The view keeps a later stage's new lines, at the foot, in sight (web/shell/result_view.js).
+  std::string text = "<div class=\"on_screen\" data-stage=\"";
+  text += std::to_string(m_state.shown.revealed);
+  text += "\">";
   text += render_revealed_html(m_state.last_solution, m_state.shown.revealed,
                                {.graph_colour = graph_colour()});
   text += "</div><div class=\"on_paper\">";

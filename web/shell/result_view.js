@@ -109,10 +109,12 @@ function show(element, html) {
   root.adoptedStyleSheets = style !== null ? [sheetOf(style), printSheet] : [];
   const body = parsed.querySelector('body');
   root.replaceChildren(...body ? [body] : []);
-  // A new result is read from its start. Scrolling lays the view out at once: done after the
-  // new document is in, that is the layout its frame needs anyway, not one of the document it
-  // replaces.
-  element.scrollTo(0, 0);
+  // A new result is read from its start; a later stage of one revealed step by step adds its
+  // lines at the foot, which stays in sight. Scrolling lays the view out at once: done after
+  // the new document is in, that is the layout its frame needs anyway, not one of the
+  // document it replaces.
+  const stage = root.querySelector('div.on_screen[data-stage]');
+  element.scrollTo(0, stage && Number(stage.dataset.stage) > 1 ? element.scrollHeight : 0);
   markScrollingRows(element);
 }
 
