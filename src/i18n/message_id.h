@@ -167,6 +167,7 @@ enum class message_id : std::uint8_t {
   why_swap_equations,
   why_triangular_system,
   why_back_substitution,
+  why_solve_equation,  // the first back-substitution: nothing found yet to put in
   why_no_solution,
   why_infinitely_many,
   why_general_solution,

@@ -183,6 +183,7 @@ constexpr language_texts kCzechTexts = {{
      "Rovnice ({n}) a ({m}) vyměníme, protože koeficient u {v} v rovnici ({n}) je 0."},
     {why_triangular_system, "Soustava má nyní trojúhelníkový tvar."},
     {why_back_substitution, "Nalezené hodnoty dosadíme do rovnice ({n}) a vypočítáme {v}."},
+    {why_solve_equation, "Z rovnice ({n}) vypočítáme {v}."},
     {why_no_solution,
      "Jedna rovnice zní 0 = nenulové číslo, což nikdy neplatí: soustava nemá řešení."},
     {why_infinitely_many, "Zbylé rovnice říkají totéž: soustava má nekonečně mnoho řešení."},
@@ -346,6 +347,7 @@ constexpr language_texts kEnglishTexts = {{
      "Swap equations ({n}) and ({m}), because the coefficient of {v} in equation ({n}) is 0."},
     {why_triangular_system, "The system now has triangular form."},
     {why_back_substitution, "Put the values found into equation ({n}) and solve it for {v}."},
+    {why_solve_equation, "Solve equation ({n}) for {v}."},
     {why_no_solution,
      "An equation reads 0 = a number other than 0, which is never true: the system has no "
      "solution."},
@@ -511,6 +513,7 @@ constexpr language_texts kRussianTexts = {{
      "равен 0."},
     {why_triangular_system, "Теперь система имеет треугольный вид."},
     {why_back_substitution, "Подставим найденные значения в уравнение ({n}) и найдём из него {v}."},
+    {why_solve_equation, "Найдём {v} из уравнения ({n})."},
     {why_no_solution,
      "Одно из уравнений имеет вид 0 = число, отличное от 0, что неверно: система не имеет "
      "решений."},
@@ -684,6 +687,7 @@ constexpr language_texts kGermanTexts = {{
     {why_triangular_system, "Das Gleichungssystem hat jetzt Stufenform."},
     {why_back_substitution,
      "Setze die gefundenen Werte in Gleichung ({n}) ein und löse sie nach {v} auf."},
+    {why_solve_equation, "Löse Gleichung ({n}) nach {v} auf."},
     {why_no_solution,
      "Eine Gleichung lautet 0 = eine Zahl ungleich 0, und das stimmt nie: Das Gleichungssystem hat "
      "keine Lösung."},
@@ -862,6 +866,7 @@ constexpr language_texts kFrenchTexts = {{
     {why_triangular_system, "Le système est maintenant sous forme triangulaire."},
     {why_back_substitution,
      "On reporte les valeurs trouvées dans l’équation ({n}) et on en déduit {v}."},
+    {why_solve_equation, "On déduit {v} de l’équation ({n})."},
     {why_no_solution,
      "Une équation s’écrit 0 = un nombre non nul, ce qui est toujours faux\u00A0: le système n’a "
      "aucune solution."},
@@ -1035,6 +1040,7 @@ constexpr language_texts kSpanishTexts = {{
     {why_triangular_system, "El sistema ya está en forma escalonada."},
     {why_back_substitution,
      "Sustituimos los valores hallados en la ecuación ({n}) y despejamos {v}."},
+    {why_solve_equation, "Despejamos {v} en la ecuación ({n})."},
     {why_no_solution,
      "Una ecuación queda 0 = un número distinto de 0, lo cual nunca se cumple: el sistema no tiene "
      "solución."},
@@ -1207,6 +1213,7 @@ constexpr language_texts kPortugueseTexts = {{
     {why_triangular_system, "Agora o sistema está na forma escalonada."},
     {why_back_substitution,
      "Substituímos os valores encontrados na equação ({n}) e calculamos {v}."},
+    {why_solve_equation, "Calculamos {v} na equação ({n})."},
     {why_no_solution,
      "Uma equação fica 0 = um número diferente de 0, o que nunca é verdade: o sistema não tem "
      "solução."},
@@ -1373,6 +1380,7 @@ constexpr language_texts kDanishTexts = {{
     {why_triangular_system, "Ligningssystemet har nu trekantsform."},
     {why_back_substitution,
      "Vi indsætter de fundne værdier i ligning ({n}) og løser den med hensyn til {v}."},
+    {why_solve_equation, "Vi løser ligning ({n}) med hensyn til {v}."},
     {why_no_solution,
      "En ligning siger 0 = et tal forskelligt fra 0, og det passer aldrig: Ligningssystemet har "
      "ingen løsning."},
@@ -1546,6 +1554,7 @@ constexpr language_texts kDutchTexts = {{
     {why_triangular_system, "Het stelsel heeft nu driehoeksvorm."},
     {why_back_substitution,
      "Vul de gevonden waarden in vergelijking ({n}) in en los die op naar {v}."},
+    {why_solve_equation, "Los vergelijking ({n}) op naar {v}."},
     {why_no_solution,
      "Een vergelijking luidt 0 = een getal dat niet 0 is, en dat klopt nooit: het stelsel heeft "
      "geen oplossing."},
@@ -1716,6 +1725,7 @@ constexpr language_texts kItalianTexts = {{
      "0."},
     {why_triangular_system, "Ora il sistema è in forma triangolare."},
     {why_back_substitution, "Sostituiamo i valori trovati nell’equazione ({n}) e ricaviamo {v}."},
+    {why_solve_equation, "Ricaviamo {v} dall’equazione ({n})."},
     {why_no_solution,
      "Un’equazione diventa 0 = un numero diverso da 0, il che non è mai vero: il sistema non ha "
      "soluzioni."},
@@ -1886,6 +1896,7 @@ constexpr language_texts kFinnishTexts = {{
      "0."},
     {why_triangular_system, "Yhtälöryhmä on nyt kolmiomuodossa."},
     {why_back_substitution, "Sijoitetaan saadut arvot yhtälöön ({n}) ja ratkaistaan siitä {v}."},
+    {why_solve_equation, "Ratkaistaan yhtälöstä ({n}) {v}."},
     {why_no_solution,
      "Yksi yhtälö on muotoa 0 = nollasta eroava luku, mikä ei ole koskaan totta: yhtälöryhmällä ei "
      "ole ratkaisua."},
@@ -2061,6 +2072,7 @@ constexpr language_texts kGreekTexts = {{
     {why_triangular_system, "Το σύστημα έχει τώρα τριγωνική μορφή."},
     {why_back_substitution,
      "Αντικαθιστούμε τις τιμές που βρήκαμε στην εξίσωση ({n}) και τη λύνουμε ως προς {v}."},
+    {why_solve_equation, "Λύνουμε την εξίσωση ({n}) ως προς {v}."},
     {why_no_solution,
      "Μια εξίσωση γράφεται 0 = αριθμός διάφορος του 0, που δεν ισχύει ποτέ: το σύστημα είναι "
      "αδύνατο."},
@@ -2226,6 +2238,7 @@ constexpr language_texts kTurkishTexts = {{
      "değiştirelim."},
     {why_triangular_system, "Denklem sistemi artık üçgen biçimdedir."},
     {why_back_substitution, "Bulunan değerleri ({n}) denkleminde yerine yazıp {v} için çözelim."},
+    {why_solve_equation, "({n}) denklemini {v} için çözelim."},
     {why_no_solution,
      "Bir denklem 0 = sıfırdan farklı bir sayı biçimini alır ve bu hiçbir zaman doğru değildir: "
      "sistemin çözümü yoktur."},
@@ -2376,6 +2389,7 @@ constexpr language_texts kJapaneseTexts = {{
     {why_swap_equations, "式 ({n}) の {v} の係数が 0 なので、式 ({n}) と式 ({m}) を入れかえる。"},
     {why_triangular_system, "これで連立方程式は三角形の形になった。"},
     {why_back_substitution, "求めた値を式 ({n}) に代入して、{v} について解く。"},
+    {why_solve_equation, "式 ({n}) を {v} について解く。"},
     {why_no_solution,
      "ある式が 0 = (0 でない数) "
      "となり、これは決して成り立たないので、この連立方程式は解をもたない。"},
@@ -2527,6 +2541,7 @@ constexpr language_texts kKoreanTexts = {{
      "방정식 ({n})에서 {v}의 계수가 0이므로 방정식 ({n})과 ({m})의 순서를 바꾼다."},
     {why_triangular_system, "이제 연립방정식이 삼각형 꼴이 되었다."},
     {why_back_substitution, "구한 값을 방정식 ({n})에 대입하여 {v}를 구한다."},
+    {why_solve_equation, "방정식 ({n})에서 {v}를 구한다."},
     {why_no_solution,
      "한 방정식이 0 = (0이 아닌 수) 꼴이 되는데, 이는 항상 거짓이므로 연립방정식의 해는 없다."},
     {why_infinitely_many, "남은 방정식들이 모두 같은 식이므로 연립방정식의 해는 무수히 많다."},
@@ -2692,6 +2707,7 @@ constexpr language_texts kNorwegianTexts = {{
     {why_triangular_system, "Likningssystemet har nå trekantform."},
     {why_back_substitution,
      "Vi setter verdiene vi fant, inn i likning ({n}) og løser den med hensyn på {v}."},
+    {why_solve_equation, "Vi løser likning ({n}) med hensyn på {v}."},
     {why_no_solution,
      "En likning sier 0 = et tall som ikke er 0, og det stemmer aldri: Likningssystemet har ingen "
      "løsning."},
@@ -2859,6 +2875,7 @@ constexpr language_texts kSwedishTexts = {{
      "är 0."},
     {why_triangular_system, "Ekvationssystemet har nu trappstegsform."},
     {why_back_substitution, "Vi sätter in de funna värdena i ekvation ({n}) och löser ut {v}."},
+    {why_solve_equation, "Vi löser ut {v} ur ekvation ({n})."},
     {why_no_solution,
      "En ekvation lyder 0 = ett tal som inte är 0, vilket aldrig stämmer: systemet saknar "
      "lösning."},
@@ -3006,6 +3023,7 @@ constexpr language_texts kChineseTexts = {{
     {why_swap_equations, "因为方程 ({n}) 中 {v} 的系数为 0，所以交换方程 ({n}) 与 ({m})。"},
     {why_triangular_system, "现在方程组已化为三角形式。"},
     {why_back_substitution, "把求得的值代入方程 ({n})，求出 {v}。"},
+    {why_solve_equation, "由方程 ({n}) 求出 {v}。"},
     {why_no_solution, "有一个方程化为 0 = 非零数，这永远不成立：方程组无解。"},
     {why_infinitely_many, "剩下的方程表示同一个关系：方程组有无穷多个解。"},
     {why_general_solution, "取自由未知数为参数，用参数表示其余未知数。"},
@@ -3169,6 +3187,7 @@ constexpr language_texts kPolishTexts = {{
      "jest równy 0."},
     {why_triangular_system, "Układ ma teraz postać trójkątną."},
     {why_back_substitution, "Podstawiamy znalezione wartości do równania ({n}) i wyznaczamy {v}."},
+    {why_solve_equation, "Z równania ({n}) wyznaczamy {v}."},
     {why_no_solution,
      "Jedno z równań ma postać 0 = liczba różna od 0, co nigdy nie jest prawdą: układ nie ma "
      "rozwiązań."},

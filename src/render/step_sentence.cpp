@@ -1,5 +1,6 @@
 #include "render/step_sentence.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -132,8 +133,14 @@ bool in_range(int index, int count) {
 
 std::string step_sentence(const solution& solved, std::size_t index) {
   const step_block& block = solved.blocks[index];
-  const std::optional<message_id> id = message_of(block);
+  std::optional<message_id> id = message_of(block);
   if (!id) return {};
+  // The first equation solved back has no value found before it to put in.
+  if (block.reason == step_reason::back_substitution &&
+      std::none_of(
+          solved.blocks.begin(), solved.blocks.begin() + static_cast<std::ptrdiff_t>(index),
+          [](const step_block& before) { return before.reason == step_reason::back_substitution; }))
+    id = message_id::why_solve_equation;
   const std::string_view text = message(solved.language, *id);
   const auto names = [&](std::string_view place) {
     return text.find(place) != std::string_view::npos;
