@@ -87,14 +87,14 @@ bool document_class::on_key(std::string_view name, std::string_view key) {
   const command pressed = command_of_keyboard_key(key, m_state.grid.mode);
   const bool step_key = pressed == command::next_step || pressed == command::previous_step;
   const bool in_field = name.starts_with("Coeff_") || name.starts_with("Equation_");
-  if (step_key && !in_field && step_controls_shown(m_state) && m_state.settings.step_by_step) {
-    apply(pressed, node_name_of(pressed));
-    handled = true;
-  } else if (key.starts_with("Arrow")) {
+  const bool steps =
+      step_key && !in_field && step_controls_shown(m_state) && m_state.settings.step_by_step;
+  const bool arrow = !steps && key.starts_with("Arrow");
+  if (arrow) {
     handled = move_selection(name, key);
-  } else if (!step_key && (m_state.grid.mode == entry_mode::equations
-                               ? pressed != command::none
-                               : may_press(pressed, selected_text(m_state.grid)))) {
+  } else if (steps || (!step_key && (m_state.grid.mode == entry_mode::equations
+                                         ? pressed != command::none
+                                         : may_press(pressed, selected_text(m_state.grid))))) {
     apply(pressed, node_name_of(pressed));
     handled = true;
   }

@@ -65,7 +65,7 @@ void document_class::show_results(int reason) {
 
 std::string document_class::result_view_text() const {
   const result_shown result = result_of(m_state.shown);
-  const std::string whole = shown_html(result);
+  std::string whole = shown_html(result);
   if (!shows_step_by_step(m_state)) return whole;
   // The view keeps a later stage's new lines, at the foot, in sight (web/shell/result_view.js).
   std::string text = "<div class=\"on_screen\" data-stage=\"";

@@ -70,8 +70,9 @@ line system_solver::equation_line(int row) const {
   auto as_decimal = [&](int column) { return texts[column].find('/') == std::string::npos; };
 
   line written;
-  written.reserve(4 * (n + 1));  // a sign, a number, a blank and a variable a term at most
-  bool all_zero = false;         // every coefficient written so far is zero
+  written.reserve(4 * static_cast<std::size_t>(
+                          n + 1));  // a sign, a number, a blank and a variable a term at most
+  bool all_zero = false;            // every coefficient written so far is zero
   for (int c = 0; c < n; ++c) {
     const bool first = c == 0 || (c < n - 1 && all_zero);
     const bool empty_side = c > 0 && c == n - 1 && all_zero;
