@@ -1,9 +1,10 @@
 // The result step by step on the phone: the switch in the row over the bar opens the solution
 // on the system and its first block; Next step (a tap, Space or →) reveals one block more, ←
 // takes one back, Show all the rest, and the answer comes last, after the check; a screen
-// reader hears each revealed block and finds the answer by its heading; the copy, the mail and
-// (on the tablet) the print carry the whole solution at its first stage; switched off, the
-// result shows whole.
+// reader hears each revealed block (its sentence, then its lines) and finds the answer by its
+// heading; the copy, the mail and (on the tablet) the print carry the whole solution at its
+// first stage; switched off, the result shows whole. The settings switch "Explain the steps" off leaves every block's sentence
+// out of the result and of what is said, after a reload too; on, brings them back.
 // The row is photographed upright, turned and in the dark look, its buttons inside the screen,
 // none over another, the view or the bar, their labels whole.
 import assert from 'node:assert/strict';
@@ -118,9 +119,10 @@ describe('step by step on the phone', () => {
     const first = await stageShown(page, true);
     await e2e.tap(page, 'btn_next_step');
     const second = await changedFrom(page, first);
-    // The block's line (the first equation times 5) is said as the mail writes it, not the
-    // whole result.
-    await e2e.settles(() => live(page), '2.8x + y = 2 3/5 | · 5');
+    // The block is said as a pupil reads it: its sentence, then its line (the first equation
+    // times 5) as the mail writes it; not the whole result.
+    await e2e.settles(() => live(page), 'Multiply equation (1) by 5, the least common multiple ' +
+      'of its denominators, to clear the fractions.\n2.8x + y = 2 3/5 | · 5');
     assert.ok(second.at(-1).endsWith('· 5'), second.join('\n'));
     await e2e.tap(page, 'btn_show_all');
     await stageShown(page, false);
@@ -147,6 +149,62 @@ describe('step by step on the phone', () => {
     assert.equal(await e2e.isShown(page, 'btn_next_step'), false);
     assert.equal(await e2e.isShown(page, 'btn_show_all'), false);
     assert.ok((await e2e.savedSettings(page)).includes('mg_steps_0'));
+    assert.deepEqual(errors, []);
+  });
+});
+
+describe('the steps explained or not on the phone', () => {
+  const session = e2e.browserSession();
+  const sentence = 'Multiply equation (1) by 5, the least common multiple of its denominators, ' +
+    'to clear the fractions.';
+  // The sentences the result shows, in the whole result or the stages revealed.
+  const shownSentences = (page) => page.locator(`${e2e.shown('result_view')} span.why`)
+    .evaluateAll((spans) => spans.filter((span) => span.checkVisibility())
+      .map((span) => span.innerText.trim()));
+
+  // Taps the settings switch "Explain the steps" to `on` and solves again.
+  async function explain(page, on) {
+    await e2e.tap(page, 'show_hide');
+    await e2e.tap(page, 'btn_info');
+    await e2e.tap(page, 'btn_settings');
+    await e2e.tap(page, 'btn_explain_steps');
+    await e2e.settles(() => e2e.text(page, 'btn_explain_steps'),
+      `${on ? '\u2611' : '\u2610'} Explain the steps`);
+    await e2e.tap(page, 'btn_ok');
+    await e2e.mainScreen(page);
+    await e2e.tap(page, 'Solve');
+  }
+
+  it('leaves every sentence out while switched off, in the result and its stages, kept ' +
+    'across a reload, and brings them back switched on', async () => {
+    const { page, errors } = await e2e.openApp(session.browser, e2e.devices.phone,
+      session.served.url);
+    await e2e.tap(page, 'Solve');
+    await e2e.settles(async () => (await shownSentences(page)).includes(sentence), true);
+
+    await explain(page, false);
+    await e2e.settles(async () => (await e2e.shownText(page)).includes('Check:'), true);
+    assert.deepEqual(await shownSentences(page), []);
+    assert.ok(!(await e2e.shownText(page)).includes(sentence));
+    // Step by step: the block is said by its line alone.
+    await e2e.tap(page, 'btn_step_by_step');
+    await stageShown(page, true);
+    await e2e.tap(page, 'btn_next_step');
+    await e2e.settles(() => live(page), '2.8x + y = 2 3/5 | · 5');
+    assert.deepEqual(await shownSentences(page), []);
+    await e2e.screenshot(page, 'step-by-step/phone-unexplained');
+
+    await page.reload();
+    await e2e.mainScreen(page);
+    assert.ok((await e2e.savedSettings(page)).includes('mg_reasons_0;'));
+    await stageShown(page, true);
+    assert.deepEqual(await shownSentences(page), []);
+    await e2e.tap(page, 'btn_step_by_step');
+    await e2e.settles(() => switchedOn(page), 'false');
+
+    await explain(page, true);
+    await e2e.settles(async () => (await shownSentences(page)).includes(sentence), true);
+    assert.ok((await e2e.savedSettings(page)).includes('mg_reasons_1;'));
     assert.deepEqual(errors, []);
   });
 });
