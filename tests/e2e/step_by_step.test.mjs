@@ -233,7 +233,52 @@ describe('step by step on the tablet', () => {
 const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width &&
   a.y < b.y + b.height && b.y < a.y + a.height;
 
-const { phone, smallPhone } = e2e.devices;
+// The names of the nodes whose label is wider than the node: a label is drawn smaller to fit,
+// never cut.
+const cutLabels = (page, names) => page.evaluate((shownNames) => shownNames.filter((name) => {
+  const node = document.querySelector(`.node[data-name="${name}"]`);
+  const label = node.querySelector('.label') ?? node;
+  return label.scrollWidth > node.clientWidth + 1 ||
+    label.getBoundingClientRect().width > node.getBoundingClientRect().width + 0.5;
+}), names);
+
+// Solves the system at the start and reveals its second stage, then checks that the row stands
+// between the result and the bar, its labels whole, every text readable, and that Next step
+// and Show all look disabled once everything is revealed; photographed as `shot`.
+async function rowStandsWhole(page, device, shot) {
+  await e2e.tap(page, 'Solve');
+  await e2e.tap(page, 'btn_step_by_step');
+  await stageShown(page, true);
+  await e2e.tap(page, 'btn_next_step');
+  const { width, height } = device.options.viewport;
+  const view = await e2e.box(page, 'result_view');
+  const bar = await Promise.all(['email', 'copy', 'show_hide'].map((name) =>
+    e2e.box(page, name)));
+  const buttons = await Promise.all(row.map((name) => e2e.box(page, name)));
+  for (const [i, button] of buttons.entries()) {
+    assert.ok(button.x >= 0 && button.x + button.width <= width + 0.5, row[i]);
+    assert.ok(button.y >= view.y + view.height - 0.5, `${row[i]} under the view`);
+    assert.ok(button.height >= (device.landscape ? 24 : 44), `${row[i]} a touch target`);
+    for (const other of [...buttons.slice(i + 1), ...bar]) {
+      assert.ok(!overlap(button, other), `${row[i]} over another`);
+    }
+  }
+  assert.ok(bar.every((key) => key.y + key.height <= height + 0.5));
+  assert.deepEqual(await cutLabels(page, row), [], 'labels cut');
+  assert.deepEqual(await assistive.contrastFailures(page), []);
+  assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
+  await e2e.screenshot(page, `step-by-step/${shot}-second`);
+  const labelColour = () => page.locator('.node[data-name="btn_next_step"] .label')
+    .evaluate((label) => getComputedStyle(label).color);
+  const enabledColour = await labelColour();
+  await e2e.tap(page, 'btn_show_all');
+  await stageShown(page, false);
+  // Nothing more to reveal: Next step and Show all look it, not only say it.
+  assert.notEqual(await labelColour(), enabledColour, 'Next step greyed out');
+  await e2e.screenshot(page, `step-by-step/${shot}-all`);
+}
+
+const { phone, smallPhone, tablet } = e2e.devices;
 const dark = (device) => ({ ...device, name: `${device.name}-dark`,
   options: { ...device.options, colorScheme: 'dark' } });
 for (const device of [phone, e2e.turned(phone), dark(phone), smallPhone, e2e.turned(smallPhone)]) {
@@ -244,43 +289,37 @@ for (const device of [phone, e2e.turned(phone), dark(phone), smallPhone, e2e.tur
       async () => {
         const { page, errors, context } = await e2e.openApp(session.browser, device,
           session.served.url);
-        await e2e.tap(page, 'Solve');
-        await e2e.tap(page, 'btn_step_by_step');
-        await stageShown(page, true);
-        await e2e.tap(page, 'btn_next_step');
-        const { width, height } = device.options.viewport;
-        const view = await e2e.box(page, 'result_view');
-        const bar = await Promise.all(['email', 'copy', 'show_hide'].map((name) =>
-          e2e.box(page, name)));
-        const buttons = await Promise.all(row.map((name) => e2e.box(page, name)));
-        for (const [i, button] of buttons.entries()) {
-          assert.ok(button.x >= 0 && button.x + button.width <= width + 0.5, row[i]);
-          assert.ok(button.y >= view.y + view.height - 0.5, `${row[i]} under the view`);
-          assert.ok(button.height >= (device.landscape ? 24 : 44), `${row[i]} a touch target`);
-          for (const other of [...buttons.slice(i + 1), ...bar]) {
-            assert.ok(!overlap(button, other), `${row[i]} over another`);
-          }
-        }
-        assert.ok(bar.every((key) => key.y + key.height <= height + 0.5));
-        const cut = await page.evaluate((names) => names.filter((name) => {
-          const node = document.querySelector(`.node[data-name="${name}"]`);
-          const label = node.querySelector('.label') ?? node;
-          return label.scrollWidth > node.clientWidth + 1;
-        }), row);
-        assert.deepEqual(cut, [], 'labels cut');
-        assert.deepEqual(await assistive.contrastFailures(page), []);
-        assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
-        await e2e.screenshot(page, `step-by-step/${device.name}-second`);
-        const labelColour = () => page.locator('.node[data-name="btn_next_step"] .label')
-          .evaluate((label) => getComputedStyle(label).color);
-        const enabledColour = await labelColour();
-        await e2e.tap(page, 'btn_show_all');
-        await stageShown(page, false);
-        // Nothing more to reveal: Next step and Show all look it, not only say it.
-        assert.notEqual(await labelColour(), enabledColour, 'Next step greyed out');
-        await e2e.screenshot(page, `step-by-step/${device.name}-all`);
+        await rowStandsWhole(page, device, device.name);
         assert.deepEqual(errors, []);
         await context.close();
       });
+  });
+}
+
+// The languages whose labels of the row and of the settings switch run longest.
+const longLanguages = [
+  { index: 3, code: 'de' }, { index: 11, code: 'el' }, { index: 10, code: 'fi' },
+  { index: 2, code: 'ru' },
+];
+for (const { index, code } of longLanguages) {
+  describe(`the step-by-step row and the settings switch in ${code}`, () => {
+    const session = e2e.browserSession();
+
+    for (const device of [smallPhone, e2e.turned(smallPhone), tablet]) {
+      it(`fit on the ${device.name}, their labels whole`, async () => {
+        const { page, errors, context } = await e2e.openApp(session.browser, device,
+          session.served.url, e2e.withSettings, e2e.settingsFile({ theme: 1, language: index }));
+        await rowStandsWhole(page, device, `${device.name}-${code}`);
+        await e2e.tap(page, 'show_hide');
+        await e2e.tap(page, 'btn_info');
+        await e2e.tap(page, 'btn_settings');
+        const switches = ['btn_show_check', 'btn_show_graph', 'btn_explain_steps'];
+        await e2e.drawn(page);
+        assert.deepEqual(await cutLabels(page, switches), [], 'switches cut');
+        await e2e.screenshot(page, `step-by-step/${device.name}-${code}-settings`);
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+    }
   });
 }
