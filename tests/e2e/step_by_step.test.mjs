@@ -244,7 +244,8 @@ const cutLabels = (page, names) => page.evaluate((shownNames) => shownNames.filt
 
 // Solves the system at the start and reveals its second stage, then checks that the row stands
 // between the result and the bar, its labels whole, every text readable, and that Next step
-// and Show all look disabled once everything is revealed; photographed as `shot`.
+// and Show all look disabled once everything is revealed; photographed as `shot` at the second
+// stage, at the first that marks a changed term, and with everything revealed.
 async function rowStandsWhole(page, device, shot) {
   await e2e.tap(page, 'Solve');
   await e2e.tap(page, 'btn_step_by_step');
@@ -268,6 +269,15 @@ async function rowStandsWhole(page, device, shot) {
   assert.deepEqual(await assistive.contrastFailures(page), []);
   assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
   await e2e.screenshot(page, `step-by-step/${shot}-second`);
+  // The first stage that marks a changed term (the view scrolls to the block revealed).
+  const marks = page.locator(`${e2e.shown('result_view')} div.on_screen b.changed`);
+  while (await marks.count() === 0 && await e2e.enabled(page, 'btn_next_step')) {
+    const before = await e2e.shownText(page);
+    await e2e.tap(page, 'btn_next_step');
+    await changedFrom(page, before);
+  }
+  assert.ok(await marks.count() > 0, 'a changed term is marked');
+  await e2e.screenshot(page, `step-by-step/${shot}-marked`);
   const labelColour = () => page.locator('.node[data-name="btn_next_step"] .label')
     .evaluate((label) => getComputedStyle(label).color);
   const enabledColour = await labelColour();
