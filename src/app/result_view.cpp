@@ -107,31 +107,9 @@ void document_class::step_command(command what) {
     m_platform.announce(spoken_stage());
 }
 
-// The lines the stage revealed last adds: a block of the steps, the check, or the answer.
+// The stage revealed last: a block of the steps under its sentence, the check, or the answer.
 std::string document_class::spoken_stage() const {
-  const solution& solved = m_state.last_solution;
-  const int stage = std::clamp(m_state.shown.revealed, 1, reveal_stage_count(solved));
-  const solution part = revealed_part(solved, stage);
-  const writing in = written_in(solved);
-  std::string spoken;
-  const auto say = [&](const line& pieces) {
-    const std::string text = line_text(pieces, in);
-    if (text.empty()) return;
-    if (!spoken.empty()) spoken += '\n';
-    spoken += text;
-  };
-  if (reveals_answer(solved, stage)) {
-    for (const line& pieces : solved.answer.lines()) say(pieces);
-  } else if (!part.check.empty() &&
-             (part.blocks.empty() || part.blocks.back().section == step_section::check)) {
-    for (const line& pieces : part.check.lines()) say(pieces);
-  } else if (!part.blocks.empty()) {
-    const step_block& block = part.blocks.back();
-    const auto& lines = solved.steps.lines();
-    for (int i = block.first_line;
-         i < block.first_line + block.line_count && i < static_cast<int>(lines.size()); ++i)
-      say(lines[static_cast<std::size_t>(i)]);
-  }
+  std::string spoken = spoken_stage_text(m_state.last_solution, m_state.shown.revealed);
   if (spoken.empty()) return spoken_result();
   return spoken;
 }

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "render/piece_html.h"
+#include "render/step_sentence.h"
+#include "solution/plain_text.h"
 
 namespace trivelda {
 namespace {
@@ -35,6 +37,27 @@ void keep_blocks(step_lines& lines, const step_blocks& blocks, step_section sect
   }
   lines.take_back_to(static_cast<std::size_t>(end));
   lines.end_line();
+}
+
+// Appends `text` to `spoken` as a line of its own; an empty text adds nothing.
+void say(std::string& spoken, const std::string& text) {
+  if (text.empty()) return;
+  if (!spoken.empty()) spoken += '\n';
+  spoken += text;
+}
+
+// Says the lines `from` to `to` of `section`, each block's sentence above its first line.
+void say_lines(std::string& spoken, const solution& solved, step_section section, int from,
+               int to) {
+  const std::vector<line>& lines =
+      (section == step_section::steps ? solved.steps : solved.check).lines();
+  const std::vector<std::string> sentences = sentences_above_lines(solved, section);
+  to = std::min(to, static_cast<int>(lines.size()));
+  for (int i = std::max(from, 0); i < to; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    say(spoken, sentences[at]);
+    say(spoken, line_text(lines[at], written_in(solved)));
+  }
 }
 
 }  // namespace
@@ -83,6 +106,26 @@ std::string render_revealed_html(const solution& solved, int stages, const html_
   append_hidden_heading(out, solved.language, message_id::answer_heading);
   out += render_history_entry_html(answer_only, {}, options);
   return out;
+}
+
+std::string spoken_stage_text(const solution& solved, int stages) {
+  stages = std::clamp(stages, 1, reveal_stage_count(solved));
+  std::string spoken;
+  if (reveals_answer(solved, stages)) {
+    for (const line& pieces : solved.answer.lines())
+      say(spoken, line_text(pieces, written_in(solved)));
+    return spoken;
+  }
+  const solution part = revealed_part(solved, stages);
+  if (!part.check.empty() &&
+      (part.blocks.empty() || part.blocks.back().section == step_section::check)) {
+    say_lines(spoken, part, step_section::check, 0, static_cast<int>(part.check.lines().size()));
+  } else if (!part.blocks.empty()) {
+    const step_block& block = part.blocks.back();
+    say_lines(spoken, part, step_section::steps, block.first_line,
+              block.first_line + block.line_count);
+  }
+  return spoken;
 }
 
 }  // namespace trivelda

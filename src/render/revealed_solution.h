@@ -28,4 +28,10 @@ solution revealed_part(const solution& solved, int stages);
 std::string render_revealed_html(const solution& solved, int stages,
                                  const html_options& options = {});
 
+// What a screen reader says of the stage the first `stages` reveal last, as a pupil reads it:
+// the block's sentence, where the solution is explained, then its lines, a line each in plain
+// text; the check's lines, each under its sentence; or the answer's lines. Empty where the stage
+// adds no text.
+std::string spoken_stage_text(const solution& solved, int stages);
+
 }  // namespace trivelda

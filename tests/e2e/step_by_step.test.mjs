@@ -1,9 +1,10 @@
 // The result step by step on the phone: the switch in the row over the bar opens the solution
 // on the system and its first block; Next step (a tap, Space or →) reveals one block more, ←
 // takes one back, Show all the rest, and the answer comes last, after the check; a screen
-// reader hears each revealed block and finds the answer by its heading; the copy, the mail and
-// (on the tablet) the print carry the whole solution at its first stage; switched off, the
-// result shows whole.
+// reader hears each revealed block (its sentence, then its lines) and finds the answer by its
+// heading; the copy, the mail and (on the tablet) the print carry the whole solution at its
+// first stage; switched off, the result shows whole. The settings switch "Explain the steps" off leaves every block's sentence
+// out of the result and of what is said, after a reload too; on, brings them back.
 // The row is photographed upright, turned and in the dark look, its buttons inside the screen,
 // none over another, the view or the bar, their labels whole.
 import assert from 'node:assert/strict';
@@ -118,9 +119,10 @@ describe('step by step on the phone', () => {
     const first = await stageShown(page, true);
     await e2e.tap(page, 'btn_next_step');
     const second = await changedFrom(page, first);
-    // The block's line (the first equation times 5) is said as the mail writes it, not the
-    // whole result.
-    await e2e.settles(() => live(page), '2.8x + y = 2 3/5 | · 5');
+    // The block is said as a pupil reads it: its sentence, then its line (the first equation
+    // times 5) as the mail writes it; not the whole result.
+    await e2e.settles(() => live(page), 'Multiply equation (1) by 5, the least common multiple ' +
+      'of its denominators, to clear the fractions.\n2.8x + y = 2 3/5 | · 5');
     assert.ok(second.at(-1).endsWith('· 5'), second.join('\n'));
     await e2e.tap(page, 'btn_show_all');
     await stageShown(page, false);
@@ -151,6 +153,62 @@ describe('step by step on the phone', () => {
   });
 });
 
+describe('the steps explained or not on the phone', () => {
+  const session = e2e.browserSession();
+  const sentence = 'Multiply equation (1) by 5, the least common multiple of its denominators, ' +
+    'to clear the fractions.';
+  // The sentences the result shows, in the whole result or the stages revealed.
+  const shownSentences = (page) => page.locator(`${e2e.shown('result_view')} span.why`)
+    .evaluateAll((spans) => spans.filter((span) => span.checkVisibility())
+      .map((span) => span.innerText.trim()));
+
+  // Taps the settings switch "Explain the steps" to `on` and solves again.
+  async function explain(page, on) {
+    await e2e.tap(page, 'show_hide');
+    await e2e.tap(page, 'btn_info');
+    await e2e.tap(page, 'btn_settings');
+    await e2e.tap(page, 'btn_explain_steps');
+    await e2e.settles(() => e2e.text(page, 'btn_explain_steps'),
+      `${on ? '\u2611' : '\u2610'} Explain the steps`);
+    await e2e.tap(page, 'btn_ok');
+    await e2e.mainScreen(page);
+    await e2e.tap(page, 'Solve');
+  }
+
+  it('leaves every sentence out while switched off, in the result and its stages, kept ' +
+    'across a reload, and brings them back switched on', async () => {
+    const { page, errors } = await e2e.openApp(session.browser, e2e.devices.phone,
+      session.served.url);
+    await e2e.tap(page, 'Solve');
+    await e2e.settles(async () => (await shownSentences(page)).includes(sentence), true);
+
+    await explain(page, false);
+    await e2e.settles(async () => (await e2e.shownText(page)).includes('Check:'), true);
+    assert.deepEqual(await shownSentences(page), []);
+    assert.ok(!(await e2e.shownText(page)).includes(sentence));
+    // Step by step: the block is said by its line alone.
+    await e2e.tap(page, 'btn_step_by_step');
+    await stageShown(page, true);
+    await e2e.tap(page, 'btn_next_step');
+    await e2e.settles(() => live(page), '2.8x + y = 2 3/5 | · 5');
+    assert.deepEqual(await shownSentences(page), []);
+    await e2e.screenshot(page, 'step-by-step/phone-unexplained');
+
+    await page.reload();
+    await e2e.mainScreen(page);
+    assert.ok((await e2e.savedSettings(page)).includes('mg_reasons_0;'));
+    await stageShown(page, true);
+    assert.deepEqual(await shownSentences(page), []);
+    await e2e.tap(page, 'btn_step_by_step');
+    await e2e.settles(() => switchedOn(page), 'false');
+
+    await explain(page, true);
+    await e2e.settles(async () => (await shownSentences(page)).includes(sentence), true);
+    assert.ok((await e2e.savedSettings(page)).includes('mg_reasons_1;'));
+    assert.deepEqual(errors, []);
+  });
+});
+
 describe('step by step on the tablet', () => {
   const session = e2e.browserSession();
 
@@ -175,7 +233,62 @@ describe('step by step on the tablet', () => {
 const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width &&
   a.y < b.y + b.height && b.y < a.y + a.height;
 
-const { phone, smallPhone } = e2e.devices;
+// The names of the nodes whose label is wider than the node: a label is drawn smaller to fit,
+// never cut.
+const cutLabels = (page, names) => page.evaluate((shownNames) => shownNames.filter((name) => {
+  const node = document.querySelector(`.node[data-name="${name}"]`);
+  const label = node.querySelector('.label') ?? node;
+  return label.scrollWidth > node.clientWidth + 1 ||
+    label.getBoundingClientRect().width > node.getBoundingClientRect().width + 0.5;
+}), names);
+
+// Solves the system at the start and reveals its second stage, then checks that the row stands
+// between the result and the bar, its labels whole, every text readable, and that Next step
+// and Show all look disabled once everything is revealed; photographed as `shot` at the second
+// stage, at the first that marks a changed term, and with everything revealed.
+async function rowStandsWhole(page, device, shot) {
+  await e2e.tap(page, 'Solve');
+  await e2e.tap(page, 'btn_step_by_step');
+  await stageShown(page, true);
+  await e2e.tap(page, 'btn_next_step');
+  const { width, height } = device.options.viewport;
+  const view = await e2e.box(page, 'result_view');
+  const bar = await Promise.all(['email', 'copy', 'show_hide'].map((name) =>
+    e2e.box(page, name)));
+  const buttons = await Promise.all(row.map((name) => e2e.box(page, name)));
+  for (const [i, button] of buttons.entries()) {
+    assert.ok(button.x >= 0 && button.x + button.width <= width + 0.5, row[i]);
+    assert.ok(button.y >= view.y + view.height - 0.5, `${row[i]} under the view`);
+    assert.ok(button.height >= (device.landscape ? 24 : 44), `${row[i]} a touch target`);
+    for (const other of [...buttons.slice(i + 1), ...bar]) {
+      assert.ok(!overlap(button, other), `${row[i]} over another`);
+    }
+  }
+  assert.ok(bar.every((key) => key.y + key.height <= height + 0.5));
+  assert.deepEqual(await cutLabels(page, row), [], 'labels cut');
+  assert.deepEqual(await assistive.contrastFailures(page), []);
+  assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
+  await e2e.screenshot(page, `step-by-step/${shot}-second`);
+  // The first stage that marks a changed term (the view scrolls to the block revealed).
+  const marks = page.locator(`${e2e.shown('result_view')} div.on_screen b.changed`);
+  while (await marks.count() === 0 && await e2e.enabled(page, 'btn_next_step')) {
+    const before = await e2e.shownText(page);
+    await e2e.tap(page, 'btn_next_step');
+    await changedFrom(page, before);
+  }
+  assert.ok(await marks.count() > 0, 'a changed term is marked');
+  await e2e.screenshot(page, `step-by-step/${shot}-marked`);
+  const labelColour = () => page.locator('.node[data-name="btn_next_step"] .label')
+    .evaluate((label) => getComputedStyle(label).color);
+  const enabledColour = await labelColour();
+  await e2e.tap(page, 'btn_show_all');
+  await stageShown(page, false);
+  // Nothing more to reveal: Next step and Show all look it, not only say it.
+  assert.notEqual(await labelColour(), enabledColour, 'Next step greyed out');
+  await e2e.screenshot(page, `step-by-step/${shot}-all`);
+}
+
+const { phone, smallPhone, tablet } = e2e.devices;
 const dark = (device) => ({ ...device, name: `${device.name}-dark`,
   options: { ...device.options, colorScheme: 'dark' } });
 for (const device of [phone, e2e.turned(phone), dark(phone), smallPhone, e2e.turned(smallPhone)]) {
@@ -186,43 +299,37 @@ for (const device of [phone, e2e.turned(phone), dark(phone), smallPhone, e2e.tur
       async () => {
         const { page, errors, context } = await e2e.openApp(session.browser, device,
           session.served.url);
-        await e2e.tap(page, 'Solve');
-        await e2e.tap(page, 'btn_step_by_step');
-        await stageShown(page, true);
-        await e2e.tap(page, 'btn_next_step');
-        const { width, height } = device.options.viewport;
-        const view = await e2e.box(page, 'result_view');
-        const bar = await Promise.all(['email', 'copy', 'show_hide'].map((name) =>
-          e2e.box(page, name)));
-        const buttons = await Promise.all(row.map((name) => e2e.box(page, name)));
-        for (const [i, button] of buttons.entries()) {
-          assert.ok(button.x >= 0 && button.x + button.width <= width + 0.5, row[i]);
-          assert.ok(button.y >= view.y + view.height - 0.5, `${row[i]} under the view`);
-          assert.ok(button.height >= (device.landscape ? 24 : 44), `${row[i]} a touch target`);
-          for (const other of [...buttons.slice(i + 1), ...bar]) {
-            assert.ok(!overlap(button, other), `${row[i]} over another`);
-          }
-        }
-        assert.ok(bar.every((key) => key.y + key.height <= height + 0.5));
-        const cut = await page.evaluate((names) => names.filter((name) => {
-          const node = document.querySelector(`.node[data-name="${name}"]`);
-          const label = node.querySelector('.label') ?? node;
-          return label.scrollWidth > node.clientWidth + 1;
-        }), row);
-        assert.deepEqual(cut, [], 'labels cut');
-        assert.deepEqual(await assistive.contrastFailures(page), []);
-        assert.deepEqual(await assistive.contrastFailures(page, assistive.resultView), []);
-        await e2e.screenshot(page, `step-by-step/${device.name}-second`);
-        const labelColour = () => page.locator('.node[data-name="btn_next_step"] .label')
-          .evaluate((label) => getComputedStyle(label).color);
-        const enabledColour = await labelColour();
-        await e2e.tap(page, 'btn_show_all');
-        await stageShown(page, false);
-        // Nothing more to reveal: Next step and Show all look it, not only say it.
-        assert.notEqual(await labelColour(), enabledColour, 'Next step greyed out');
-        await e2e.screenshot(page, `step-by-step/${device.name}-all`);
+        await rowStandsWhole(page, device, device.name);
         assert.deepEqual(errors, []);
         await context.close();
       });
+  });
+}
+
+// The languages whose labels of the row and of the settings switch run longest.
+const longLanguages = [
+  { index: 3, code: 'de' }, { index: 11, code: 'el' }, { index: 10, code: 'fi' },
+  { index: 2, code: 'ru' },
+];
+for (const { index, code } of longLanguages) {
+  describe(`the step-by-step row and the settings switch in ${code}`, () => {
+    const session = e2e.browserSession();
+
+    for (const device of [smallPhone, e2e.turned(smallPhone), tablet]) {
+      it(`fit on the ${device.name}, their labels whole`, async () => {
+        const { page, errors, context } = await e2e.openApp(session.browser, device,
+          session.served.url, e2e.withSettings, e2e.settingsFile({ theme: 1, language: index }));
+        await rowStandsWhole(page, device, `${device.name}-${code}`);
+        await e2e.tap(page, 'show_hide');
+        await e2e.tap(page, 'btn_info');
+        await e2e.tap(page, 'btn_settings');
+        const switches = ['btn_show_check', 'btn_show_graph', 'btn_explain_steps'];
+        await e2e.drawn(page);
+        assert.deepEqual(await cutLabels(page, switches), [], 'switches cut');
+        await e2e.screenshot(page, `step-by-step/${device.name}-${code}-settings`);
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+    }
   });
 }

@@ -143,7 +143,8 @@ export async function mainScreen(page) {
   await page.locator('.node[data-name="Coeff_0_0"]:not([hidden])').waitFor();
 }
 
-const shown = (name) => `.node[data-name="${name}"]:not([hidden])`;
+// The selector of the named node while it is shown.
+export const shown = (name) => `.node[data-name="${name}"]:not([hidden])`;
 
 export async function isShown(page, name) {
   return (await page.locator(shown(name)).count()) > 0;

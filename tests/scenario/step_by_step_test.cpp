@@ -1,9 +1,9 @@
 // The result step by step on the headless platform: the switch in the result view's row opens
 // a solution on its first stage; Next step, Space and → reveal one more, ← one back, Show all
-// the rest, after which Next step and Show all are disabled; each stage's lines are said; the
-// arrows in a field still move the selection; switched off, the result shows whole; the
-// switch is kept for the next start; the clipboard and the printed document carry the whole
-// solution at every stage.
+// the rest, after which Next step and Show all are disabled; each stage's lines are said, a
+// block's sentence first; the arrows in a field still move the selection; switched off, the
+// result shows whole; the switch is kept for the next start; the clipboard and the printed
+// document carry the whole solution at every stage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +103,21 @@ TEST_F(StepByStep, TheSwitchStaysOnForTheNextSolveAndTheNextStart) {
   EXPECT_TRUE(state().settings.step_by_step);
   EXPECT_EQ(revealed(), 1);
   EXPECT_TRUE(node("btn_next_step").enabled);
+}
+
+// A revealed block is said as a pupil reads it, its sentence above its line; with the steps
+// not explained, its line alone.
+TEST_F(StepByStep, ARevealedBlockIsSaidSentenceFirst) {
+  start();
+  const std::string line = "2.8x + y = 2 3/5   | \u00b7 5";
+  tap({"Solve", "btn_step_by_step", "btn_next_step"});
+  EXPECT_EQ(last_announcement(),
+            "Multiply equation (1) by 5, the least common multiple of its denominators, to clear "
+            "the fractions.\n" +
+                line);
+  tap({"show_hide", "btn_info", "btn_settings", "btn_explain_steps", "btn_ok", "Solve",
+       "btn_next_step"});
+  EXPECT_EQ(last_announcement(), line);
 }
 
 // The history covers the result: no step controls, and the keys reveal nothing under it.

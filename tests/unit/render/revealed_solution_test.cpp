@@ -3,7 +3,7 @@
 // solution's lines of those blocks; the check only once every block is revealed; the answer
 // (with the graph) only at the last stage, after the check, under the same hidden headings a
 // screen reader lists in the whole result; and the last stage holds every line of the steps
-// and the check.
+// and the check. Each stage is said sentence first, then its lines.
 #include "render/revealed_solution.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +140,50 @@ TEST(RevealedSolution, AMessageIsOneStage) {
   ASSERT_EQ(solved.shape, document_shape::steps_only);
   EXPECT_EQ(reveal_stage_count(solved), 1);
   EXPECT_EQ(written_text(revealed_part(solved, 1).steps), written_text(solved.steps));
+}
+
+// A stage is said as a pupil reads it: the block's sentence, where the solution is explained,
+// then its lines; the check's lines; the answer's.
+TEST(RevealedSolution, SaysEachStageSentenceFirst) {
+  system_input input;
+  input.equations = 2;
+  input.method = solve_method::cramer;
+  input.entries = {{{"2.8", "", "2_3/5", "1/5"}, {"-2", "1/2", "-5", "2"}}};
+  input.signs = {{{0, 0}, {1, 0}}};
+  struct spoken_case {
+    int language;
+    bool explained;
+    int stage;  // from the end where negative
+    std::string expected;
+  };
+  const std::vector<spoken_case> cases = {
+      {1, true, 2,
+       "Multiply equation (1) by 5, the least common multiple of its denominators, to clear the "
+       "fractions.\n2.8x + y = 2 3/5   | · 5"},
+      {1, false, 2, "2.8x + y = 2 3/5   | · 5"},
+      {3, true, 2,
+       "Multipliziere Gleichung (1) mit 5, dem kleinsten gemeinsamen Vielfachen "
+       "ihrer Nenner, damit die Brüche wegfallen.\n2,8x + y = 2 3/5   | · 5"},
+      {1, true, -1, "x = 37/6 = 6 1/6 ≈ 6.1666667\ny = - 44/3 = - 14 2/3 ≈ - 14.6666667"},
+  };
+  for (const spoken_case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.language) + " stage " + std::to_string(c.stage));
+    input.language = c.language;
+    input.explained = c.explained;
+    const solution solved = solve_system(input);
+    const int stage = c.stage > 0 ? c.stage : reveal_stage_count(solved) + 1 + c.stage;
+    EXPECT_EQ(spoken_stage_text(solved, stage), c.expected);
+  }
+  // The check, the stage before the answer: every equation's line, none left out.
+  input.language = 1;
+  const solution solved = solve_system(input);
+  const std::string check = spoken_stage_text(solved, reveal_stage_count(solved) - 1);
+  for (const line& pieces : solved.check.lines()) {
+    const std::string text = line_text(pieces, written_in(solved));
+    if (!text.empty()) {
+      EXPECT_NE(check.find(text), std::string::npos) << text << "\n" << check;
+    }
+  }
 }
 
 }  // namespace
