@@ -38,6 +38,13 @@ async function stageShown(page, more) {
   return e2e.shownText(page);
 }
 
+// Which end of the result is in sight: 'foot' (its last line, also when all of it fits),
+// 'top' or 'between'.
+const scrolled = (page) => page.$eval('[data-name="result_view"]', (view) => {
+  if (view.scrollTop + view.clientHeight >= view.scrollHeight - 1) return 'foot';
+  return view.scrollTop === 0 ? 'top' : 'between';
+});
+
 // The accessible text of the result's answer: the lines under its heading.
 async function spokenAnswer(page) {
   const lines = (await assistive.accessibleText(page)).split('\n');
@@ -78,6 +85,8 @@ describe('step by step on the phone', () => {
         await e2e.tap(page, 'btn_next_step');
         const next = await changedFrom(page, lines);
         assert.deepEqual(next.slice(0, lines.length), lines, 'the lines shown stay');
+        // The lines just revealed, at the foot, stay in sight.
+        await e2e.settles(() => scrolled(page), 'foot');
         lines = next;
       }
       assert.equal(await e2e.enabled(page, 'btn_show_all'), false);
