@@ -144,22 +144,22 @@ void expression_engine::write_step_line(std::string_view text, step_lines& mg_re
     m_meaning_of_result_new_text = m_result_new;
   }
   if (m_details->meaning == m_meaning_of_result_new) return;
-  line pieces = m_details->pieces;
   m_result_new = m_details->text;
-  m_result_new_line = pieces;
-  m_equation1 = pieces;
+  // Its meaning is the line's: the next line is compared with it without working it out again.
+  m_meaning_of_result_new_text = m_result_new;
+  m_meaning_of_result_new = m_details->meaning;
+  m_result_new_line = m_details->pieces;
+  m_equation1 = m_details->pieces;
   // A line that says what the line before it says, in other notation ("(3/2)" typed by the
   // caller, a fraction block here), is not written again.
-  line written;
   std::string key;  // meaning_of(written), from the meaning of its pieces
-  if (m_show_variable) {
-    written = text_line(m_variable + " = ");
-    key = meaning_of_text(m_variable) + "=";
-  }
+  if (m_show_variable) key = meaning_of_text(m_variable) + "=";
   key += m_details->meaning;
-  append(written, std::move(pieces));
   if (key == m_written_key) return;
   m_written_key = std::move(key);
+  line written;
+  if (m_show_variable) written = text_line(m_variable + " = ");
+  append(written, m_details->pieces);
   mg_result.append(std::move(written));
   mg_result.end_line();
 }
