@@ -102,6 +102,8 @@ describe('print on the tablet', () => {
     assert.ok(shown[0].startsWith(printed[0].trim()));
     assert.ok(printed.includes('Solution:'));
     assert.equal(checked(printed), 3);
-    assert.ok(!printed.some((run) => /Settings|Solve/.test(run)), 'no toolbar, no keypad');
+    // The toolbar's and the keypad's labels stand alone; a step's sentence may say "Solve".
+    assert.ok(!printed.some((run) => /^(Settings|Solve)$/.test(run.trim())),
+      'no toolbar, no keypad');
   });
 });
