@@ -20,6 +20,16 @@ struct fraction {
   bool is_valid() const { return state == fraction_state::value; }
 };
 
+// Whether the fraction is 1 as it stands: 1/1 (an unreduced 2/2 is not).
+[[nodiscard]] inline bool is_one(const fraction& value) {
+  return value.numerator == 1 && value.denominator == 1;
+}
+
+// The fraction without its numerator's sign, its denominator kept.
+[[nodiscard]] inline fraction magnitude_of(const fraction& value) {
+  return {magnitude_of(value.numerator), value.denominator};
+}
+
 // The invalid fraction that an overflow, or a division by zero, produces.
 [[nodiscard]] fraction invalid_fraction();
 

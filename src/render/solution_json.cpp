@@ -49,8 +49,6 @@ void append_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-constexpr std::string_view kVariables[kMaxEquations] = {"x", "y", "z"};
-
 std::string_view outcome_name(solve_outcome outcome) {
   switch (outcome) {
     case solve_outcome::solved:
@@ -88,7 +86,7 @@ void append_general(std::string& out, const solution& solved) {
   for (int k = 0; k < solved.equations; ++k) {
     const affine_value& value = general.variables[static_cast<std::size_t>(k)];
     out += ", ";
-    append_string(out, kVariables[k]);
+    append_string(out, kUnknownNames[k]);
     out += ": {\"constant\": ";
     append_value(out, value.constant);
     for (int p = 0; p < general.parameter_count; ++p) {
@@ -189,7 +187,7 @@ std::string render_json(const solution& solved, std::string_view text, std::stri
     const int count = solved.equations < kMaxEquations ? solved.equations : kMaxEquations;
     for (int k = 0; k < count; ++k) {
       if (k > 0) out += ", ";
-      append_string(out, kVariables[k]);
+      append_string(out, kUnknownNames[k]);
       out += ": ";
       append_value(out, solved.values[static_cast<std::size_t>(k)]);
     }

@@ -12,17 +12,8 @@
 namespace trivelda {
 namespace {
 
-constexpr std::array<std::string_view, kMaxEquations> kUnknownNames{"x", "y", "z"};
 // The index of an unknown's determinant as a sentence writes it: ∆₁ for x, as the lines do.
 constexpr std::array<std::string_view, kMaxEquations> kDeterminantIndices{"₁", "₂", "₃"};
-
-bool is_one(const fraction& value) {
-  return value.numerator == 1 && value.denominator == 1;
-}
-
-fraction magnitude(const fraction& value) {
-  return value.numerator < 0 ? fraction{-value.numerator, value.denominator} : value;
-}
 
 // The factor as a pupil writes it in a sentence: "3", "1/2", "−3".
 std::string factor_text(const fraction& factor) {
@@ -34,7 +25,7 @@ std::string factor_text(const fraction& factor) {
 // equation itself.
 message_id combination_message(const fraction& factor) {
   const bool added = factor.numerator < 0;
-  if (is_one(magnitude(factor)))
+  if (is_one(magnitude_of(factor)))
     return added ? message_id::why_add_equation : message_id::why_subtract_equation;
   return added ? message_id::why_add_multiple : message_id::why_subtract_multiple;
 }
@@ -156,7 +147,7 @@ std::string step_sentence(const solution& solved, std::size_t index) {
                                 ? equation_name_at(solved, index, block.other_equation)
                                 : "";
   const std::string factor = factor_text(
-      block.reason == step_reason::subtract_multiple ? magnitude(block.factor) : block.factor);
+      block.reason == step_reason::subtract_multiple ? magnitude_of(block.factor) : block.factor);
   return filled_message(
       solved.language, *id,
       {.n = equation,

@@ -34,6 +34,9 @@ enum class document_shape {
 
 inline constexpr int kMaxEquations = 3;
 
+// The unknowns' names, in the order of the grid's columns.
+inline constexpr std::array<std::string_view, kMaxEquations> kUnknownNames{"x", "y", "z"};
+
 // The parameters of a general solution, in the order they are given to free variables.
 inline constexpr std::array<std::string_view, kMaxEquations> kParameterNames{"t", "s", "r"};
 

@@ -57,7 +57,7 @@ int term_count(const affine_value& value, int parameters) {
 
 void append_product(line& out, const fraction& coefficient, const affine_value& value,
                     int parameters, bool first, bool as_decimal) {
-  const fraction magnitude{magnitude_of(coefficient.numerator), coefficient.denominator};
+  const fraction magnitude = magnitude_of(coefficient);
   const bool negative = coefficient.numerator < 0;
   if (negative) out.push_back(first ? text_piece("- ") : op_piece(" - "));
   if (!negative && !first) out.push_back(op_piece(" + "));

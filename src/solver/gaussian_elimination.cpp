@@ -104,10 +104,8 @@ void system_solver::solve_by_gaussian_elimination() {
       any_known = true;
       const fraction& value = m_out.values[j];
       line product{op_piece(coefficient.numerator < 0 ? " - " : " + ")};
-      const fraction magnitude{
-          coefficient.numerator < 0 ? -coefficient.numerator : coefficient.numerator,
-          coefficient.denominator};
-      if (!(magnitude.numerator == 1 && magnitude.denominator == 1)) {
+      const fraction magnitude = magnitude_of(coefficient);
+      if (!is_one(magnitude)) {
         term_pieces(product, magnitude, {.first = true});
         product.push_back(op_piece(" · "));
       }

@@ -8,15 +8,6 @@
 #include "solution/term_pieces.h"
 
 namespace trivelda {
-namespace {
-
-constexpr std::array<std::string_view, kMaxEquations> kVariables{"x", "y", "z"};
-
-bool is_one(const fraction& value) {
-  return value.numerator == 1 && value.denominator == 1;
-}
-
-}  // namespace
 
 std::array<equation_label, kMaxEquations> entered_labels() {
   std::array<equation_label, kMaxEquations> labels{};
@@ -41,7 +32,8 @@ line equation_number(equation_label label) {
 line row_line(const exact_row& row, int n) {
   line written;
   for (int c = 0; c < n; ++c) {
-    term_pieces(written, row[c], {.power = 1, .first = written.empty(), .variable = kVariables[c]});
+    term_pieces(written, row[c],
+                {.power = 1, .first = written.empty(), .variable = kUnknownNames[c]});
   }
   if (written.empty()) written.push_back(number_piece("0"));
   written.push_back(op_piece(" = "));
@@ -82,7 +74,7 @@ line combination_step(equation_label& target, equation_label pivot, const fracti
                       const exact_row& row, int n) {
   line step = new_label(target);
   step.push_back(op_piece(factor.numerator < 0 ? " + " : " - "));
-  const fraction magnitude{magnitude_of(factor.numerator), factor.denominator};
+  const fraction magnitude = magnitude_of(factor);
   if (!is_one(magnitude)) {
     term_pieces(step, magnitude, {.first = true, .empty_side = true});
     step.push_back(text_piece("·"));

@@ -27,10 +27,6 @@ bool leads_with_minus(const line& pieces) {
          first.text.starts_with('-');
 }
 
-bool is_one(const fraction& value) {
-  return value.numerator == 1 && value.denominator == 1;
-}
-
 // The right side of p·v = E: d1 followed by the term of w with the coefficient `w_coefficient`
 // (already negated); "0" when both are zero. "7 - 3y", "- 3y", "7", "0".
 line isolated_expression(const fraction& w_coefficient, const fraction& d1, std::string_view w) {
