@@ -258,4 +258,16 @@ fraction division(const fraction& a, const fraction& b, bool lowest) {
   return checked(product(with_positive_denominator(a), reciprocal, lowest), lowest);
 }
 
+std::string exact_text(const fraction& value) {
+  fraction f = value;
+  reduce(f);
+  if (f.denominator < 0) f = {-f.numerator, -f.denominator};
+  std::string text = whole_text(f.numerator);
+  if (f.denominator != 1) {
+    text += '/';
+    text += whole_text(f.denominator);
+  }
+  return text;
+}
+
 }  // namespace trivelda

@@ -4,6 +4,8 @@
 // in its state, and every operation passes such an invalid value on instead of failing.
 #pragma once
 
+#include <string>
+
 #include "core/whole_number.h"
 
 namespace trivelda {
@@ -29,6 +31,10 @@ struct fraction {
 [[nodiscard]] inline fraction magnitude_of(const fraction& value) {
   return {magnitude_of(value.numerator), value.denominator};
 }
+
+// An exact value as "p/q" in lowest terms with the sign in front, or "p" when whole:
+// "-44/3", "7".
+[[nodiscard]] std::string exact_text(const fraction& value);
 
 // The invalid fraction that an overflow, or a division by zero, produces.
 [[nodiscard]] fraction invalid_fraction();

@@ -334,18 +334,6 @@ std::string graph_name(const solution& solved) {
                      id == message_id::graph_lines_meet ? point_text(content) : "");
 }
 
-std::string exact_text(const fraction& value) {
-  fraction f = value;
-  reduce(f);
-  if (f.denominator < 0) f = {-f.numerator, -f.denominator};
-  std::string text = whole_text(f.numerator);
-  if (f.denominator != 1) {
-    text += '/';
-    text += whole_text(f.denominator);
-  }
-  return text;
-}
-
 std::string render_graph_svg(const solution& solved, std::string_view theme_colour,
                              const graph_notes& notes) {
   const graph_lines content = graph_lines_of(solved);

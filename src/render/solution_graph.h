@@ -36,8 +36,4 @@ std::string render_graph_svg(const solution& solved, std::string_view theme_colo
 // meet at (11/7, 9/7).", or that they are parallel or the same line. Empty without a graph.
 std::string graph_name(const solution& solved);
 
-// An exact value as "p/q" in lowest terms with the sign in front, or "p" when whole:
-// "-44/3", "7".
-std::string exact_text(const fraction& value);
-
 }  // namespace trivelda

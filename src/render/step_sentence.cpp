@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "i18n/message_table.h"
-#include "render/solution_graph.h"
 #include "solver/row_lines.h"
 
 namespace trivelda {
